@@ -1,0 +1,512 @@
+#include "core/Value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/GameError.h"
+
+namespace core {
+
+namespace {
+
+// Past this an index write is a fault, not a wish for a sparse array the size of memory.
+constexpr std::size_t kMaxArrayLength = 10'000'000;
+
+// 2^53: beyond it a double no longer holds every whole number.
+constexpr double kSafeWhole = 9007199254740992.0;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// "0x1F", "0o17", "0b101": whole numbers in another base, no sign allowed.
+double radixNumber(std::string_view digits, int base) {
+    if (digits.empty()) return std::nan("");
+    double result = 0;
+    for (char c : digits) {
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
+        if (d < 0 || d >= base) return std::nan("");
+        result = result * base + d;
+    }
+    return result;
+}
+
+// The decimal grammar: sign, digits with an optional point (at least one digit), optional exponent.
+bool isDecimalLiteral(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == s.size();
+}
+
+// A canonical array index text: "0" or digits without a leading zero, below the cap.
+bool parseIndex(std::string_view key, std::size_t& index) {
+    if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return false;
+    std::size_t value = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    index = value;
+    return true;
+}
+
+std::string indexText(std::size_t index) { return std::to_string(index); }
+
+// The key a Value names: an index when it is a whole number in range, else its text.
+std::variant<std::size_t, std::string> keyOf(const Value& key) {
+    if (key.isNumber()) {
+        double d = key.toNumber();
+        if (d >= 0 && d < static_cast<double>(kMaxArrayLength) && d == std::floor(d)) {
+            return static_cast<std::size_t>(d);
+        }
+    }
+    std::string text = key.toText();
+    std::size_t index = 0;
+    if (parseIndex(text, index)) return index;
+    return text;
+}
+
+}  // namespace
+
+Value Value::array(std::size_t length) {
+    if (length > kMaxArrayLength) throw GameError("array length " + std::to_string(length) + " is too large");
+    Value v;
+    auto data = std::make_shared<ArrayData>();
+    data->items.resize(length);
+    v.v_ = std::move(data);
+    return v;
+}
+
+Value Value::array(std::initializer_list<Value> items) {
+    Value v;
+    auto data = std::make_shared<ArrayData>();
+    data->items.assign(items.begin(), items.end());
+    v.v_ = std::move(data);
+    return v;
+}
+
+Value Value::object() {
+    Value v;
+    v.v_ = std::make_shared<ObjectData>();
+    return v;
+}
+
+Value Value::object(std::initializer_list<std::pair<const std::string, Value>> members) {
+    Value v = object();
+    for (const auto& [key, value] : members) v.set(key, value);
+    return v;
+}
+
+Value Value::number(double d) {
+    if (d == std::floor(d) && std::fabs(d) <= kSafeWhole) return Value(static_cast<std::int64_t>(d));
+    return Value(d);
+}
+
+const char* Value::kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Undefined: return "undefined";
+        case Kind::Null: return "null";
+        case Kind::Bool: return "boolean";
+        case Kind::Int: return "int";
+        case Kind::Real: return "real";
+        case Kind::Text: return "text";
+        case Kind::Array: return "array";
+        case Kind::Object: return "object";
+    }
+    return "?";
+}
+
+bool Value::isTruthy() const {
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null: return false;
+        case Kind::Bool: return std::get<bool>(v_);
+        case Kind::Int: return std::get<std::int64_t>(v_) != 0;
+        case Kind::Real: {
+            double d = std::get<double>(v_);
+            return d != 0 && !std::isnan(d);
+        }
+        case Kind::Text: return !std::get<std::shared_ptr<const std::string>>(v_)->empty();
+        case Kind::Array:
+        case Kind::Object: return true;
+    }
+    return false;
+}
+
+double Value::numberFromText(std::string_view text) {
+    std::string_view s = trim(text);
+    if (s.empty()) return 0;
+    if (s.size() > 2 && s[0] == '0') {
+        char p = s[1];
+        if (p == 'x' || p == 'X') return radixNumber(s.substr(2), 16);
+        if (p == 'o' || p == 'O') return radixNumber(s.substr(2), 8);
+        if (p == 'b' || p == 'B') return radixNumber(s.substr(2), 2);
+    }
+    std::string_view unsigned_ = s;
+    bool negative = false;
+    if (!unsigned_.empty() && (unsigned_[0] == '+' || unsigned_[0] == '-')) {
+        negative = unsigned_[0] == '-';
+        unsigned_.remove_prefix(1);
+    }
+    if (unsigned_ == "Infinity") {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (!isDecimalLiteral(s)) return std::nan("");
+    return std::strtod(std::string(s).c_str(), nullptr);
+}
+
+std::string Value::numberToText(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == 0) return "0";
+    // Shortest digits that read back as d, then the runtime's choice of plain or exponent form.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific);
+    std::string sci(buffer, result.ptr);
+    bool negative = sci[0] == '-';
+    if (negative) sci.erase(0, 1);
+    std::size_t e = sci.find('e');
+    int exponent = std::stoi(sci.substr(e + 1));
+    std::string digits = sci.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    int k = static_cast<int>(digits.size());
+    int n = exponent + 1;
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1) out += "." + digits.substr(1);
+        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+    }
+    return negative ? "-" + out : out;
+}
+
+double Value::toNumber() const {
+    switch (kind()) {
+        case Kind::Undefined: return std::nan("");
+        case Kind::Null: return 0;
+        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
+        case Kind::Int: return static_cast<double>(std::get<std::int64_t>(v_));
+        case Kind::Real: return std::get<double>(v_);
+        case Kind::Text: return numberFromText(*std::get<std::shared_ptr<const std::string>>(v_));
+        case Kind::Array: return numberFromText(toText());
+        case Kind::Object: return std::nan("");
+    }
+    return std::nan("");
+}
+
+std::int64_t Value::toInteger() const {
+    if (isInt()) return std::get<std::int64_t>(v_);
+    double d = toNumber();
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    if (d <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(d);
+}
+
+std::string Value::toText() const {
+    switch (kind()) {
+        case Kind::Undefined: return "undefined";
+        case Kind::Null: return "null";
+        case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
+        case Kind::Int: return std::to_string(std::get<std::int64_t>(v_));
+        case Kind::Real: return numberToText(std::get<double>(v_));
+        case Kind::Text: return *std::get<std::shared_ptr<const std::string>>(v_);
+        case Kind::Array: {
+            std::string out;
+            const auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (i) out += ',';
+                if (items[i].isPresent()) out += items[i].toText();
+            }
+            return out;
+        }
+        case Kind::Object: return "[object Object]";
+    }
+    return "";
+}
+
+bool Value::asBool() const {
+    if (!isBool()) throw GameError(std::string("expected a boolean, found ") + kindName(kind()));
+    return std::get<bool>(v_);
+}
+
+std::int64_t Value::asInt() const {
+    if (isInt()) return std::get<std::int64_t>(v_);
+    if (isReal()) {
+        double d = std::get<double>(v_);
+        if (d == std::floor(d) && std::fabs(d) <= kSafeWhole) return static_cast<std::int64_t>(d);
+    }
+    throw GameError("expected a whole number, found " + (isNumber() ? toText() : std::string(kindName(kind()))));
+}
+
+double Value::asReal() const {
+    if (isInt()) return static_cast<double>(std::get<std::int64_t>(v_));
+    if (isReal()) return std::get<double>(v_);
+    throw GameError(std::string("expected a number, found ") + kindName(kind()));
+}
+
+const std::string& Value::asText() const {
+    if (!isText()) throw GameError(std::string("expected a text, found ") + kindName(kind()));
+    return *std::get<std::shared_ptr<const std::string>>(v_);
+}
+
+void Value::failAccess(std::string_view key, const char* operation) const {
+    throw GameError(std::string("cannot ") + operation + " '" + std::string(key) + "' of " + kindName(kind()));
+}
+
+void Value::checkIndexable(std::string_view keyForMessage, const char* operation) const {
+    if (isUndefined() || isNull()) failAccess(keyForMessage, operation);
+}
+
+Value::ArrayData& Value::arrayData(const char* operation) const {
+    if (!isArray()) failAccess("length", operation);
+    return *std::get<std::shared_ptr<ArrayData>>(v_);
+}
+
+Value Value::getIndex(std::size_t index) const {
+    if (isArray()) {
+        const auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+        return index < items.size() ? items[index] : Value();
+    }
+    if (isObject()) return get(std::string_view(indexText(index)));
+    checkIndexable(indexText(index), "read");
+    return Value();
+}
+
+Value Value::get(std::string_view key) const {
+    std::size_t index = 0;
+    if (isArray() && parseIndex(key, index)) return getIndex(index);
+    const Members* members = nullptr;
+    if (isArray()) members = &std::get<std::shared_ptr<ArrayData>>(v_)->props;
+    else if (isObject()) members = &std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    if (!members) {
+        checkIndexable(key, "read");
+        return Value();
+    }
+    auto it = members->find(key);
+    return it == members->end() ? Value() : it->second;
+}
+
+Value Value::get(const Value& key) const {
+    auto k = keyOf(key);
+    if (auto* index = std::get_if<std::size_t>(&k)) return getIndex(*index);
+    return get(std::string_view(std::get<std::string>(k)));
+}
+
+void Value::setIndex(std::size_t index, Value value) const {
+    if (isObject()) return set(std::string_view(indexText(index)), std::move(value));
+    if (!isArray()) failAccess(indexText(index), "write");
+    if (index >= kMaxArrayLength) throw GameError("array index " + indexText(index) + " is too large");
+    auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+    if (index >= items.size()) items.resize(index + 1);
+    items[index] = std::move(value);
+}
+
+void Value::set(std::string_view key, Value value) const {
+    std::size_t index = 0;
+    if (isArray() && parseIndex(key, index)) return setIndex(index, std::move(value));
+    Members* members = nullptr;
+    if (isArray()) members = &std::get<std::shared_ptr<ArrayData>>(v_)->props;
+    else if (isObject()) members = &std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    if (!members) failAccess(key, "write");
+    // Writing absent deletes the key, so a deleted key never reappears in a save.
+    if (value.isUndefined()) {
+        auto it = members->find(key);
+        if (it != members->end()) members->erase(it);
+        return;
+    }
+    auto it = members->find(key);
+    if (it == members->end()) members->emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+}
+
+void Value::set(const Value& key, Value value) const {
+    auto k = keyOf(key);
+    if (auto* index = std::get_if<std::size_t>(&k)) return setIndex(*index, std::move(value));
+    set(std::string_view(std::get<std::string>(k)), std::move(value));
+}
+
+Value::Ref Value::operator[](const char* key) const { return (*this)[std::string(key)]; }
+
+Value::Ref Value::operator[](const std::string& key) const {
+    std::size_t index = 0;
+    if (isArray() && parseIndex(key, index)) return Ref(*this, index, getIndex(index));
+    return Ref(*this, key, get(std::string_view(key)));
+}
+
+Value::Ref Value::operator[](const Value& key) const {
+    auto k = keyOf(key);
+    Value current = std::holds_alternative<std::size_t>(k) ? getIndex(std::get<std::size_t>(k))
+                                                         : get(std::string_view(std::get<std::string>(k)));
+    return Ref(*this, std::move(k), std::move(current));
+}
+
+void Value::Ref::writeBack(const Value& value) {
+    if (auto* index = std::get_if<std::size_t>(&key_)) owner_.setIndex(*index, value);
+    else owner_.set(std::string_view(std::get<std::string>(key_)), value);
+    static_cast<Value&>(*this) = value;
+}
+
+std::size_t Value::length() const {
+    if (isArray()) return std::get<std::shared_ptr<ArrayData>>(v_)->items.size();
+    if (isText()) return std::get<std::shared_ptr<const std::string>>(v_)->size();
+    checkIndexable("length", "read");
+    return 0;
+}
+
+void Value::setLength(std::size_t length) const {
+    if (length > kMaxArrayLength) throw GameError("array length " + std::to_string(length) + " is too large");
+    arrayData("set the length").items.resize(length);
+}
+
+void Value::push(Value value) const { arrayData("push onto").items.push_back(std::move(value)); }
+
+Value Value::pop() const {
+    auto& items = arrayData("pop from").items;
+    if (items.empty()) return Value();
+    Value last = std::move(items.back());
+    items.pop_back();
+    return last;
+}
+
+void Value::insertAt(std::size_t index, Value value) const {
+    auto& items = arrayData("insert into").items;
+    if (index > items.size()) items.resize(index);
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), std::move(value));
+}
+
+void Value::removeAt(std::size_t index, std::size_t count) const {
+    auto& items = arrayData("remove from").items;
+    if (index >= items.size()) return;
+    std::size_t end = std::min(items.size(), index + count);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index), items.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+std::int64_t Value::indexOf(const Value& value) const {
+    const auto& items = arrayData("search").items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].strictEquals(value)) return static_cast<std::int64_t>(i);
+    }
+    return -1;
+}
+
+std::vector<Value>& Value::items() const { return arrayData("list the entries of").items; }
+
+bool Value::has(std::string_view key) const {
+    if (isArray()) {
+        std::size_t index = 0;
+        if (parseIndex(key, index)) return getIndex(index).isDefined();
+        return std::get<std::shared_ptr<ArrayData>>(v_)->props.contains(key);
+    }
+    if (isObject()) return std::get<std::shared_ptr<ObjectData>>(v_)->members.contains(key);
+    checkIndexable(key, "read");
+    return false;
+}
+
+std::map<std::string, Value, std::less<>>& Value::members() const {
+    if (isArray()) return std::get<std::shared_ptr<ArrayData>>(v_)->props;
+    if (isObject()) return std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    failAccess("members", "list");
+}
+
+Value Value::deepCopy() const {
+    if (isArray()) {
+        const auto& src = *std::get<std::shared_ptr<ArrayData>>(v_);
+        auto data = std::make_shared<ArrayData>();
+        data->items.reserve(src.items.size());
+        for (const auto& item : src.items) data->items.push_back(item.deepCopy());
+        for (const auto& [key, value] : src.props) data->props.emplace(key, value.deepCopy());
+        Value copy;
+        copy.v_ = std::move(data);
+        return copy;
+    }
+    if (isObject()) {
+        auto data = std::make_shared<ObjectData>();
+        for (const auto& [key, value] : std::get<std::shared_ptr<ObjectData>>(v_)->members) {
+            data->members.emplace(key, value.deepCopy());
+        }
+        Value copy;
+        copy.v_ = std::move(data);
+        return copy;
+    }
+    return *this;  // scalars and texts are immutable
+}
+
+bool Value::sameRef(const Value& other) const {
+    if (isArray() && other.isArray()) {
+        return std::get<std::shared_ptr<ArrayData>>(v_) == std::get<std::shared_ptr<ArrayData>>(other.v_);
+    }
+    if (isObject() && other.isObject()) {
+        return std::get<std::shared_ptr<ObjectData>>(v_) == std::get<std::shared_ptr<ObjectData>>(other.v_);
+    }
+    return false;
+}
+
+bool Value::strictEquals(const Value& other) const {
+    if (isNumber() && other.isNumber()) {
+        if (isInt() && other.isInt()) return asInt() == other.asInt();
+        return toNumber() == other.toNumber();
+    }
+    if (kind() != other.kind()) return false;
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null: return true;
+        case Kind::Bool: return asBool() == other.asBool();
+        case Kind::Text: return asText() == other.asText();
+        default: return sameRef(other);
+    }
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) return false;
+    using Kind = Value::Kind;
+    switch (a.kind()) {
+        case Kind::Real: {
+            double x = std::get<double>(a.v_), y = std::get<double>(b.v_);
+            return x == y || (std::isnan(x) && std::isnan(y));
+        }
+        case Kind::Array: {
+            const auto& x = *std::get<std::shared_ptr<Value::ArrayData>>(a.v_);
+            const auto& y = *std::get<std::shared_ptr<Value::ArrayData>>(b.v_);
+            return &x == &y || (x.items == y.items && x.props == y.props);
+        }
+        case Kind::Object: {
+            const auto& x = *std::get<std::shared_ptr<Value::ObjectData>>(a.v_);
+            const auto& y = *std::get<std::shared_ptr<Value::ObjectData>>(b.v_);
+            return &x == &y || x.members == y.members;
+        }
+        default: return a.strictEquals(b);
+    }
+}
+
+}  // namespace core

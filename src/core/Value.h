@@ -1,0 +1,193 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace core {
+
+// A dynamic value with the rules of the runtime the game was designed for:
+// eight kinds, arrays and objects shared by reference, arrays with holes and named
+// properties beside their indices, and reads that give undefined where the runtime
+// gives undefined. Indexing undefined or null throws GameError ("the step fails").
+class Value {
+public:
+    enum class Kind : std::uint8_t { Undefined, Null, Bool, Int, Real, Text, Array, Object };
+    class Ref;
+
+    Value() = default;
+    Value(std::nullptr_t) : v_(nullptr) {}
+    Value(bool b) : v_(b) {}
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    Value(I i) : v_(static_cast<std::int64_t>(i)) {}
+    Value(double d) : v_(d) {}
+    Value(const char* s) : Value(std::string(s)) {}
+    Value(std::string_view s) : Value(std::string(s)) {}
+    Value(std::string s) : v_(std::make_shared<const std::string>(std::move(s))) {}
+
+    static Value null() { return Value(nullptr); }
+    // An array of `length` holes.
+    static Value array(std::size_t length = 0);
+    static Value array(std::initializer_list<Value> items);
+    static Value object();
+    static Value object(std::initializer_list<std::pair<const std::string, Value>> members);
+    // Whole numbers that a double holds exactly become ints, the rest reals.
+    static Value number(double d);
+
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    static const char* kindName(Kind kind);
+    bool isUndefined() const { return kind() == Kind::Undefined; }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isBool() const { return kind() == Kind::Bool; }
+    bool isInt() const { return kind() == Kind::Int; }
+    bool isReal() const { return kind() == Kind::Real; }
+    bool isNumber() const { return isInt() || isReal(); }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isObject() const { return kind() == Kind::Object; }
+
+    // The three tests the rules distinguish: "any value counts as set",
+    // "missing means absent or null", and the runtime's truth.
+    bool isDefined() const { return !isUndefined(); }
+    bool isPresent() const { return !isUndefined() && !isNull(); }
+    bool isTruthy() const;
+
+    // Conversions by the runtime's rules (never throw).
+    double toNumber() const;
+    std::int64_t toInteger() const;  // toNumber truncated toward zero; NaN gives 0; saturates
+    std::string toText() const;
+    static double numberFromText(std::string_view text);
+    static std::string numberToText(double d);
+
+    // Strict accessors: throw GameError when the kind is wrong.
+    bool asBool() const;
+    std::int64_t asInt() const;
+    double asReal() const;  // an int or a real
+    const std::string& asText() const;
+
+    // Reading and writing entries. Keys are indices for arrays (a canonical index
+    // text such as "17" counts as one) and names otherwise.
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    Value get(I index) const {
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) return get(Value(index));
+        }
+        return getIndex(static_cast<std::size_t>(index));
+    }
+    Value get(std::string_view key) const;
+    Value get(const Value& key) const;
+    Value get(const std::string& key) const { return get(std::string_view(key)); }
+    Value get(const char* key) const { return get(std::string_view(key)); }
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    void set(I index, Value value) const {
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) return set(Value(index), std::move(value));
+        }
+        setIndex(static_cast<std::size_t>(index), std::move(value));
+    }
+    void set(std::string_view key, Value value) const;
+    void set(const Value& key, Value value) const;
+    void set(const std::string& key, Value value) const { set(std::string_view(key), std::move(value)); }
+    void set(const char* key, Value value) const { set(std::string_view(key), std::move(value)); }
+
+    // `v[k]` reads like get and, assigned to, writes like set. Containers are shared,
+    // so `v[4][1] = x` changes the array inside v. Keep a Ref only as a temporary:
+    // `auto r = v[3]; r = 7;` writes into v.
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    Ref operator[](I index) const;
+    Ref operator[](const char* key) const;
+    Ref operator[](const std::string& key) const;
+    Ref operator[](const Value& key) const;
+
+    // Arrays: length, holes, and the few list operations the rules use.
+    std::size_t length() const;  // arrays: entries; texts: bytes; otherwise 0
+    void setLength(std::size_t length) const;
+    void push(Value value) const;
+    Value pop() const;
+    void insertAt(std::size_t index, Value value) const;
+    void removeAt(std::size_t index, std::size_t count = 1) const;
+    // Position of the first strictly equal entry, or -1.
+    std::int64_t indexOf(const Value& value) const;
+    // Direct access to an array's entries (throws GameError for other kinds).
+    std::vector<Value>& items() const;
+
+    // Named entries: an object's members or an array's named properties.
+    bool has(std::string_view key) const;
+    std::map<std::string, Value, std::less<>>& members() const;
+
+    // A copy that shares nothing with this value.
+    Value deepCopy() const;
+    // Same array or object (or equal scalars), as the runtime's ===.
+    bool strictEquals(const Value& other) const;
+    bool sameRef(const Value& other) const;
+    // Structural equality: same kinds all the way down (an int never equals a real).
+    friend bool operator==(const Value& a, const Value& b);
+
+private:
+    using Members = std::map<std::string, Value, std::less<>>;
+    struct ArrayData {
+        std::vector<Value> items;
+        Members props;
+    };
+    struct ObjectData {
+        Members members;
+    };
+    using Variant = std::variant<std::monostate, std::nullptr_t, bool, std::int64_t, double,
+                                 std::shared_ptr<const std::string>, std::shared_ptr<ArrayData>,
+                                 std::shared_ptr<ObjectData>>;
+
+    Value getIndex(std::size_t index) const;
+    void setIndex(std::size_t index, Value value) const;
+    ArrayData& arrayData(const char* operation) const;
+    [[noreturn]] void failAccess(std::string_view key, const char* operation) const;
+    void checkIndexable(std::string_view keyForMessage, const char* operation) const;
+
+    Variant v_;
+};
+
+class Value::Ref : public Value {
+public:
+    Ref& operator=(const Value& value) {
+        writeBack(value);
+        return *this;
+    }
+    Ref& operator=(const Ref& other) {
+        writeBack(other);
+        return *this;
+    }
+    Ref(const Ref&) = default;
+
+private:
+    friend class Value;
+    using Key = std::variant<std::size_t, std::string>;
+    Ref(Value owner, Key key, Value current)
+        : Value(std::move(current)), owner_(std::move(owner)), key_(std::move(key)) {}
+    void writeBack(const Value& value);
+
+    Value owner_;
+    Key key_;
+};
+
+template <std::integral I>
+    requires(!std::same_as<I, bool>)
+Value::Ref Value::operator[](I index) const {
+    if constexpr (std::is_signed_v<I>) {
+        if (index < 0) return (*this)[Value(index)];
+    }
+    auto i = static_cast<std::size_t>(index);
+    return Ref(*this, i, getIndex(i));
+}
+
+}  // namespace core

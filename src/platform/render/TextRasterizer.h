@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float sizePx = 16;
+    std::uint32_t rgb = 0xFFFFFF;
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+};
+
+// Turns UTF-8 text into pixels. The SDL build uses TrueType fonts found at run time
+// (a Latin one and one with Chinese glyphs); headless-only builds use a plain box face.
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+    // Lays the text out inside a box of the given size (wrapping at the width) and
+    // returns a texture of exactly that size.
+    virtual std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle& style,
+                                                     int boxWidth, int boxHeight) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class FileSystemError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file steps a store uses, one call a step, so that a test can fail any one of
+// them. Every step throws FileSystemError when it fails.
+class FileSystem {
+public:
+    using Handle = int;
+    virtual ~FileSystem() = default;
+
+    virtual Handle openForWrite(const std::string& path) = 0;  // creates or truncates
+    virtual void write(Handle handle, const std::string& bytes) = 0;
+    virtual void sync(Handle handle) = 0;
+    virtual void close(Handle handle) = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    virtual void syncDirectory(const std::string& path) = 0;
+    virtual void createDirectories(const std::string& path) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    virtual std::string readFile(const std::string& path) = 0;
+};
+
+}  // namespace platform

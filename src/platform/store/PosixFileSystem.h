@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/store/FileSystem.h"
+
+namespace platform {
+
+class PosixFileSystem : public FileSystem {
+public:
+    Handle openForWrite(const std::string& path) override;
+    void write(Handle handle, const std::string& bytes) override;
+    void sync(Handle handle) override;
+    void close(Handle handle) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void syncDirectory(const std::string& path) override;
+    void createDirectories(const std::string& path) override;
+    bool exists(const std::string& path) override;
+    std::string readFile(const std::string& path) override;
+};
+
+}  // namespace platform

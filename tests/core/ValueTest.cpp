@@ -1,0 +1,179 @@
+#include "core/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/GameError.h"
+
+using core::GameError;
+using core::Value;
+
+TEST(Value, CopiesShareArraysWhileDeepCopiesShareNothing) {
+    Value inner = Value::array({1, 2});
+    Value outer = Value::array({inner, Value::object({{"k", Value::array({3})}})});
+    outer.set("site", 40);
+
+    Value shared = outer;
+    Value copy = outer.deepCopy();
+    outer[0][1] = 20;
+    outer[1]["k"][0] = 30;
+    outer.set("site", 41);
+
+    EXPECT_EQ(shared[0][1].asInt(), 20);
+    EXPECT_EQ(copy[0][1].asInt(), 2);
+    EXPECT_EQ(copy[1]["k"][0].asInt(), 3);
+    EXPECT_EQ(copy["site"].asInt(), 40);
+    EXPECT_FALSE(copy[0].sameRef(inner));
+    EXPECT_TRUE(shared[0].sameRef(inner));
+}
+
+TEST(Value, ReadsPastTheEndAndMissingKeysAreUndefined) {
+    Value list = Value::array({1});
+    Value object = Value::object();
+    EXPECT_TRUE(list[5].isUndefined());
+    EXPECT_EQ(list.length(), 1u);  // reading never lengthens
+    EXPECT_TRUE(list["state"].isUndefined());
+    EXPECT_TRUE(object["gamedata"].isUndefined());
+    EXPECT_TRUE(Value(3)[0].isUndefined());
+    EXPECT_TRUE(Value("abc")[1].isUndefined());
+    EXPECT_TRUE(Value(true)["x"].isUndefined());
+}
+
+TEST(Value, IndexingUndefinedOrNullFails) {
+    Value list = Value::array({Value(), Value::null()});
+    EXPECT_THROW((void)list[0][1], GameError);
+    EXPECT_THROW((void)list[1]["site"], GameError);
+    EXPECT_THROW(list[7][0] = 1, GameError);
+    EXPECT_THROW(Value().push(1), GameError);
+    EXPECT_THROW(Value(5).set(0, 1), GameError);
+}
+
+TEST(Value, WritingPastTheEndLeavesHoles) {
+    Value list = Value::array();
+    list[3] = 7;
+    ASSERT_EQ(list.length(), 4u);
+    EXPECT_TRUE(list[0].isUndefined());
+    EXPECT_EQ(list[3].asInt(), 7);
+    EXPECT_THROW(list.set(std::size_t{50'000'000}, 1), GameError);
+}
+
+TEST(Value, IndexTextsAndNumbersNameTheSameEntry) {
+    Value list = Value::array({10, 11});
+    EXPECT_EQ(list["1"].asInt(), 11);
+    EXPECT_EQ(list[Value(1.0)].asInt(), 11);
+    EXPECT_EQ(list[Value("1")].asInt(), 11);
+    list["01"] = 5;  // not canonical: a named property
+    EXPECT_EQ(list.length(), 2u);
+    EXPECT_EQ(list.get(std::string_view("01")).asInt(), 5);
+    Value object = Value::object();
+    object[3] = "three";
+    EXPECT_EQ(object["3"].asText(), "three");
+}
+
+TEST(Value, WritingAbsentDeletesAKey) {
+    Value object = Value::object({{"gamedata", 1}, {"bgm", 0}});
+    object["gamedata"] = Value();
+    EXPECT_FALSE(object.has("gamedata"));
+    EXPECT_EQ(object.members().size(), 1u);
+}
+
+TEST(Value, TheThreeTestsStayApart) {
+    struct Case {
+        Value value;
+        bool defined, present, truthy;
+    };
+    const Case cases[] = {
+        {Value(), false, false, false},       {Value::null(), true, false, false},
+        {Value(false), true, true, false},    {Value(0), true, true, false},
+        {Value(0.0), true, true, false},      {Value(std::nan("")), true, true, false},
+        {Value(""), true, true, false},       {Value("0"), true, true, true},
+        {Value(-1), true, true, true},        {Value::array(), true, true, true},
+        {Value::object(), true, true, true},  {Value(true), true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toText());
+        EXPECT_EQ(c.value.isDefined(), c.defined);
+        EXPECT_EQ(c.value.isPresent(), c.present);
+        EXPECT_EQ(c.value.isTruthy(), c.truthy);
+    }
+}
+
+TEST(Value, NumberFromText) {
+    struct Case {
+        const char* text;
+        double expected;  // NAN for "not a number"
+    };
+    const Case cases[] = {
+        {"", 0},          {"   ", 0},       {" 42 ", 42},       {"\t-3.5\n", -3.5}, {"+7", 7},
+        {"1e3", 1000},    {".5", 0.5},      {"5.", 5},          {"0x1F", 31},       {"0b101", 5},
+        {"0o17", 15},     {"Infinity", INFINITY}, {"-Infinity", -INFINITY},
+        {"12px", NAN},    {"abc", NAN},     {"1e", NAN},        {".", NAN},         {"0x", NAN},
+        {"-0x10", NAN},   {"inf", NAN},     {"nan", NAN},       {"1 2", NAN},       {"0x1p3", NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double got = Value(c.text).toNumber();
+        if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(got));
+        else EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(Value, ConversionsOfOtherKinds) {
+    EXPECT_TRUE(std::isnan(Value().toNumber()));
+    EXPECT_EQ(Value::null().toNumber(), 0);
+    EXPECT_EQ(Value(true).toNumber(), 1);
+    EXPECT_EQ(Value::array().toNumber(), 0);
+    EXPECT_EQ(Value::array({"8"}).toNumber(), 8);
+    EXPECT_TRUE(std::isnan(Value::array({1, 2}).toNumber()));
+    EXPECT_EQ(Value(std::nan("")).toInteger(), 0);
+    EXPECT_EQ(Value(-2.9).toInteger(), -2);
+    EXPECT_EQ(Value(1e300).toInteger(), INT64_MAX);
+}
+
+TEST(Value, NumberToTextFollowsTheRuntime) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{2.0, "2"},          {0.5, "0.5"},     {-1.25, "-1.25"},      {1e21, "1e+21"},
+                          {123456789012.0, "123456789012"}, {1e-7, "1e-7"}, {0.000001, "0.000001"},
+                          {1.5e300, "1.5e+300"}, {0.1 + 0.2, "0.30000000000000004"}};
+    for (const auto& c : cases) EXPECT_EQ(Value(c.value).toText(), c.text);
+    EXPECT_EQ(Value::array({1, Value(), Value::null(), "x"}).toText(), "1,,,x");
+}
+
+TEST(Value, StrictAndStructuralEquality) {
+    EXPECT_TRUE(Value(2).strictEquals(Value(2.0)));
+    EXPECT_FALSE(Value(2) == Value(2.0));  // the save keeps the kind apart
+    EXPECT_FALSE(Value::array({1}).strictEquals(Value::array({1})));
+    EXPECT_TRUE(Value::array({1}) == Value::array({1}));
+    Value a = Value::array({1});
+    Value b = Value::array({1});
+    b.set("site", 3);
+    EXPECT_FALSE(a == b);
+}
+
+TEST(Value, ListOperations) {
+    Value list = Value::array({1, 2, 3, 4});
+    list.removeAt(1);
+    list.insertAt(0, 9);
+    list.push("x");
+    EXPECT_EQ(list, Value::array({9, 1, 3, 4, "x"}));
+    EXPECT_EQ(list.indexOf(Value(3.0)), 2);
+    EXPECT_EQ(list.indexOf(Value("y")), -1);
+    EXPECT_EQ(list.pop().asText(), "x");
+    list.setLength(2);
+    EXPECT_EQ(list, Value::array({9, 1}));
+    EXPECT_TRUE(Value::array().pop().isUndefined());
+}
+
+TEST(Value, StrictAccessorsRefuseOtherKinds) {
+    EXPECT_THROW((void)Value("1").asInt(), GameError);
+    EXPECT_THROW((void)Value(1.5).asInt(), GameError);
+    EXPECT_EQ(Value(3.0).asInt(), 3);
+    EXPECT_THROW((void)Value(1).asText(), GameError);
+    EXPECT_THROW((void)Value().asBool(), GameError);
+    EXPECT_TRUE(Value::number(4.0).isInt());
+    EXPECT_TRUE(Value::number(4.5).isReal());
+}

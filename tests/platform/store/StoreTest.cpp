@@ -1,0 +1,147 @@
+#include "platform/store/StoreRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameError.h"
+#include "core/ValueJson.h"
+
+namespace fs = std::filesystem;
+using core::Value;
+using platform::Store;
+using platform::StoreRegistry;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) /
+                 ("store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A fresh registry stands for the next start of the game.
+    std::unique_ptr<StoreRegistry> restart() {
+        return std::make_unique<StoreRegistry>(folder.string(), [this](const std::string& m) { reports.push_back(m); });
+    }
+    void writeRaw(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    fs::path folder;
+    std::vector<std::string> reports;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, OneObjectPerNameSeesWritesBeforeAnyFlush) {
+    auto stores = restart();
+    Store& a = stores->open("Umbrafoldsysinfo");
+    Store& b = stores->open("Umbrafoldsysinfo");
+    EXPECT_EQ(&a, &b);
+    a.data()["complete"] = true;
+    EXPECT_TRUE(b.data()["complete"].isTruthy());
+    EXPECT_NE(&stores->open("Umbrafoldsysinfo2"), &a);
+}
+
+TEST_F(StoreTest, MissingFolderIsCreatedAndWritesSurviveARestart) {
+    {
+        auto stores = restart();
+        Store& s = stores->open("Umbrafoldsysinfo");
+        s.data()["t"] = 1.5;
+        s.data()["fwidth"] = 540;
+        s.data()["playdata"] = Value::array({Value::array({0, 1}), Value::array(3)});
+        s.data()["gamedata"] = Value::array({1});
+        s.flush();
+        s.close();
+        // Usable after close: a nested change in place and an absent write reach the next flush.
+        s.data()["playdata"][0][1] = 99;
+        s.data()["gamedata"] = Value();
+        EXPECT_EQ(s.data()["playdata"][0][1].asInt(), 99);
+        s.flush();
+        s.close();
+    }
+    auto stores = restart();
+    Value data = stores->open("Umbrafoldsysinfo").data();
+    EXPECT_TRUE(data["t"].isReal());
+    EXPECT_TRUE(data["fwidth"].isInt());
+    EXPECT_EQ(data["playdata"][0][1].asInt(), 99);
+    EXPECT_TRUE(data["playdata"][1][2].isUndefined());
+    EXPECT_EQ(data["playdata"][1].length(), 3u);
+    EXPECT_FALSE(data.has("gamedata"));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreTest, NamesThatCouldSteerThePathAreRefused) {
+    auto stores = restart();
+    for (const char* name : {"", "../x", "a/b", "a\\b", ".", "..", "x.json", "a b", "\xe4\xb8\xad"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(stores->open(name), core::GameError);
+    }
+}
+
+TEST_F(StoreTest, NonFiniteNumbersAreSavedAsNullAndReported) {
+    auto stores = restart();
+    Store& s = stores->open("main");
+    s.data()["x"] = std::nan("");
+    EXPECT_TRUE(s.flush());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(restart()->open("main").data()["x"].isNull());
+}
+
+TEST_F(StoreTest, CorruptFileFallsBackToTheBackupAndIsKeptAside) {
+    const char* corrupt[] = {"", "{\"playdata\": [1, 2", "\x89PNG garbage", "[1,2,3]", "\"text\"", "{\"$len\":2}"};
+    for (const char* bytes : corrupt) {
+        SCOPED_TRACE(bytes);
+        fs::remove_all(folder);
+        {
+            auto stores = restart();
+            Store& s = stores->open("main");
+            s.data()["v"] = 1;
+            s.flush();
+            s.data()["v"] = 2;
+            s.flush();  // main holds 2, the backup 1
+        }
+        writeRaw(folder / "main.json", bytes);
+        reports.clear();
+        auto stores = restart();
+        Store& s = stores->open("main");
+        EXPECT_EQ(s.data()["v"], Value(1));
+        EXPECT_FALSE(reports.empty());
+        EXPECT_TRUE(fs::exists(folder / "main.json.bak"));
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with("main.json.corrupt-")) {
+                ++aside;
+                std::ifstream in(entry.path(), std::ios::binary);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+            }
+        }
+        EXPECT_EQ(aside, 1);
+        // The next flush writes a new main file and leaves the backup alone.
+        s.data()["v"] = 3;
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(restart()->open("main").data()["v"], Value(3));
+        EXPECT_EQ(core::ValueJson::read([&] {
+                      std::ifstream in(folder / "main.json.bak");
+                      return std::string(std::istreambuf_iterator<char>(in), {});
+                  }())["v"],
+                  Value(1));
+    }
+}
+
+TEST_F(StoreTest, BothFilesCorruptStartsEmptyAndKeepsBoth) {
+    fs::create_directories(folder);
+    writeRaw(folder / "main.json", "{");
+    writeRaw(folder / "main.json.bak", "}");
+    auto stores = restart();
+    Store& s = stores->open("main");
+    EXPECT_TRUE(s.data().members().empty());
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) aside += entry.path().string().find(".corrupt-") != std::string::npos;
+    EXPECT_EQ(aside, 2);
+}
