@@ -92,27 +92,58 @@ std::variant<std::size_t, std::string> keyOf(const Value& key) {
 
 }  // namespace
 
+Value::Value(std::string_view s) : kind_(Kind::Text) {
+    if (s.size() <= kInlineText) {
+        std::memcpy(u_.raw, s.data(), s.size());
+        length_ = static_cast<std::uint8_t>(s.size());
+        return;
+    }
+    auto* node = new TextData;
+    node->text = s;
+    u_.p = node;
+    length_ = kInNode;
+}
+
+Value Value::adopt(ArrayData* node) {
+    Value v;
+    v.kind_ = Kind::Array;
+    v.length_ = kInNode;
+    v.u_.p = node;
+    return v;
+}
+
+Value Value::adopt(ObjectData* node) {
+    Value v;
+    v.kind_ = Kind::Object;
+    v.length_ = kInNode;
+    v.u_.p = node;
+    return v;
+}
+
+void Value::release() noexcept {
+    if (!counted() || --u_.p->refs != 0) return;
+    switch (kind_) {
+        case Kind::Text: delete static_cast<TextData*>(u_.p); break;
+        case Kind::Array: delete static_cast<ArrayData*>(u_.p); break;
+        default: delete static_cast<ObjectData*>(u_.p); break;
+    }
+}
+
 Value Value::array(std::size_t length) {
     if (length > kMaxArrayLength) throw GameError("array length " + std::to_string(length) + " is too large");
-    Value v;
-    auto data = std::make_shared<ArrayData>();
-    data->items.resize(length);
-    v.v_ = std::move(data);
+    Value v = adopt(new ArrayData);
+    v.arrayNode().items.resize(length);
     return v;
 }
 
 Value Value::array(std::initializer_list<Value> items) {
-    Value v;
-    auto data = std::make_shared<ArrayData>();
-    data->items.assign(items.begin(), items.end());
-    v.v_ = std::move(data);
+    Value v = adopt(new ArrayData);
+    v.arrayNode().items.assign(items.begin(), items.end());
     return v;
 }
 
 Value Value::object() {
-    Value v;
-    v.v_ = std::make_shared<ObjectData>();
-    return v;
+    return adopt(new ObjectData);
 }
 
 Value Value::object(std::initializer_list<std::pair<const std::string, Value>> members) {
@@ -144,13 +175,13 @@ bool Value::isTruthy() const {
     switch (kind()) {
         case Kind::Undefined:
         case Kind::Null: return false;
-        case Kind::Bool: return std::get<bool>(v_);
-        case Kind::Int: return std::get<std::int64_t>(v_) != 0;
+        case Kind::Bool: return u_.b;
+        case Kind::Int: return u_.i != 0;
         case Kind::Real: {
-            double d = std::get<double>(v_);
+            double d = u_.d;
             return d != 0 && !std::isnan(d);
         }
-        case Kind::Text: return !std::get<std::shared_ptr<const std::string>>(v_)->empty();
+        case Kind::Text: return !text().empty();
         case Kind::Array:
         case Kind::Object: return true;
     }
@@ -214,10 +245,10 @@ double Value::toNumber() const {
     switch (kind()) {
         case Kind::Undefined: return std::nan("");
         case Kind::Null: return 0;
-        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Kind::Int: return static_cast<double>(std::get<std::int64_t>(v_));
-        case Kind::Real: return std::get<double>(v_);
-        case Kind::Text: return numberFromText(*std::get<std::shared_ptr<const std::string>>(v_));
+        case Kind::Bool: return u_.b ? 1 : 0;
+        case Kind::Int: return static_cast<double>(u_.i);
+        case Kind::Real: return u_.d;
+        case Kind::Text: return numberFromText(text());
         case Kind::Array: return numberFromText(toText());
         case Kind::Object: return std::nan("");
     }
@@ -225,7 +256,7 @@ double Value::toNumber() const {
 }
 
 std::int64_t Value::toInteger() const {
-    if (isInt()) return std::get<std::int64_t>(v_);
+    if (isInt()) return u_.i;
     double d = toNumber();
     if (std::isnan(d)) return 0;
     if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
@@ -237,13 +268,13 @@ std::string Value::toText() const {
     switch (kind()) {
         case Kind::Undefined: return "undefined";
         case Kind::Null: return "null";
-        case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
-        case Kind::Int: return std::to_string(std::get<std::int64_t>(v_));
-        case Kind::Real: return numberToText(std::get<double>(v_));
-        case Kind::Text: return *std::get<std::shared_ptr<const std::string>>(v_);
+        case Kind::Bool: return u_.b ? "true" : "false";
+        case Kind::Int: return std::to_string(u_.i);
+        case Kind::Real: return numberToText(u_.d);
+        case Kind::Text: return std::string(text());
         case Kind::Array: {
             std::string out;
-            const auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+            const auto& items = arrayNode().items;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (i) out += ',';
                 if (items[i].isPresent()) out += items[i].toText();
@@ -257,27 +288,29 @@ std::string Value::toText() const {
 
 bool Value::asBool() const {
     if (!isBool()) throw GameError(std::string("expected a boolean, found ") + kindName(kind()));
-    return std::get<bool>(v_);
+    return u_.b;
 }
 
 std::int64_t Value::asInt() const {
-    if (isInt()) return std::get<std::int64_t>(v_);
+    if (isInt()) return u_.i;
     if (isReal()) {
-        double d = std::get<double>(v_);
+        double d = u_.d;
         if (d == std::floor(d) && std::fabs(d) <= kSafeWhole) return static_cast<std::int64_t>(d);
     }
     throw GameError("expected a whole number, found " + (isNumber() ? toText() : std::string(kindName(kind()))));
 }
 
 double Value::asReal() const {
-    if (isInt()) return static_cast<double>(std::get<std::int64_t>(v_));
-    if (isReal()) return std::get<double>(v_);
+    if (isInt()) return static_cast<double>(u_.i);
+    if (isReal()) return u_.d;
     throw GameError(std::string("expected a number, found ") + kindName(kind()));
 }
 
-const std::string& Value::asText() const {
+std::string Value::asText() const { return std::string(textView()); }
+
+std::string_view Value::textView() const {
     if (!isText()) throw GameError(std::string("expected a text, found ") + kindName(kind()));
-    return *std::get<std::shared_ptr<const std::string>>(v_);
+    return text();
 }
 
 void Value::failAccess(std::string_view key, const char* operation) const {
@@ -290,12 +323,12 @@ void Value::checkIndexable(std::string_view keyForMessage, const char* operation
 
 Value::ArrayData& Value::arrayData(const char* operation) const {
     if (!isArray()) failAccess("length", operation);
-    return *std::get<std::shared_ptr<ArrayData>>(v_);
+    return arrayNode();
 }
 
 Value Value::getIndex(std::size_t index) const {
     if (isArray()) {
-        const auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+        const auto& items = arrayNode().items;
         return index < items.size() ? items[index] : Value();
     }
     if (isObject()) return get(std::string_view(indexText(index)));
@@ -307,8 +340,8 @@ Value Value::get(std::string_view key) const {
     std::size_t index = 0;
     if (isArray() && parseIndex(key, index)) return getIndex(index);
     const Members* members = nullptr;
-    if (isArray()) members = &std::get<std::shared_ptr<ArrayData>>(v_)->props;
-    else if (isObject()) members = &std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    if (isArray()) members = &arrayNode().props;
+    else if (isObject()) members = &objectNode().members;
     if (!members) {
         checkIndexable(key, "read");
         return Value();
@@ -327,7 +360,7 @@ void Value::setIndex(std::size_t index, Value value) const {
     if (isObject()) return set(std::string_view(indexText(index)), std::move(value));
     if (!isArray()) failAccess(indexText(index), "write");
     if (index >= kMaxArrayLength) throw GameError("array index " + indexText(index) + " is too large");
-    auto& items = std::get<std::shared_ptr<ArrayData>>(v_)->items;
+    auto& items = arrayNode().items;
     if (index >= items.size()) items.resize(index + 1);
     items[index] = std::move(value);
 }
@@ -336,8 +369,8 @@ void Value::set(std::string_view key, Value value) const {
     std::size_t index = 0;
     if (isArray() && parseIndex(key, index)) return setIndex(index, std::move(value));
     Members* members = nullptr;
-    if (isArray()) members = &std::get<std::shared_ptr<ArrayData>>(v_)->props;
-    else if (isObject()) members = &std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    if (isArray()) members = &arrayNode().props;
+    else if (isObject()) members = &objectNode().members;
     if (!members) failAccess(key, "write");
     // Writing absent deletes the key, so a deleted key never reappears in a save.
     if (value.isUndefined()) {
@@ -366,20 +399,20 @@ Value::Ref Value::operator[](const std::string& key) const {
 
 Value::Ref Value::operator[](const Value& key) const {
     auto k = keyOf(key);
-    Value current = std::holds_alternative<std::size_t>(k) ? getIndex(std::get<std::size_t>(k))
-                                                         : get(std::string_view(std::get<std::string>(k)));
-    return Ref(*this, std::move(k), std::move(current));
+    if (auto* index = std::get_if<std::size_t>(&k)) return Ref(*this, *index, getIndex(*index));
+    const std::string& name = std::get<std::string>(k);
+    return Ref(*this, name, get(std::string_view(name)));
 }
 
 void Value::Ref::writeBack(const Value& value) {
-    if (auto* index = std::get_if<std::size_t>(&key_)) owner_.setIndex(*index, value);
-    else owner_.set(std::string_view(std::get<std::string>(key_)), value);
+    if (key_.isInt()) owner_.setIndex(static_cast<std::size_t>(key_.u_.i), value);
+    else owner_.set(key_.textView(), value);
     static_cast<Value&>(*this) = value;
 }
 
 std::size_t Value::length() const {
-    if (isArray()) return std::get<std::shared_ptr<ArrayData>>(v_)->items.size();
-    if (isText()) return std::get<std::shared_ptr<const std::string>>(v_)->size();
+    if (isArray()) return arrayNode().items.size();
+    if (isText()) return text().size();
     checkIndexable("length", "read");
     return 0;
 }
@@ -420,43 +453,43 @@ std::int64_t Value::indexOf(const Value& value) const {
     return -1;
 }
 
-std::vector<Value>& Value::items() const { return arrayData("list the entries of").items; }
+Value::Items& Value::items() const { return arrayData("list the entries of").items; }
 
 bool Value::has(std::string_view key) const {
     if (isArray()) {
         std::size_t index = 0;
         if (parseIndex(key, index)) return getIndex(index).isDefined();
-        return std::get<std::shared_ptr<ArrayData>>(v_)->props.contains(key);
+        return arrayNode().props.contains(key);
     }
-    if (isObject()) return std::get<std::shared_ptr<ObjectData>>(v_)->members.contains(key);
+    if (isObject()) return objectNode().members.contains(key);
     checkIndexable(key, "read");
     return false;
 }
 
 std::map<std::string, Value, std::less<>>& Value::members() const {
-    if (isArray()) return std::get<std::shared_ptr<ArrayData>>(v_)->props;
-    if (isObject()) return std::get<std::shared_ptr<ObjectData>>(v_)->members;
+    if (isArray()) return arrayNode().props;
+    if (isObject()) return objectNode().members;
     failAccess("members", "list");
 }
 
 Value Value::deepCopy() const {
     if (isArray()) {
-        const auto& src = *std::get<std::shared_ptr<ArrayData>>(v_);
-        auto data = std::make_shared<ArrayData>();
-        data->items.reserve(src.items.size());
-        for (const auto& item : src.items) data->items.push_back(item.deepCopy());
-        for (const auto& [key, value] : src.props) data->props.emplace(key, value.deepCopy());
-        Value copy;
-        copy.v_ = std::move(data);
+        const auto& src = arrayNode();
+        Value copy = adopt(new ArrayData);
+        auto& data = copy.arrayNode();
+        // Copy every entry at once, then replace only the shared containers.
+        data.items = src.items;
+        for (auto& item : data.items) {
+            if (item.isArray() || item.isObject()) item = item.deepCopy();
+        }
+        for (const auto& [key, value] : src.props) data.props.emplace(key, value.deepCopy());
         return copy;
     }
     if (isObject()) {
-        auto data = std::make_shared<ObjectData>();
-        for (const auto& [key, value] : std::get<std::shared_ptr<ObjectData>>(v_)->members) {
-            data->members.emplace(key, value.deepCopy());
+        Value copy = adopt(new ObjectData);
+        for (const auto& [key, value] : objectNode().members) {
+            copy.objectNode().members.emplace(key, value.deepCopy());
         }
-        Value copy;
-        copy.v_ = std::move(data);
         return copy;
     }
     return *this;  // scalars and texts are immutable
@@ -464,10 +497,10 @@ Value Value::deepCopy() const {
 
 bool Value::sameRef(const Value& other) const {
     if (isArray() && other.isArray()) {
-        return std::get<std::shared_ptr<ArrayData>>(v_) == std::get<std::shared_ptr<ArrayData>>(other.v_);
+        return u_.p == other.u_.p;
     }
     if (isObject() && other.isObject()) {
-        return std::get<std::shared_ptr<ObjectData>>(v_) == std::get<std::shared_ptr<ObjectData>>(other.v_);
+        return u_.p == other.u_.p;
     }
     return false;
 }
@@ -482,7 +515,7 @@ bool Value::strictEquals(const Value& other) const {
         case Kind::Undefined:
         case Kind::Null: return true;
         case Kind::Bool: return asBool() == other.asBool();
-        case Kind::Text: return asText() == other.asText();
+        case Kind::Text: return text() == other.text();
         default: return sameRef(other);
     }
 }
@@ -492,17 +525,17 @@ bool operator==(const Value& a, const Value& b) {
     using Kind = Value::Kind;
     switch (a.kind()) {
         case Kind::Real: {
-            double x = std::get<double>(a.v_), y = std::get<double>(b.v_);
+            double x = a.u_.d, y = b.u_.d;
             return x == y || (std::isnan(x) && std::isnan(y));
         }
         case Kind::Array: {
-            const auto& x = *std::get<std::shared_ptr<Value::ArrayData>>(a.v_);
-            const auto& y = *std::get<std::shared_ptr<Value::ArrayData>>(b.v_);
+            const auto& x = a.arrayNode();
+            const auto& y = b.arrayNode();
             return &x == &y || (x.items == y.items && x.props == y.props);
         }
         case Kind::Object: {
-            const auto& x = *std::get<std::shared_ptr<Value::ObjectData>>(a.v_);
-            const auto& y = *std::get<std::shared_ptr<Value::ObjectData>>(b.v_);
+            const auto& x = a.objectNode();
+            const auto& y = b.objectNode();
             return &x == &y || x.members == y.members;
         }
         default: return a.strictEquals(b);

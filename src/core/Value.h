@@ -3,9 +3,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
-#include <memory>
+#include "core/SmallBlocks.h"
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,17 +23,35 @@ class Value {
 public:
     enum class Kind : std::uint8_t { Undefined, Null, Bool, Int, Real, Text, Array, Object };
     class Ref;
+    using Items = std::vector<Value, SmallBlockAllocator<Value>>;
 
-    Value() = default;
-    Value(std::nullptr_t) : v_(nullptr) {}
-    Value(bool b) : v_(b) {}
+    Value() { u_.i = 0; }
+    Value(std::nullptr_t) : kind_(Kind::Null) { u_.i = 0; }
+    Value(bool b) : kind_(Kind::Bool) { u_.b = b; }
     template <std::integral I>
         requires(!std::same_as<I, bool>)
-    Value(I i) : v_(static_cast<std::int64_t>(i)) {}
-    Value(double d) : v_(d) {}
-    Value(const char* s) : Value(std::string(s)) {}
-    Value(std::string_view s) : Value(std::string(s)) {}
-    Value(std::string s) : v_(std::make_shared<const std::string>(std::move(s))) {}
+    Value(I i) : kind_(Kind::Int) {
+        u_.i = static_cast<std::int64_t>(i);
+    }
+    Value(double d) : kind_(Kind::Real) { u_.d = d; }
+    Value(const char* s) : Value(std::string_view(s)) {}
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(std::string_view s);
+
+    Value(const Value& other) noexcept : length_(other.length_), kind_(other.kind_) {
+        std::memcpy(u_.raw, other.u_.raw, sizeof u_.raw);
+        retain();
+    }
+    Value(Value&& other) noexcept : length_(other.length_), kind_(std::exchange(other.kind_, Kind::Undefined)) {
+        std::memcpy(u_.raw, other.u_.raw, sizeof u_.raw);
+    }
+    Value& operator=(Value other) noexcept {
+        std::swap(u_, other.u_);
+        std::swap(length_, other.length_);
+        std::swap(kind_, other.kind_);
+        return *this;
+    }
+    ~Value() { release(); }
 
     static Value null() { return Value(nullptr); }
     // An array of `length` holes.
@@ -43,7 +62,7 @@ public:
     // Whole numbers that a double holds exactly become ints, the rest reals.
     static Value number(double d);
 
-    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    Kind kind() const { return kind_; }
     static const char* kindName(Kind kind);
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
@@ -72,7 +91,8 @@ public:
     bool asBool() const;
     std::int64_t asInt() const;
     double asReal() const;  // an int or a real
-    const std::string& asText() const;
+    std::string asText() const;
+    std::string_view textView() const;  // a text's bytes (throws for other kinds)
 
     // Reading and writing entries. Keys are indices for arrays (a canonical index
     // text such as "17" counts as one) and names otherwise.
@@ -121,7 +141,7 @@ public:
     // Position of the first strictly equal entry, or -1.
     std::int64_t indexOf(const Value& value) const;
     // Direct access to an array's entries (throws GameError for other kinds).
-    std::vector<Value>& items() const;
+    Items& items() const;
 
     // Named entries: an object's members or an array's named properties.
     bool has(std::string_view key) const;
@@ -137,16 +157,42 @@ public:
 
 private:
     using Members = std::map<std::string, Value, std::less<>>;
-    struct ArrayData {
-        std::vector<Value> items;
+    // Texts, arrays and objects live in counted nodes; the count is not atomic,
+    // since values belong to the game thread, and nodes come from SmallBlocks,
+    // since a copy of a run state makes thousands of them.
+    struct Counted {
+        std::uint32_t refs = 1;
+        static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+        static void operator delete(void* p, std::size_t size) { SmallBlocks::release(p, size); }
+    };
+    struct TextData : Counted {
+        std::string text;
+    };
+    struct ArrayData : Counted {
+        Items items;
         Members props;
     };
-    struct ObjectData {
+    struct ObjectData : Counted {
         Members members;
     };
-    using Variant = std::variant<std::monostate, std::nullptr_t, bool, std::int64_t, double,
-                                 std::shared_ptr<const std::string>, std::shared_ptr<ArrayData>,
-                                 std::shared_ptr<ObjectData>>;
+
+    // Short texts (every code of an encoded number) live inside the value itself.
+    static constexpr std::size_t kInlineText = 14;
+    static constexpr std::uint8_t kInNode = 0xFF;
+
+    static Value adopt(ArrayData* node);
+    static Value adopt(ObjectData* node);
+    bool counted() const { return kind_ >= Kind::Text && length_ == kInNode; }
+    void retain() const noexcept {
+        if (counted()) ++u_.p->refs;
+    }
+    void release() noexcept;
+    std::string_view text() const {
+        return length_ == kInNode ? std::string_view(static_cast<const TextData*>(u_.p)->text)
+                                  : std::string_view(u_.raw, length_);
+    }
+    ArrayData& arrayNode() const { return *static_cast<ArrayData*>(u_.p); }
+    ObjectData& objectNode() const { return *static_cast<ObjectData*>(u_.p); }
 
     Value getIndex(std::size_t index) const;
     void setIndex(std::size_t index, Value value) const;
@@ -154,7 +200,15 @@ private:
     [[noreturn]] void failAccess(std::string_view key, const char* operation) const;
     void checkIndexable(std::string_view keyForMessage, const char* operation) const;
 
-    Variant v_;
+    union Payload {
+        bool b;
+        std::int64_t i;
+        double d;
+        Counted* p;
+        char raw[kInlineText];
+    } u_;
+    std::uint8_t length_ = 0;  // an inline text's length, or kInNode for texts, arrays and objects in a node
+    Kind kind_ = Kind::Undefined;
 };
 
 class Value::Ref : public Value {
@@ -171,13 +225,12 @@ public:
 
 private:
     friend class Value;
-    using Key = std::variant<std::size_t, std::string>;
-    Ref(Value owner, Key key, Value current)
+    Ref(Value owner, Value key, Value current)
         : Value(std::move(current)), owner_(std::move(owner)), key_(std::move(key)) {}
     void writeBack(const Value& value);
 
     Value owner_;
-    Key key_;
+    Value key_;  // an index (int) or a name (text)
 };
 
 template <std::integral I>

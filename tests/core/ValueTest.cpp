@@ -177,3 +177,20 @@ TEST(Value, StrictAccessorsRefuseOtherKinds) {
     EXPECT_TRUE(Value::number(4.0).isInt());
     EXPECT_TRUE(Value::number(4.5).isReal());
 }
+
+TEST(Value, ShortAndLongTextsBehaveAlike) {
+    const std::string shortText = "a1b2c3d4e5f6g7";          // kept inside the value
+    const std::string longText = "a1b2c3d4e5f6g7h8 info382";  // kept in a node
+    for (const std::string& text : {shortText, longText}) {
+        SCOPED_TRACE(text);
+        Value a(text);
+        Value copy = a;
+        Value moved = std::move(copy);
+        EXPECT_EQ(moved.asText(), text);
+        EXPECT_EQ(moved.length(), text.size());
+        EXPECT_TRUE(moved.strictEquals(Value(text)));
+        EXPECT_EQ(Value::array({a}).deepCopy()[0], a);
+    }
+    EXPECT_EQ(Value("   123456789012345  ").toNumber(), 123456789012345.0);
+    EXPECT_FALSE(Value(shortText) == Value(longText));
+}
