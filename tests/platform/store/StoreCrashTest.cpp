@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 
 #include "platform/store/PosixFileSystem.h"
@@ -67,7 +69,8 @@ Value bigPlaydata(int marker) {
 }  // namespace
 
 TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
-    fs::path folder = fs::path(::testing::TempDir()) / "store-crash";
+    TempFolder temp;
+    const fs::path& folder = temp.path();
     const Value oldData = bigPlaydata(1);
     const Value newData = bigPlaydata(2);
     for (int failAt = 1; failAt <= 7; ++failAt) {
@@ -102,5 +105,4 @@ TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(StoreRegistry(folder.string(), sink).open("Umbrafoldsysinfo").data()["playdata"], newData);
     }
-    fs::remove_all(folder);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,12 +19,6 @@ namespace {
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A fresh registry stands for the next start of the game.
     std::unique_ptr<StoreRegistry> restart() {
@@ -32,7 +28,8 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::vector<std::string> reports;
 };
 

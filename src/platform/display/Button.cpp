@@ -1,0 +1,49 @@
+#include "platform/display/Button.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+
+namespace platform {
+
+Button::Button(std::shared_ptr<const Texture> up, std::shared_ptr<const Texture> down)
+    : face_(std::make_shared<Image>(std::move(up))), down_(std::move(down)) {
+    setTouchGroup(true);
+    adoptChild(face_);
+}
+
+void Button::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) pressed_ = false;
+}
+
+bool Button::isUnder(Point global) const {
+    Stage* stage = this->stage();
+    DisplayObject* hit = stage ? stage->hitTestPoint(global) : nullptr;
+    return hit && isSelfOrAncestorOf(*hit);
+}
+
+void Button::handleTouch(const Touch& touch) {
+    if (!enabled_) return;
+    switch (touch.phase) {
+        case TouchPhase::Began: pressed_ = true; break;
+        case TouchPhase::Moved: pressed_ = isUnder(touch.global); break;
+        case TouchPhase::Ended: {
+            pressed_ = false;
+            if (isUnder(touch.global)) dispatchEventWith(event::Triggered, true);
+            break;
+        }
+        case TouchPhase::Hover: break;
+    }
+}
+
+void Button::draw(const DrawState& parent) const {
+    DrawState mine;
+    if (!composeDrawState(parent, mine)) return;
+    if (!enabled_) mine.alpha *= kDisabledAlpha;
+    for (const auto& child : children()) {
+        if (child == face_ && pressed_ && down_) face_->drawWith(mine, down_.get());
+        else child->draw(mine);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
+
+double DisplayObject::width() const { return bounds(parent_).width; }
+double DisplayObject::height() const { return bounds(parent_).height; }
+
+// The content size is found from the present one with the scale taken out; a zero
+// scale is first put back to 1 so there is something to measure. A flip stays.
+void DisplayObject::setWidth(double width) {
+    if (std::abs(scaleX_) < 1e-12) scaleX_ = 1;
+    double natural = this->width() / std::abs(scaleX_);
+    if (natural > 0) scaleX_ = std::copysign(width / natural, scaleX_);
+}
+
+void DisplayObject::setHeight(double height) {
+    if (std::abs(scaleY_) < 1e-12) scaleY_ = 1;
+    double natural = this->height() / std::abs(scaleY_);
+    if (natural > 0) scaleY_ = std::copysign(height / natural, scaleY_);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+}
+
+bool DisplayObject::isSelfOrAncestorOf(const DisplayObject& other) const {
+    for (const DisplayObject* o = &other; o; o = o->parent_) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::isShowing() const {
+    const DisplayObject* o = this;
+    for (; o->parent_; o = o->parent_) {
+        if (!o->visible_) return false;
+    }
+    return o->visible_ && dynamic_cast<const Stage*>(o) != nullptr;
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (parent_) parent_->removeChild(this, dispose);
+    else if (dispose) this->dispose();
+}
+
+Affine DisplayObject::transformationMatrix() const {
+    if (rotation_ == 0) {
+        return {scaleX_, 0, 0, scaleY_, x_ - pivotX_ * scaleX_, y_ - pivotY_ * scaleY_};
+    }
+    double cos = std::cos(rotation_), sin = std::sin(rotation_);
+    Affine m{scaleX_ * cos, scaleX_ * sin, -scaleY_ * sin, scaleY_ * cos, 0, 0};
+    m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
+    m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    return m;
+}
+
+static Affine globalMatrix(const DisplayObject* o) {
+    Affine m;
+    for (; o; o = o->parent()) m = o->transformationMatrix() * m;
+    return m;
+}
+
+Affine DisplayObject::transformationTo(const DisplayObject* space) const {
+    if (space == parent_) return space ? transformationMatrix() : globalMatrix(this);
+    if (space == this) return {};
+    Affine toGlobal = globalMatrix(this);
+    if (!space) return toGlobal;
+    auto fromGlobal = globalMatrix(space).inverted();
+    // A space squashed to nothing has no coordinates; everything lands on its origin.
+    return fromGlobal ? *fromGlobal * toGlobal : Affine{0, 0, 0, 0, 0, 0};
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Affine toSpace = transformationTo(space);
+    Rect box;
+    bool any = false;
+    addBounds(toSpace, box, any);
+    if (!any) {
+        Point origin = toSpace.apply({0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    return box;
+}
+
+Point DisplayObject::localToGlobal(Point local) const { return globalMatrix(this).apply(local); }
+
+Point DisplayObject::globalToLocal(Point global) const {
+    auto inverse = globalMatrix(this).inverted();
+    return inverse ? inverse->apply(global) : Point{};
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return bounds(this).contains(local) ? this : nullptr;
+}
+
+void DisplayObject::dispatchEvent(Event& event) {
+    if (!event.bubbles()) {
+        // Held, in case a listener lets go of the last handle to this object.
+        std::shared_ptr<DisplayObject> self = weak_from_this().lock();
+        EventDispatcher::dispatchEvent(event);
+        return;
+    }
+    // The chain is fixed when the event starts, and held, so listeners may move or
+    // drop objects of it while it runs.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());
+    beginDispatch(event, this);
+    ListenerId limit = listenerLimit();
+    for (const auto& o : chain) {
+        o->invokeListeners(event, limit);
+        if (event.isPropagationStopped()) break;
+    }
+}
+
+void DisplayObject::broadcastEvent(Event& event) {
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    collectSubtree(objects);
+    ListenerId limit = listenerLimit();
+    for (const auto& o : objects) {
+        beginDispatch(event, o.get());
+        o->invokeListeners(event, limit);
+    }
+}
+
+void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out, std::string_view listening) {
+    if (listening.empty() || hasEventListener(listening)) out.push_back(shared_from_this());
+}
+
+void DisplayObject::dispose() {
+    removeEventListeners();
+    disposed_ = true;
+}
+
+bool DisplayObject::composeDrawState(const DrawState& parent, DrawState& mine) const {
+    if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) return false;
+    mine.renderer = parent.renderer;
+    mine.alpha = parent.alpha * alpha_;
+    if (mine.alpha <= 0) return false;
+    mine.matrix = parent.matrix * transformationMatrix();
+    mine.blend = blend_ == BlendMode::Add ? BlendMode::Add : parent.blend;
+    return true;
+}
+
+}  // namespace platform

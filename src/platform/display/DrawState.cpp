@@ -1,0 +1,20 @@
+#include "platform/display/DrawState.h"
+
+namespace platform {
+
+void DrawState::submit(const Texture& texture, bool smooth) const {
+    Quad quad;
+    quad.texture = &texture;
+    quad.a = static_cast<float>(matrix.a);
+    quad.b = static_cast<float>(matrix.b);
+    quad.c = static_cast<float>(matrix.c);
+    quad.d = static_cast<float>(matrix.d);
+    quad.tx = static_cast<float>(matrix.tx);
+    quad.ty = static_cast<float>(matrix.ty);
+    quad.alpha = static_cast<float>(alpha);
+    quad.blend = blend;
+    quad.smooth = smooth;
+    renderer->submit(quad);
+}
+
+}  // namespace platform

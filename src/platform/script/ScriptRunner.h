@@ -1,0 +1,62 @@
+#pragma once
+
+#include <iostream>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "platform/script/ScriptHost.h"
+
+namespace platform {
+
+// Runs a test script against a host, one command a line:
+//
+//   frames N                 run N frames
+//   tap NAME                 touch began and ended at the centre of the named object
+//                            (an error unless it shows on screen)
+//   touch X Y                began and ended at stage pixels
+//   drag X1 Y1 X2 Y2         began at the first point, moved and ended at the second
+//   key CODE                 a key press
+//   deactivate | activate    the application loses or regains the foreground
+//   store NAME               prints the store's data in its saved JSON form
+//   set NAME KEY JSON        writes one key of a store's data and flushes it
+//   dump [LAYER]             prints the display tree under "stage" or the layer
+//   screenshot FILE          writes the present frame as a PNG
+//   show LAYER | hide LAYER  sets the object's own visible flag
+//   seed N                   reseeds the random source
+//
+// Blank lines and lines starting with # are skipped. The first error prints one
+// line, "script line N: ...", to the error stream and ends the run.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptHost host, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+
+    // 0 when every command ran, 1 after an error.
+    int run(std::istream& script);
+    int runFile(const std::string& path);
+
+private:
+    using Words = std::vector<std::string>;
+    void execute(const std::string& line);
+    void frames(const Words& w);
+    void tap(const Words& w);
+    void touch(const Words& w);
+    void drag(const Words& w);
+    void key(const Words& w);
+    void activation(const Words& w, bool active);
+    void printStore(const Words& w);
+    void setStore(const Words& w, const std::string& line);
+    void dump(const Words& w);
+    void screenshot(const Words& w);
+    void setShown(const Words& w, bool shown);
+    void seed(const Words& w);
+
+    DisplayObject& resolve(const std::string& name) const;
+    void touchAt(TouchPhase phase, double x, double y) const;
+
+    ScriptHost host_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace platform

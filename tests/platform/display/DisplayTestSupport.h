@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/ErrorReporter.h"
+#include "platform/render/Texture.h"
+
+namespace platform::testing {
+
+// A texture of the given size with opaque white pixels.
+inline std::shared_ptr<const Texture> texture(const std::string& name, int width, int height) {
+    auto pixels = std::make_shared<Pixels>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->rgba.assign(static_cast<std::size_t>(width * height * 4), 0xFF);
+    return std::make_shared<Texture>(name, pixels);
+}
+
+// Collects what the platform reports while it lives, then puts the default back.
+class CapturedReports {
+public:
+    CapturedReports() {
+        ErrorReporter::install([this](const std::string& message) { messages.push_back(message); });
+    }
+    ~CapturedReports() { ErrorReporter::install(nullptr); }
+    CapturedReports(const CapturedReports&) = delete;
+    CapturedReports& operator=(const CapturedReports&) = delete;
+
+    std::vector<std::string> messages;
+};
+
+}  // namespace platform::testing

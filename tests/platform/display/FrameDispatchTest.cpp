@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/display/Container.h"
+#include "platform/display/DisplayTestSupport.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/DelayedCall.h"
+
+using namespace platform;
+using platform::testing::CapturedReports;
+
+namespace {
+
+class FrameDispatchTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Container> layer(const std::string& name, Container& parent) {
+        auto c = std::make_shared<Container>();
+        c->setName(name);
+        parent.addChild(c);
+        return c;
+    }
+    void listen(DisplayObject& o) {
+        o.addEventListener(event::EnterFrame, [this, &o](Event&) { order.push_back(o.name()); });
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100);
+    std::vector<std::string> order;
+};
+
+TEST_F(FrameDispatchTest, FramesGoDepthFirstParentsBeforeChildrenInChildOrder) {
+    auto a = layer("a", *stage);
+    auto a1 = layer("a1", *a);
+    auto a2 = layer("a2", *a);
+    auto b = layer("b", *stage);
+    for (Container* o : {b.get(), a2.get(), a.get(), a1.get()}) listen(*o);
+    stage->setName("stage");
+    listen(*stage);
+    stage->advanceFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"stage", "a", "a1", "a2", "b"}));
+}
+
+TEST_F(FrameDispatchTest, HiddenObjectsOnStageGetFramesAndDetachedOnesDoNot) {
+    auto hidden = layer("hidden", *stage);
+    hidden->setVisible(false);
+    auto insideHidden = layer("insideHidden", *hidden);
+    auto detached = std::make_shared<Container>();
+    detached->setName("detached");
+    for (Container* o : {hidden.get(), insideHidden.get(), detached.get()}) listen(*o);
+    stage->advanceFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"hidden", "insideHidden"}));
+}
+
+TEST_F(FrameDispatchTest, ListenerAddedDuringAFrameFirstRunsOnTheNextFrame) {
+    auto a = layer("a", *stage);
+    auto b = layer("b", *stage);  // later in the order than a
+    int bCalls = 0;
+    bool added = false;
+    a->addEventListener(event::EnterFrame, [&](Event&) {
+        if (added) return;
+        added = true;
+        b->addEventListener(event::EnterFrame, [&](Event&) { ++bCalls; });
+    });
+    stage->advanceFrame();
+    EXPECT_EQ(bCalls, 0);
+    stage->advanceFrame();
+    EXPECT_EQ(bCalls, 1);
+}
+
+TEST_F(FrameDispatchTest, ObjectAddedDuringAFrameWaitsAndObjectRemovedBeforeItsTurnGetsNothing) {
+    auto a = layer("a", *stage);
+    auto doomed = layer("doomed", *stage);
+    auto newcomer = std::make_shared<Container>();
+    newcomer->setName("newcomer");
+    listen(*doomed);
+    listen(*newcomer);
+    a->addEventListener(event::EnterFrame, [&](Event&) {
+        if (doomed->parent()) stage->removeChild(doomed.get());
+        if (!newcomer->parent()) stage->addChild(newcomer);
+    });
+    stage->advanceFrame();
+    EXPECT_TRUE(order.empty());
+    stage->advanceFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"newcomer"}));
+}
+
+TEST_F(FrameDispatchTest, ListenerRemovingAnotherObjectsListenerDuringTheFrameStopsIt) {
+    auto a = layer("a", *stage);
+    auto b = layer("b", *stage);
+    int bCalls = 0;
+    ListenerId bListener = b->addEventListener(event::EnterFrame, [&](Event&) { ++bCalls; });
+    a->addEventListener(event::EnterFrame, [&](Event&) { b->removeEventListener(bListener); });
+    stage->advanceFrame();
+    EXPECT_EQ(bCalls, 0);
+}
+
+TEST_F(FrameDispatchTest, AThrowingListenerIsReportedOnceAFrameAndTheFramesGoOn) {
+    CapturedReports reports;
+    auto a = layer("a", *stage);
+    auto b = layer("b", *stage);
+    int bCalls = 0;
+    bool thrown = false;
+    a->addEventListener(event::EnterFrame, [&](Event&) {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("missing texture");
+        }
+    });
+    b->addEventListener(event::EnterFrame, [&](Event&) { ++bCalls; });
+    auto timer = stage->juggler().delayedCall(0, [] {});
+    stage->advanceFrame();
+    EXPECT_EQ(reports.messages.size(), 1u);
+    EXPECT_EQ(bCalls, 1);
+    EXPECT_FALSE(stage->juggler().contains(timer.get()));  // the clock still advanced
+    stage->advanceFrame();
+    EXPECT_EQ(reports.messages.size(), 1u);
+    EXPECT_EQ(bCalls, 2);
+}
+
+TEST_F(FrameDispatchTest, FramesCarryTheirTimeAndAdvanceTheJuggler) {
+    double passed = 0;
+    stage->addEventListener(event::EnterFrame, [&](Event& e) { passed = e.as<EnterFrameEvent>()->passedTime(); });
+    stage->advanceFrame();
+    EXPECT_DOUBLE_EQ(passed, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(stage->juggler().elapsedTime(), 1.0 / 60);
+    EXPECT_EQ(stage->frameCount(), 1u);
+}
+
+TEST_F(FrameDispatchTest, KeysAndActivationReachEveryConnectedObject) {
+    auto hidden = layer("hidden", *stage);
+    hidden->setVisible(false);
+    int key = 0;
+    std::vector<std::string> activation;
+    hidden->addEventListener(event::KeyDown, [&](Event& e) {
+        key = e.as<KeyboardEvent>()->keyCode();
+        e.preventDefault();
+    });
+    hidden->addEventListener(event::Deactivate, [&](Event&) { activation.push_back("deactivate"); });
+    stage->addEventListener(event::Activate, [&](Event&) { activation.push_back("activate"); });
+    EXPECT_TRUE(stage->dispatchKey(27));
+    EXPECT_EQ(key, 27);
+    stage->dispatchActivation(false);
+    stage->dispatchActivation(true);
+    EXPECT_EQ(activation, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+}  // namespace
