@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/AssetFolder.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/scene/Scene.h"
+#include "platform/sound/SoundSystem.h"
+#include "platform/store/StoreRegistry.h"
+#include "platform/texture/ImageLoader.h"
+#include "platform/texture/TextureSource.h"
+
+namespace platform {
+
+// The runtime the game's document lives in, the same for the window and for
+// headless runs: the native stage that holds the document, the scenes it creates,
+// the device, sound, stores, text and pictures. The frame loop feeds it frames,
+// touches, keys and activation, and has it draw.
+//
+// The document is a display object on the native stage; like any object there it
+// hears "enterFrame", "activate", "deactivate" and "keyDown" through its listeners.
+class AppHost {
+public:
+    struct Services {
+        std::unique_ptr<Device> device;     // required
+        std::unique_ptr<SoundSystem> sound;  // required
+        std::shared_ptr<TextRasterizer> text;  // null: the built-in bitmap face
+        std::shared_ptr<ImageLoader> images;   // null: placeholders only
+        AssetFolder assets{UMBRAFOLD_SOURCE_ASSETS};
+        std::string dataFolder;  // empty: the user's data folder
+    };
+    using DocumentFactory = std::function<std::shared_ptr<DisplayObject>(AppHost& host)>;
+
+    explicit AppHost(Services services);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Makes the document and puts it on the native stage. A factory that throws is
+    // reported and leaves the stage empty.
+    void hostDocument(const DocumentFactory& factory);
+    const std::shared_ptr<DisplayObject>& document() const { return document_; }
+
+    // For the document.
+    Stage& stage() { return *stage_; }
+    Device& device() { return *services_.device; }
+    SoundSystem& sound() { return *services_.sound; }
+    StoreRegistry& stores() { return stores_; }
+    const AssetFolder& assets() const { return services_.assets; }
+    // A texture source for a language ("eng" or "chn"), chosen when it is made.
+    std::shared_ptr<TextureSource> makeTextureSource(const std::string& language) const;
+    // A scene the host drives and draws while it lives: frames, touches, keys and
+    // activation reach it once it is started; it is drawn until disposed.
+    std::shared_ptr<Scene> createScene(Scene::RootFactory root, ViewPort viewPort);
+
+    // For the frame loop.
+    // The native stage first, then the scenes that existed when the frame began
+    // (a scene made during a frame gets its first frame with the next one), then
+    // the sound's completions.
+    void frame(double seconds = Stage::kFrameSeconds);
+    // Screen pixels; the native stage and every scene hear it.
+    void touch(TouchPhase phase, double x, double y, int touchId = 0);
+    // True when a listener prevented the key's default.
+    bool key(int keyCode);
+    // Losing and regaining the foreground; a repeat of the present state is dropped.
+    void setActive(bool active);
+    // One whole frame: the scenes in the order they were made, the native stage on top.
+    void render(Renderer& renderer) const;
+
+private:
+    std::vector<std::shared_ptr<Scene>> liveScenes() const;
+
+    Services services_;
+    StoreRegistry stores_;
+    std::shared_ptr<Stage> stage_;
+    std::shared_ptr<DisplayObject> document_;
+    mutable std::vector<std::weak_ptr<Scene>> scenes_;
+    bool active_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/sdl/GpuRenderer.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+GpuRenderer::GpuRenderer(SDL_Window* window, const core::ErrorSink& report) {
+    // Hints are read when the renderer is made.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        if (report) report(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    batch_ = std::make_unique<SdlQuadBatch>(renderer_);
+}
+
+GpuRenderer::~GpuRenderer() {
+    batch_.reset();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void GpuRenderer::beginFrame(int screenWidth, int screenHeight) {
+    if (screenWidth != logicalWidth_ || screenHeight != logicalHeight_) {
+        SDL_RenderSetLogicalSize(renderer_, screenWidth, screenHeight);
+        logicalWidth_ = screenWidth;
+        logicalHeight_ = screenHeight;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void GpuRenderer::submit(const Quad& quad) { batch_->add(quad); }
+
+void GpuRenderer::endFrame() {
+    batch_->flush();
+    SDL_RenderPresent(renderer_);
+    batch_->endFrame();
+}
+
+}  // namespace platform

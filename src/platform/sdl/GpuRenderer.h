@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "core/GameError.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlQuadBatch.h"
+
+namespace platform {
+
+// Draws the frames of a window with SDL's accelerated renderer, in step with the
+// display (vsync), SDL's draw batching on. Where no accelerated renderer exists it
+// falls back to SDL's software one, and says so. The game's screen size is kept
+// as the logical size, so a resized window scales the picture instead of cutting it.
+class GpuRenderer : public Renderer {
+public:
+    // Throws std::runtime_error when the window can have no renderer at all.
+    GpuRenderer(SDL_Window* window, const core::ErrorSink& report);
+    ~GpuRenderer() override;
+    GpuRenderer(const GpuRenderer&) = delete;
+    GpuRenderer& operator=(const GpuRenderer&) = delete;
+
+    void beginFrame(int screenWidth, int screenHeight) override;
+    void submit(const Quad& quad) override;
+    void endFrame() override;
+
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlQuadBatch> batch_;  // its textures belong to renderer_
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
+};
+
+}  // namespace platform

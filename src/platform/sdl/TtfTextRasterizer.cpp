@@ -1,0 +1,94 @@
+#include "platform/sdl/TtfTextRasterizer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/SdlPixels.h"
+#include "platform/texture/PixelPainter.h"
+#include "platform/texture/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFaceNames[2] = {"Latin", "Chinese"};
+
+}  // namespace
+
+TtfTextRasterizer::TtfTextRasterizer(FontLocator::Fonts fonts, core::ErrorSink report)
+    : paths_{std::move(fonts.latin), std::move(fonts.cjk)}, report_(std::move(report)) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_ && report_) report_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; using the bitmap face");
+    for (int face = 0; face < 2; ++face) {
+        if (paths_[face].empty()) {
+            unusable_[face] = true;
+            if (report_) {
+                report_(std::string("no ") + kFaceNames[face] +
+                        " font found (install fonts-dejavu-core and fonts-wqy-microhei, or set UMBRAFOLD_FONT_" +
+                        (face == 0 ? "LATIN" : "CJK") + ")");
+            }
+        }
+    }
+}
+
+TtfTextRasterizer::~TtfTextRasterizer() {
+    for (auto& [key, font] : open_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
+    const int face = cjk ? 1 : 0;
+    if (!ready_ || unusable_[face]) return nullptr;
+    auto [it, added] = open_.try_emplace({cjk, sizePx}, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont(paths_[face].c_str(), sizePx);
+        if (!it->second) {
+            unusable_[face] = true;
+            if (report_) report_("cannot open font " + paths_[face] + ": " + TTF_GetError());
+        }
+    }
+    return it->second;
+}
+
+std::shared_ptr<const Texture> TtfTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style,
+                                                            int boxWidth, int boxHeight) {
+    const bool cjk = Utf8::containsCjk(utf8);
+    const int sizePx = std::clamp(static_cast<int>(std::lround(style.sizePx)), 1, 512);
+    // Chinese text in the Latin font is better than no text at all.
+    TTF_Font* face = font(cjk, sizePx);
+    if (!face && cjk) face = font(false, sizePx);
+    if (!face) return fallback_.rasterize(utf8, style, boxWidth, boxHeight);
+
+    auto pixels = std::make_shared<Pixels>(std::max(boxWidth, 0), std::max(boxHeight, 0));
+    // SDL_ttf refuses text of zero width, so white space alone is left blank here.
+    if (utf8.find_first_not_of(" \t\r\n") == std::string::npos || pixels->width == 0 || pixels->height == 0) {
+        return std::make_shared<const Texture>("text", std::move(pixels));
+    }
+    TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontWrappedAlign(face, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color ink{static_cast<Uint8>(style.rgb >> 16), static_cast<Uint8>(style.rgb >> 8),
+                        static_cast<Uint8>(style.rgb), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), ink, static_cast<Uint32>(boxWidth));
+    std::string error;
+    std::optional<Pixels> text = surface ? SdlPixels::fromSurface(surface, error) : std::nullopt;
+    if (surface) SDL_FreeSurface(surface);
+    if (!text) {
+        if (report_ && !surface) report_(std::string("cannot render text: ") + TTF_GetError());
+        if (report_ && surface) report_("cannot convert rendered text: " + error);
+        return std::make_shared<const Texture>("text", std::move(pixels));
+    }
+    // The rendered block is as wide as its widest line; place it in the box.
+    int x = 0;
+    if (style.align == TextAlign::Center) x = (pixels->width - text->width) / 2;
+    if (style.align == TextAlign::Right) x = pixels->width - text->width;
+    PixelPainter(*pixels).blend(*text, x, 0);
+    return std::make_shared<const Texture>("text", std::move(pixels));
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/GameError.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/texture/BitmapTextRasterizer.h"
+#include "platform/texture/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Text through SDL2_ttf: the Latin font, or the Chinese one for text that holds
+// Chinese characters, wrapped to the box width. A font that is missing or cannot be
+// opened is reported once and its text falls back to the built-in bitmap face.
+class TtfTextRasterizer : public TextRasterizer {
+public:
+    TtfTextRasterizer(FontLocator::Fonts fonts, core::ErrorSink report);
+    ~TtfTextRasterizer() override;
+    TtfTextRasterizer(const TtfTextRasterizer&) = delete;
+    TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
+
+    std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle& style, int boxWidth,
+                                             int boxHeight) override;
+
+private:
+    // The open font of one face and pixel size, or null when that face is unusable.
+    TTF_Font* font(bool cjk, int sizePx);
+
+    std::string paths_[2];  // Latin, Chinese
+    bool unusable_[2] = {false, false};
+    core::ErrorSink report_;
+    bool ready_ = false;
+    std::map<std::pair<bool, int>, TTF_Font*> open_;
+    BitmapTextRasterizer fallback_;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/texture/PixelPainter.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+std::size_t offset(const Pixels& pixels, int x, int y) {
+    return (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+}
+
+}  // namespace
+
+void PixelPainter::fill(int x, int y, int width, int height, Rgba colour) {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + width, target_.width), bottom = std::min(y + height, target_.height);
+    for (int row = top; row < bottom; ++row) {
+        for (int col = left; col < right; ++col) {
+            std::uint8_t* p = &target_.rgba[offset(target_, col, row)];
+            p[0] = colour.r;
+            p[1] = colour.g;
+            p[2] = colour.b;
+            p[3] = colour.a;
+        }
+    }
+}
+
+void PixelPainter::border(int thickness, Rgba colour) {
+    const int w = target_.width, h = target_.height;
+    fill(0, 0, w, thickness, colour);
+    fill(0, h - thickness, w, thickness, colour);
+    fill(0, 0, thickness, h, colour);
+    fill(w - thickness, 0, thickness, h, colour);
+}
+
+void PixelPainter::blend(const Pixels& source, int x, int y) {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + source.width, target_.width);
+    const int bottom = std::min(y + source.height, target_.height);
+    for (int row = top; row < bottom; ++row) {
+        for (int col = left; col < right; ++col) {
+            const std::uint8_t* s = &source.rgba[offset(source, col - x, row - y)];
+            std::uint8_t* d = &target_.rgba[offset(target_, col, row)];
+            const int sa = s[3];
+            if (sa == 0) continue;
+            // Straight-alpha "source over": out = s*sa + d*da*(1-sa), divided by the new alpha.
+            const int da = d[3] * (255 - sa) / 255;
+            const int outA = sa + da;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((s[k] * sa + d[k] * da) / outA);
+            d[3] = static_cast<std::uint8_t>(outA);
+        }
+    }
+}
+
+Rgba PixelPainter::at(int x, int y) const {
+    const std::uint8_t* p = &target_.rgba[offset(target_, x, y)];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::optional<PixelPainter::Extent> PixelPainter::inkExtent(const Pixels& pixels) {
+    std::optional<Extent> extent;
+    for (int row = 0; row < pixels.height; ++row) {
+        for (int col = 0; col < pixels.width; ++col) {
+            if (pixels.rgba[offset(pixels, col, row) + 3] == 0) continue;
+            if (!extent) {
+                extent = Extent{col, row, col, row};
+            } else {
+                extent->left = std::min(extent->left, col);
+                extent->right = std::max(extent->right, col);
+                extent->bottom = row;
+            }
+        }
+    }
+    return extent;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Rgba&) const = default;
+};
+
+// The few drawing steps placeholders need, on plain pixels, so they work with no
+// graphics library at all. Everything clips to the picture.
+class PixelPainter {
+public:
+    explicit PixelPainter(Pixels& target) : target_(target) {}
+
+    // Replaces the pixels of a rectangle.
+    void fill(int x, int y, int width, int height, Rgba colour);
+    void fillAll(Rgba colour) { fill(0, 0, target_.width, target_.height, colour); }
+    // A frame of the given thickness along the picture's edges.
+    void border(int thickness, Rgba colour);
+    // Draws `source` over the target at (x, y), blending by the source's alpha.
+    void blend(const Pixels& source, int x, int y);
+
+    Rgba at(int x, int y) const;
+
+    // The rows and columns that hold any pixel that is not fully transparent.
+    struct Extent {
+        int left, top, right, bottom;  // inclusive
+    };
+    static std::optional<Extent> inkExtent(const Pixels& pixels);
+
+private:
+    Pixels& target_;
+};
+
+}  // namespace platform

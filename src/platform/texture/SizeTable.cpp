@@ -1,0 +1,65 @@
+#include "platform/texture/SizeTable.h"
+
+#include <sstream>
+
+#include "platform/store/PosixFileSystem.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+bool readSide(std::istringstream& in, int& side) {
+    return static_cast<bool>(in >> side) && side >= 1 && side <= kMaxSide;
+}
+
+}  // namespace
+
+SizeTable SizeTable::parse(std::string_view text, const core::ErrorSink& report) {
+    SizeTable table;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string key;
+        if (!(fields >> key)) continue;
+        Size size;
+        std::string extra;
+        if (!readSide(fields, size.width) || !readSide(fields, size.height) || (fields >> extra)) {
+            if (report) {
+                report("sizes line " + std::to_string(number) + ": expected KEY WIDTH HEIGHT (1 to 4096), got '" +
+                       line + "'");
+            }
+            continue;
+        }
+        if (key == "*") {
+            table.default_ = size;
+        } else if (key.back() == '*') {
+            table.prefixes_[key.substr(0, key.size() - 1)] = size;
+        } else {
+            table.names_[key] = size;
+        }
+    }
+    return table;
+}
+
+SizeTable SizeTable::load(const std::string& path, const core::ErrorSink& report) {
+    try {
+        return parse(PosixFileSystem().readFile(path), report);
+    } catch (const FileSystemError&) {
+        if (report) report("no size table at " + path + "; every placeholder is 48 x 48");
+        return SizeTable{};
+    }
+}
+
+Size SizeTable::lookup(std::string_view name) const {
+    if (auto it = names_.find(name); it != names_.end()) return it->second;
+    for (std::size_t length = name.size(); length > 0; --length) {
+        if (auto it = prefixes_.find(name.substr(0, length)); it != prefixes_.end()) return it->second;
+    }
+    return default_;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/GameError.h"
+
+namespace platform {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// Placeholder sizes by texture name, read from the text file `assets/sizes`
+// (its format is described at the top of that file): an exact name wins over a
+// family prefix, a longer prefix over a shorter one, and the default catches the rest.
+class SizeTable {
+public:
+    static constexpr Size kBuiltInDefault{48, 48};
+
+    // Lines that cannot be read are reported with their number and skipped.
+    static SizeTable parse(std::string_view text, const core::ErrorSink& report);
+    // A missing or unreadable file is reported and gives an empty table.
+    static SizeTable load(const std::string& path, const core::ErrorSink& report);
+
+    Size lookup(std::string_view name) const;
+
+private:
+    std::map<std::string, Size, std::less<>> names_;
+    std::map<std::string, Size, std::less<>> prefixes_;
+    Size default_ = kBuiltInDefault;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/GameError.h"
+#include "platform/app/AssetFolder.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/render/Texture.h"
+#include "platform/texture/ImageLoader.h"
+#include "platform/texture/PlaceholderArt.h"
+#include "platform/texture/SizeTable.h"
+#include "platform/texture/TextTable.h"
+
+namespace platform {
+
+// Every picture of the game by name. A name gives the same Texture object every
+// time, so pictures compare textures by identity. `assets/<name>.png` is the art
+// when it exists; until then a placeholder is drawn, sized by `assets/sizes` and,
+// for a text picture, saying what `assets/text/<language>` gives for the name.
+class TextureSource {
+public:
+    // `language` is "eng" or "chn", the game's language setting; anything else is
+    // reported and read as "eng". `images` may be null: placeholders only;
+    // `text` may be null: the built-in bitmap face.
+    TextureSource(AssetFolder assets, std::string language, std::shared_ptr<TextRasterizer> text,
+                  std::shared_ptr<ImageLoader> images, core::ErrorSink report);
+
+    // Throws core::GameError for a name that is not [A-Za-z0-9+_-]+.
+    std::shared_ptr<const Texture> getTexture(const std::string& name);
+
+    static bool isValidName(std::string_view name);
+    const std::string& language() const { return language_; }
+
+private:
+    std::shared_ptr<const Pixels> loadArt(const std::string& name);
+
+    AssetFolder assets_;
+    std::string language_;
+    std::shared_ptr<TextRasterizer> text_;
+    std::shared_ptr<ImageLoader> images_;
+    core::ErrorSink report_;
+    SizeTable sizes_;
+    TextTable words_;
+    PlaceholderArt art_;
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
+};
+
+}  // namespace platform

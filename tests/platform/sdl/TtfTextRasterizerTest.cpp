@@ -1,0 +1,56 @@
+#include "platform/sdl/TtfTextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/texture/PixelPainter.h"
+
+using platform::FontLocator;
+using platform::PixelPainter;
+using platform::TextStyle;
+using platform::TtfTextRasterizer;
+
+namespace {
+
+int inkedPixels(const platform::Pixels& pixels) {
+    int count = 0;
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) count += pixels.rgba[i] > 128;
+    return count;
+}
+
+}  // namespace
+
+// The fonts come with the game's packages (scripts/deps.sh).
+TEST(TtfTextRasterizerTest, WritesLatinAndChineseTextWrappedToTheBox) {
+    std::vector<std::string> reports;
+    TtfTextRasterizer text(FontLocator().locate("", ""), [&](const std::string& m) { reports.push_back(m); });
+    TextStyle style;
+    style.sizePx = 16;
+    auto latin = text.rasterize("Not enough gold", style, 200, 40);
+    auto chinese = text.rasterize("\xE9\x87\x91\xE5\xB8\x81\xE4\xB8\x8D\xE8\xB6\xB3", style, 200, 40);  // 金币不足
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    EXPECT_EQ(latin->width(), 200);
+    EXPECT_EQ(latin->height(), 40);
+    EXPECT_GT(inkedPixels(latin->pixels()), 40);
+    EXPECT_GT(inkedPixels(chinese->pixels()), 40);
+
+    // A narrow box takes the words on more lines.
+    const auto oneLine = PixelPainter::inkExtent(text.rasterize("one two three", style, 300, 100)->pixels());
+    const auto wrapped = PixelPainter::inkExtent(text.rasterize("one two three", style, 50, 100)->pixels());
+    ASSERT_TRUE(oneLine && wrapped);
+    EXPECT_GT(wrapped->bottom - wrapped->top, 2 * (oneLine->bottom - oneLine->top));
+    EXPECT_EQ(inkedPixels(text.rasterize("   ", style, 50, 20)->pixels()), 0);
+}
+
+TEST(TtfTextRasterizerTest, MissingFontsAreReportedAndTheBitmapFaceWrites) {
+    std::vector<std::string> reports;
+    TtfTextRasterizer text({"", "/nonexistent/font.ttc"}, [&](const std::string& m) { reports.push_back(m); });
+    TextStyle style;
+    auto latin = text.rasterize("HP", style, 60, 20);
+    auto chinese = text.rasterize("\xE9\x87\x91", style, 60, 20);
+    EXPECT_GT(inkedPixels(latin->pixels()), 10);
+    EXPECT_GT(inkedPixels(chinese->pixels()), 10);
+    // One for the Latin face that was never found, one for the Chinese file that will not open.
+    EXPECT_EQ(reports.size(), 2u);
+    text.rasterize("\xE9\x87\x91", style, 60, 20);
+    EXPECT_EQ(reports.size(), 2u);
+}

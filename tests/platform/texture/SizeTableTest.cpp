@@ -1,0 +1,54 @@
+#include "platform/texture/SizeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using platform::Size;
+using platform::SizeTable;
+
+TEST(SizeTableTest, ExactNameThenLongestPrefixThenDefault) {
+    const SizeTable table = SizeTable::parse(
+        "# comment\n"
+        "*  30 40\n"
+        "map*  50 50   # tiles\n"
+        "map2* 52 52\n"
+        "map200 10 11\n"
+        "\n",
+        {});
+    struct Case {
+        const char* name;
+        Size size;
+    };
+    for (const Case& c : {Case{"map200", {10, 11}}, Case{"map201", {52, 52}}, Case{"map2", {52, 52}},
+                          Case{"map300", {50, 50}}, Case{"ma", {30, 40}}, Case{"image029", {30, 40}}}) {
+        EXPECT_EQ(table.lookup(c.name), c.size) << c.name;
+    }
+}
+
+TEST(SizeTableTest, BadLinesAreReportedByNumberAndSkipped) {
+    std::vector<std::string> reports;
+    const SizeTable table = SizeTable::parse("image1 10\nimage2 0 5\nimage3 5 5 5\nimage4 x 5\nimage5 6 7\n",
+                                             [&](const std::string& m) { reports.push_back(m); });
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_NE(reports[0].find("line 1"), std::string::npos);
+    EXPECT_NE(reports[3].find("line 4"), std::string::npos);
+    EXPECT_EQ(table.lookup("image2"), SizeTable::kBuiltInDefault);
+    EXPECT_EQ(table.lookup("image5"), (Size{6, 7}));
+}
+
+TEST(SizeTableTest, TheShippedTableCoversTheLayoutFrames) {
+    std::vector<std::string> reports;
+    const SizeTable table = SizeTable::load(std::string(UMBRAFOLD_SOURCE_ASSETS) + "/sizes",
+                                            [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    EXPECT_EQ(table.lookup("image029"), (Size{340, 300}));
+    EXPECT_EQ(table.lookup("map200"), (Size{50, 50}));
+}
+
+TEST(SizeTableTest, AMissingFileIsReported) {
+    std::vector<std::string> reports;
+    const SizeTable table = SizeTable::load("/nonexistent/sizes", [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(table.lookup("anything"), SizeTable::kBuiltInDefault);
+}

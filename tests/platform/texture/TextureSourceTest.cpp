@@ -1,0 +1,180 @@
+#include "platform/texture/TextureSource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ScratchFolder.h"
+#include "platform/texture/PixelPainter.h"
+
+namespace fs = std::filesystem;
+using platform::AssetFolder;
+using platform::ImageLoader;
+using platform::Pixels;
+using platform::TextRasterizer;
+using platform::TextStyle;
+using platform::Texture;
+using platform::TextureSource;
+
+namespace {
+
+// Remembers what it was asked to write and inks the whole box, so that tests see
+// which words a placeholder carries.
+class RecordingRasterizer : public TextRasterizer {
+public:
+    std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle&, int w, int h) override {
+        texts.push_back(utf8);
+        auto pixels = std::make_shared<Pixels>(w, h);
+        platform::PixelPainter(*pixels).fill(0, 0, 1, 1, {255, 255, 255, 255});
+        return std::make_shared<const Texture>("text", pixels);
+    }
+    std::vector<std::string> texts;
+};
+
+class FixedLoader : public ImageLoader {
+public:
+    std::optional<Pixels> load(const fs::path& file, std::string& error) override {
+        loaded.push_back(file.filename().string());
+        if (fail) {
+            error = "broken file";
+            return std::nullopt;
+        }
+        return Pixels(3, 2);
+    }
+    bool fail = false;
+    std::vector<std::string> loaded;
+};
+
+class TextureSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder / "text");
+        write("sizes", "* 20 10\nimage029 340 300\nmap2* 50 50\n");
+        write("text/eng", "info215\tNot enough gold\n");
+        write("text/chn", "info215\t金币不足\n");
+    }
+
+    void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
+
+    TextureSource source(const std::string& language = "eng", std::shared_ptr<ImageLoader> loader = nullptr) {
+        return TextureSource(AssetFolder(folder), language, text, std::move(loader),
+                             [this](const std::string& m) { reports.push_back(m); });
+    }
+
+    ScratchFolder scratch{"textures"};
+    fs::path folder = scratch.path();
+    std::shared_ptr<RecordingRasterizer> text = std::make_shared<RecordingRasterizer>();
+    std::vector<std::string> reports;
+};
+
+}  // namespace
+
+TEST_F(TextureSourceTest, OneTextureObjectPerNameThatDisposingLeavesIntact) {
+    TextureSource textures = source();
+    auto first = textures.getTexture("image029");
+    const std::vector<std::uint8_t> before = first->pixels().rgba;
+    first->dispose();
+    auto again = textures.getTexture("image029");
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_EQ(again->pixels().rgba, before);
+    EXPECT_EQ(again->name(), "image029");
+    EXPECT_NE(textures.getTexture("image030").get(), first.get());
+}
+
+TEST_F(TextureSourceTest, RefusesNamesThatAreNotPlainWords) {
+    TextureSource textures = source();
+    for (const std::string name : {"", "../sizes", "a/b", "image.png", "a b", "image\n", "na\xC3\xAFve", "x\\y"}) {
+        EXPECT_THROW(textures.getTexture(name), core::GameError) << "'" << name << "'";
+    }
+    for (const std::string name : {"num+w", "num-w", "a_b", "Z9"}) {
+        EXPECT_NO_THROW(textures.getTexture(name)) << name;
+    }
+}
+
+TEST_F(TextureSourceTest, PlaceholdersTakeTheirSizeFromTheTable) {
+    TextureSource textures = source();
+    auto frame = textures.getTexture("image029");
+    EXPECT_EQ(frame->width(), 340);
+    EXPECT_EQ(frame->height(), 300);
+    EXPECT_EQ(textures.getTexture("map201")->width(), 50);
+    EXPECT_EQ(textures.getTexture("button000")->width(), 20);
+}
+
+TEST_F(TextureSourceTest, TextPicturesSayTheWordsOfTheChosenLanguage) {
+    source("eng").getTexture("info215");
+    source("chn").getTexture("info215");
+    source("eng").getTexture("info999");
+    ASSERT_FALSE(text->texts.empty());
+    EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "Not enough gold"), text->texts.end());
+    EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "金币不足"), text->texts.end());
+    // No entry: the picture is labelled with its name.
+    EXPECT_EQ(text->texts.back(), "info999");
+}
+
+TEST_F(TextureSourceTest, AnUnknownLanguageIsReportedAndReadsAsEnglish) {
+    TextureSource textures = source("xx");
+    EXPECT_EQ(textures.language(), "eng");
+    EXPECT_FALSE(reports.empty());
+    textures.getTexture("info215");
+    EXPECT_EQ(text->texts.back(), "Not enough gold");
+}
+
+TEST_F(TextureSourceTest, NumberGlyphsShowTheirCharacter) {
+    TextureSource textures = source();
+    textures.getTexture("num7r");
+    EXPECT_EQ(text->texts.back(), "7");
+    textures.getTexture("numxw");
+    EXPECT_EQ(text->texts.back(), "\u00D7");
+}
+
+TEST_F(TextureSourceTest, APictureFileReplacesThePlaceholder) {
+    write("image777.png", "not looked at by the fixed loader");
+    auto loader = std::make_shared<FixedLoader>();
+    TextureSource textures = source("eng", loader);
+    auto art = textures.getTexture("image777");
+    EXPECT_EQ(art->width(), 3);
+    EXPECT_EQ(art->height(), 2);
+    // No file, no load.
+    textures.getTexture("image778");
+    EXPECT_EQ(loader->loaded, std::vector<std::string>{"image777.png"});
+}
+
+TEST_F(TextureSourceTest, AnUnreadablePictureFileIsReportedAndDrawnAsAPlaceholder) {
+    write("image777.png", "garbage");
+    auto loader = std::make_shared<FixedLoader>();
+    loader->fail = true;
+    TextureSource textures = source("eng", loader);
+    auto art = textures.getTexture("image777");
+    EXPECT_EQ(art->width(), 20);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("broken file"), std::string::npos);
+}
+
+TEST_F(TextureSourceTest, MissingTablesAreReportedAndGiveDefaultPlaceholders) {
+    fs::remove(folder / "sizes");
+    fs::remove(folder / "text" / "eng");
+    TextureSource textures = source();
+    EXPECT_EQ(reports.size(), 2u);
+    auto picture = textures.getTexture("info215");
+    EXPECT_EQ(picture->width(), platform::SizeTable::kBuiltInDefault.width);
+    EXPECT_EQ(text->texts.back(), "info215");
+}
+
+// Without any font library the built-in face still writes the name on the panel.
+TEST_F(TextureSourceTest, BuiltInFacePlaceholderShowsBorderPanelAndLabel) {
+    TextureSource textures(AssetFolder(folder), "eng", nullptr, nullptr, {});
+    auto picture = textures.getTexture("image029");
+    Pixels copy = picture->pixels();
+    platform::PixelPainter painter(copy);
+    const platform::Rgba edge = painter.at(0, 0);
+    const platform::Rgba panel = painter.at(10, 10);
+    EXPECT_EQ(edge.a, 255);
+    EXPECT_EQ(panel.a, 255);
+    EXPECT_NE(edge, panel);
+    int ink = 0;
+    for (int y = 100; y < 200; ++y) {
+        for (int x = 0; x < 340; ++x) ink += painter.at(x, y) == platform::Rgba{255, 255, 255, 255};
+    }
+    EXPECT_GT(ink, 100) << "the label is missing";
+}
