@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/store/PosixFileSystem.h"
+#include "platform/texture/AssetFiles.h"
 
 namespace platform {
 
@@ -18,6 +19,11 @@ bool readSide(std::istringstream& in, int& side) {
 
 SizeTable SizeTable::parse(std::string_view text, const core::ErrorSink& report) {
     SizeTable table;
+    table.parseInto(text, report);
+    return table;
+}
+
+void SizeTable::parseInto(std::string_view text, const core::ErrorSink& report) {
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -35,19 +41,24 @@ SizeTable SizeTable::parse(std::string_view text, const core::ErrorSink& report)
             continue;
         }
         if (key == "*") {
-            table.default_ = size;
+            default_ = size;
         } else if (key.back() == '*') {
-            table.prefixes_[key.substr(0, key.size() - 1)] = size;
+            prefixes_[key.substr(0, key.size() - 1)] = size;
         } else {
-            table.names_[key] = size;
+            names_[key] = size;
         }
     }
-    return table;
 }
 
 SizeTable SizeTable::load(const std::string& path, const core::ErrorSink& report) {
     try {
-        return parse(PosixFileSystem().readFile(path), report);
+        SizeTable table;
+        for (const auto& file : AssetFiles::read(path)) {
+            table.parseInto(file.text, [&](const std::string& message) {
+                if (report) report(file.name + ": " + message);
+            });
+        }
+        return table;
     } catch (const FileSystemError&) {
         if (report) report("no size table at " + path + "; every placeholder is 48 x 48");
         return SizeTable{};

@@ -14,8 +14,8 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-// Placeholder sizes by texture name, read from the text file `assets/sizes`
-// (its format is described at the top of that file): an exact name wins over a
+// Placeholder sizes by texture name, read from the text files of `assets/sizes/`
+// in name order (the format is described at the top of common.txt): an exact name wins over a
 // family prefix, a longer prefix over a shorter one, and the default catches the rest.
 class SizeTable {
 public:
@@ -29,6 +29,8 @@ public:
     Size lookup(std::string_view name) const;
 
 private:
+    void parseInto(std::string_view text, const core::ErrorSink& report);
+
     std::map<std::string, Size, std::less<>> names_;
     std::map<std::string, Size, std::less<>> prefixes_;
     Size default_ = kBuiltInDefault;

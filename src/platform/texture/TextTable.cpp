@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/store/PosixFileSystem.h"
+#include "platform/texture/AssetFiles.h"
 
 namespace platform {
 
@@ -24,10 +25,15 @@ std::string unescape(std::string_view text) {
 }  // namespace
 
 TextTable TextTable::parse(std::string_view text, const core::ErrorSink& report) {
+    TextTable table;
+    table.parseInto(text, report);
+    return table;
+}
+
+void TextTable::parseInto(std::string_view text, const core::ErrorSink& report) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-    TextTable table;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -39,17 +45,22 @@ TextTable TextTable::parse(std::string_view text, const core::ErrorSink& report)
             continue;
         }
         std::string name = line.substr(0, tab);
-        if (table.texts_.contains(name) && report) {
+        if (texts_.contains(name) && report) {
             report("text line " + std::to_string(number) + ": '" + name + "' given again; the later text is used");
         }
-        table.texts_[std::move(name)] = unescape(std::string_view(line).substr(tab + 1));
+        texts_[std::move(name)] = unescape(std::string_view(line).substr(tab + 1));
     }
-    return table;
 }
 
 TextTable TextTable::load(const std::string& path, const core::ErrorSink& report) {
     try {
-        return parse(PosixFileSystem().readFile(path), report);
+        TextTable table;
+        for (const auto& file : AssetFiles::read(path)) {
+            table.parseInto(file.text, [&](const std::string& message) {
+                if (report) report(file.name + ": " + message);
+            });
+        }
+        return table;
     } catch (const FileSystemError&) {
         if (report) report("no text table at " + path + "; text pictures show their names");
         return TextTable{};

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// The words of the text pictures in one language, read from `assets/text/eng` or
-// `assets/text/chn`: one `name<TAB>text` a line, UTF-8; blank lines and lines
+// The words of the text pictures in one language, read from the files of
+// `assets/text/eng/` or `assets/text/chn/` in name order: one `name<TAB>text` a line, UTF-8; blank lines and lines
 // starting with '#' are skipped; in the text, "\n" breaks the line and "\\" is a
 // backslash. A name given twice keeps its last text, and the repeat is reported.
 class TextTable {
@@ -22,6 +22,8 @@ public:
     std::optional<std::string> lookup(std::string_view name) const;
 
 private:
+    void parseInto(std::string_view text, const core::ErrorSink& report);
+
     std::map<std::string, std::string, std::less<>> texts_;
 };
 

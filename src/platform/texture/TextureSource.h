@@ -18,7 +18,7 @@ namespace platform {
 
 // Every picture of the game by name. A name gives the same Texture object every
 // time, so pictures compare textures by identity. `assets/<name>.png` is the art
-// when it exists; until then a placeholder is drawn, sized by `assets/sizes` and,
+// when it exists; until then a placeholder is drawn, sized by the tables in `assets/sizes/` and,
 // for a text picture, saying what `assets/text/<language>` gives for the name.
 class TextureSource {
 public:

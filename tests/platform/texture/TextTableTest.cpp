@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "support/TempFolder.h"
+
 #include "platform/texture/Utf8.h"
 
 using platform::TextTable;
@@ -40,4 +45,20 @@ TEST(TextTableTest, TheShippedLanguagesGiveTheSameNamesInTheirOwnWords) {
         EXPECT_FALSE(platform::Utf8::containsCjk(*english.lookup(name))) << name;
         EXPECT_TRUE(platform::Utf8::containsCjk(*chinese.lookup(name))) << name;
     }
+}
+
+TEST(TextTableTest, AFolderOfTablesReadsAsOneInNameOrder) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path());
+    std::ofstream(folder.path() / "b-shop.txt") << "info215\tLater\ninfo300\tShop\n";
+    std::ofstream(folder.path() / "a-common.txt") << "info215\tEarlier\nbroken line\n";
+    std::ofstream(folder.path() / ".hidden") << "info999\tSkipped\n";
+    std::vector<std::string> reports;
+    const TextTable table = TextTable::load(folder.str(), [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_EQ(table.lookup("info215"), "Later");
+    EXPECT_EQ(table.lookup("info300"), "Shop");
+    EXPECT_FALSE(table.lookup("info999"));
+    ASSERT_EQ(reports.size(), 2u);  // the broken line and the repeat, each naming its file
+    EXPECT_EQ(reports[0].rfind("a-common.txt: ", 0), 0u);
+    EXPECT_EQ(reports[1].rfind("b-shop.txt: ", 0), 0u);
 }
