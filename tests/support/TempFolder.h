@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder for one test, removed afterwards. Named after the running test and
+// A fresh, empty folder for one test, removed afterwards. Named after the running test and
 // the process, since ctest runs tests side by side in separate processes.
 class TempFolder {
 public:
@@ -18,6 +18,7 @@ public:
         }
         path_ = std::filesystem::path(::testing::TempDir()) / ("umbrafold-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -28,6 +29,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::AssetFolder;
@@ -22,7 +22,7 @@ TEST(AssetFolderTest, ResolvesPlainRelativePathsAndRefusesTheRest) {
 }
 
 TEST(AssetFolderTest, AGivenFolderWinsAndAMissingOneIsReported) {
-    const ScratchFolder folder("assets-given");
+    const TempFolder folder;
     const fs::path given = folder.path();
     std::vector<std::string> reports;
     auto sink = [&](const std::string& m) { reports.push_back(m); };

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/CountingRenderer.h"
@@ -54,7 +54,7 @@ protected:
         };
     }
 
-    ScratchFolder data{"headless-host"};
+    TempFolder data;
     HostSettings settings;
 };
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
@@ -21,7 +21,7 @@ TEST(HeadlessScreenshotTest, ASmallDisplayTreeIsWrittenAtTheScreenSizeAndShows) 
     HostSettings settings;
     settings.width = 180;
     settings.height = 320;
-    const ScratchFolder folder("screenshot");
+    const TempFolder folder;
     settings.dataFolder = (folder / "data").string();
     const fs::path file = folder / "shot.png";
     std::vector<std::string> reports;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/sound/SilentSoundSystem.h"
 #include "platform/sound/ToneGenerator.h"
@@ -39,7 +39,7 @@ protected:
         return done();
     }
 
-    ScratchFolder scratch{"sdl-sound"};
+    TempFolder scratch;
     fs::path folder = scratch.path();
     std::vector<std::string> reports;
     std::unique_ptr<SoundSystem> sound;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/Container.h"
 #include "platform/display/ErrorReporter.h"
@@ -62,7 +62,7 @@ TEST(SdlWindowAppTest, TheLoopTurnsMouseWindowAndKeyEventsIntoTheGamesEvents) {
     platform::ErrorReporter::install([&](const std::string& m) { reports.push_back(m); });
     HostSettings settings;
     settings.mute = true;
-    const ScratchFolder data("window-app");
+    const TempFolder data;
     settings.dataFolder = data.path().string();
     std::vector<std::string> heard;
     int frames = 0;

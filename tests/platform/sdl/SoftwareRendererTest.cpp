@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/texture/PixelPainter.h"
 
@@ -110,7 +110,7 @@ TEST(SoftwareRendererTest, PixelatedQuadsKeepHardEdges) {
 }
 
 TEST(SoftwareRendererTest, SavesTheFrameAsAPngOfTheScreenSize) {
-    const ScratchFolder folder("software-renderer");
+    const TempFolder folder;
     const fs::path file = folder / "frame.png";
     SoftwareRenderer renderer(10, 10);
     auto blue = solid(4, 4, {0, 0, 255, 255});

@@ -29,7 +29,7 @@ protected:
     }
 
     TempFolder temp;
-    fs::path folder = temp.path();
+    fs::path folder = temp / "saves";  // not there yet: the store makes it
     std::vector<std::string> reports;
 };
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::FontLocator;
@@ -32,7 +32,7 @@ protected:
         }, {(root / "nothing-here").string(), (root / "system").string()});
     }
 
-    ScratchFolder scratch{"fonts-locator"};
+    TempFolder scratch;
     fs::path root = scratch.path();
     std::map<std::string, std::string> environment;
 };

@@ -49,7 +49,6 @@ TEST(TextTableTest, TheShippedLanguagesGiveTheSameNamesInTheirOwnWords) {
 
 TEST(TextTableTest, AFolderOfTablesReadsAsOneInNameOrder) {
     TempFolder folder;
-    std::filesystem::create_directories(folder.path());
     std::ofstream(folder.path() / "b-shop.txt") << "info215\tLater\ninfo300\tShop\n";
     std::ofstream(folder.path() / "a-common.txt") << "info215\tEarlier\nbroken line\n";
     std::ofstream(folder.path() / ".hidden") << "info999\tSkipped\n";

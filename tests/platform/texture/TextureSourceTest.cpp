@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "platform/texture/PixelPainter.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
                              [this](const std::string& m) { reports.push_back(m); });
     }
 
-    ScratchFolder scratch{"textures"};
+    TempFolder scratch;
     fs::path folder = scratch.path();
     std::shared_ptr<RecordingRasterizer> text = std::make_shared<RecordingRasterizer>();
     std::vector<std::string> reports;

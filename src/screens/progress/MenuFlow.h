@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/EventDispatcher.h"
+
+namespace platform {
+class Container;
+}
+
+namespace game {
+
+struct Sysinfo;
+class SpArr;
+class Img;
+class RelicScreen;
+class SkillUpgradePanel;
+class UnitListScreen;
+class DifficultyInfoPanel;
+
+// The menu flow (Sysinfo slot 7): holds the progression screens, which exist from the
+// creation of the registry on, since every derivation of the run-time tables ends with
+// the relic screen's bonuses, and routes the touches of the title screen.
+class MenuFlow {
+public:
+    MenuFlow();
+    ~MenuFlow();
+    MenuFlow(const MenuFlow&) = delete;
+    MenuFlow& operator=(const MenuFlow&) = delete;
+
+    std::shared_ptr<RelicScreen> relicScreen;
+    std::shared_ptr<SkillUpgradePanel> skillUpgradePanel;
+    std::shared_ptr<UnitListScreen> unitListScreen;
+    std::shared_ptr<DifficultyInfoPanel> difficultyInfoPanel;  // the difficulty screens' boss card
+
+    // Once the scene is built, before the loading ends.
+    void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
+    // Once the game is ready: from now on the end of every touch on "stage" goes to the
+    // title-logo gift while the title screen is what the player sees.
+    void afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr);
+
+private:
+    std::weak_ptr<platform::Container> touchLayer_;
+    platform::ListenerId touchListener_ = 0;
+};
+
+}  // namespace game

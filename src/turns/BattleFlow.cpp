@@ -1,0 +1,11 @@
+#include "turns/BattleFlow.h"
+
+#include "screens/progress/ResultScreen.h"
+
+namespace game {
+
+BattleFlow::BattleFlow() : resultScreen(std::make_shared<ResultScreen>()) {}
+
+BattleFlow::~BattleFlow() = default;
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boot/Img.h"
+#include "boot/SpArr.h"
+#include "boot/Sysinfo.h"
+#include "platform/display/Image.h"
+#include "ui/Position.h"
+
+namespace platform {
+class Store;
+}
+
+namespace game {
+
+// How a pop-up lives, the seven numbers of showPopup in their order. Counts are
+// frames of the game's 60 a second; distances are design pixels.
+//
+//   shownFrames  frames it stays at its start alpha once it has appeared
+//   fadeFrames   frames over which it then fades to nothing; it is gone
+//                shownFrames + fadeFrames frames after it appeared
+//   delayFrames  frames it waits, hidden but already in place, before it appears
+//   driftX       moves right by this much every frame after it appeared
+//   growth       added to its size factor (1 at the start) every frame, about its centre
+//   driftY       moves down by this much every frame (negative: it rises)
+//   startAlpha   its alpha when it appears
+//
+// So a hint {30, 120, 0, 0, 0, -0.5, 1} rises for two and a half seconds, fading over
+// the last two, and hints chained 180 frames apart follow one another; a floating
+// text {60, 0, 10, 0, 0, -0.5, 1} waits 10 frames, rises for 60 and vanishes; a heal
+// {60, 0, 0, 0, 0.05, 0, 1} swells to nearly four times its size; flip-book frames
+// {4, 0, d, 0, 0, 0, 1} started 3 frames apart play in order.
+struct PopupMotion {
+    double shownFrames = 0;
+    double fadeFrames = 0;
+    double delayFrames = 0;
+    double driftX = 0;
+    double growth = 0;
+    double driftY = 0;
+    double startAlpha = 1;
+};
+
+// Makes the named pictures and buttons of every screen, and the passing pop-ups
+// (Sysinfo slot 10).
+class ImageFactory {
+public:
+    // The marker before a pop-up's value: the value follows the picture as digits.
+    static constexpr int kWithDigits = -1;
+    // The marker of a flip-book frame: drawn with additive blending, so that two
+    // frames overlapping for a moment flash rather than one hiding the other.
+    static constexpr int kFlash = 99;
+
+    // Adds a picture of `texture`, drawn at the scale (slot 0), on top of the layer
+    // SpArr[layer] and stores it as Img[name], replacing an older entry (the older
+    // picture stays where it is, out of reach of the name). Returns the new entry.
+    //
+    // x and y place its top-left corner (Position.h): numbers are design pixels;
+    // "center"/"centerN" and "rightN" for x, "center"/"centerN" and "bottomN" for y
+    // measure against the screen. Not given: 0, for the caller to place.
+    //
+    // A non-empty `pressed` texture makes a button: it sends "triggered" and has
+    // `enabled`; its face is also Img[name + "buttonup"] and the `middle` picture,
+    // centred over the face and always shown, Img[name + "buttonmiddle"]. A middle
+    // picture without a pressed texture is refused.
+    //
+    // `sizeX` and `sizeY` multiply the scale across and down: the full-screen
+    // backdrops pass 10, 10; the boss mark passes 1 and its flag (0 when it is not
+    // set, which draws nothing).
+    //
+    // Refused with core::GameError, before anything is made: a layer that does not
+    // exist, a texture the source refuses, a position that means nothing on its axis.
+    std::shared_ptr<platform::DisplayObject> createImage(SpArr& sparr, Img& img, Sysinfo& sysinfo,
+                                                         const std::string& name, const std::string& texture,
+                                                         const std::string& layer, Position x = {}, Position y = {},
+                                                         const std::string& pressed = "",
+                                                         const std::string& middle = "", double sizeX = 1,
+                                                         double sizeY = 1);
+
+    // Shows `texture` at (x, y) on SpArr[layer], on top of what is there, and takes
+    // it away (removed and disposed) when its life (PopupMotion) is over. x and y
+    // are design pixels or the screen forms of createImage, measured on the whole
+    // pop-up. The caller keeps no handle. `marker` kFlash makes a flip-book frame;
+    // 0 is a plain pop-up.
+    void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
+                   const PopupMotion& motion, const std::string& layer, int marker = 0);
+    // The same with `value` following the picture as white digits (red when it is
+    // negative, like every number the game shows). `marker` must be kWithDigits and
+    // the value whole. The digits belong to the pop-up, so `img` names none of them.
+    void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
+                   const PopupMotion& motion, const std::string& layer, int marker, double value, Img& img);
+
+    // Removes and disposes every child of the layer; the layer itself stays.
+    void clearLayer(SpArr& sparr, const std::string& layer);
+
+    // The backup persisted store, opened and read by the root object.
+    platform::Store* backupStore = nullptr;
+
+private:
+    std::shared_ptr<platform::Image> picture(Sysinfo& sysinfo, const std::string& texture, double sizeX,
+                                             double sizeY) const;
+    void popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
+               const PopupMotion& motion, const std::string& layer, int marker, const double* value);
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "boot/ErrorReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "boot/Img.h"
+#include "boot/SpArr.h"
+#include "boot/Sysinfo.h"
+#include "boot/SystemCore.h"
+#include "platform/store/StoreRegistry.h"
+#include "support/TempFolder.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ErrorReporterTest : public ::testing::Test {
+protected:
+    void SetUp() override { reporter.logFile = (folder / ErrorReporter::kLogFileName).string(); }
+
+    std::string log() const {
+        std::ifstream file(reporter.logFile);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    TempFolder temp;
+    const fs::path folder = temp.path();
+    ErrorReporter reporter;
+};
+
+TEST_F(ErrorReporterTest, ATraceGoesWithItsTimeToStandardErrorAndTheLog) {
+    ::testing::internal::CaptureStderr();
+    reporter.reportError("refresh: no record at 4");
+    reporter.reportError("attack: no tile", 0, 1);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    const std::regex line(
+        R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} error: refresh: no record at 4\n.*attack: no tile\n)");
+    EXPECT_TRUE(std::regex_match(printed, line)) << printed;
+    EXPECT_EQ(log(), printed);
+}
+
+TEST_F(ErrorReporterTest, TheStartUpsEmptyTraceRecordsNothing) {
+    ::testing::internal::CaptureStderr();
+    reporter.reportError("", 0, 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(reporter.logFile));
+}
+
+TEST_F(ErrorReporterTest, AnUnwritableLogCostsTheLogLineAlone) {
+    reporter.logFile = (folder / "no-such-folder" / "errors.log").string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(reporter.reportError("still reported"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("still reported"), std::string::npos);
+}
+
+TEST_F(ErrorReporterTest, AFullLogStartsAfreshBesideTheOlderOne) {
+    {
+        std::ofstream big(reporter.logFile);
+        big << std::string(ErrorReporter::kLogLimitBytes + 1, 'x');
+    }
+    ::testing::internal::CaptureStderr();
+    reporter.reportError("after the limit");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::exists(reporter.logFile + ".old"));
+    EXPECT_LT(fs::file_size(reporter.logFile), 100u);
+    EXPECT_NE(log().find("after the limit"), std::string::npos);
+}
+
+TEST_F(ErrorReporterTest, TheVersionIsTheSaveVersionOfTheNextStart) {
+    platform::StoreRegistry stores(folder.string(), [](const std::string&) {});
+    Sysinfo sysinfo;
+    sysinfo.system = std::make_shared<SystemCore>();
+    sysinfo.system->store = &stores.open("Umbrafoldsysinfo");
+    reporter.initVersion(sysinfo, sysinfo.version);
+    EXPECT_EQ(sysinfo.system->store->data().get("bigv"), core::Value("r115"));
+
+    Img img;
+    SpArr sparr;
+    reporter.finishBoot(img, sysinfo, sparr, sysinfo.version);
+    EXPECT_NE(log().find("boot finished, version r115"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::test

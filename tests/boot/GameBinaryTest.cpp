@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "boot/GameDocument.h"
+#include "core/ValueJson.h"
+#include "support/TempFolder.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+using core::Value;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// The built game, run as a person runs it: `umbrafold --headless --data-dir D --script S`.
+class GameBinaryTest : public ::testing::Test {
+protected:
+    GameRun play(const std::string& script, const std::string& extraFlags = "") const {
+        const fs::path file = folder / "script.txt";
+        std::ofstream(file) << script;
+        const std::string command = std::string(UMBRAFOLD_GAME_BINARY) + " --headless --data-dir " +
+                                    (folder / "data").string() + " --script " + file.string() + " " + extraFlags +
+                                    " 2>" + (folder / "stderr.txt").string();
+        GameRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> chunk{};
+        for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    std::string errors() const {
+        std::ifstream file(folder / "stderr.txt");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    TempFolder temp;
+    const fs::path folder = temp.path();
+};
+
+void expectPlayerDataLayout(const Value& playdata) {
+    ASSERT_TRUE(playdata.isArray());
+    ASSERT_EQ(playdata.length(), 12u);
+    const std::pair<int, std::size_t> lengths[] = {{0, 8},  {1, 30}, {2, 30}, {3, 30}, {4, 6},   {5, 20},
+                                                   {6, 15}, {7, 20}, {9, 30}, {10, 30}, {11, 30}};
+    for (const auto& [sub, length] : lengths) EXPECT_EQ(playdata.get(sub).length(), length) << "sub-array " << sub;
+    EXPECT_GE(playdata.get(8).length(), 5u);
+    EXPECT_EQ(playdata.get(1).get(0), Value(0)) << "the first story floor is open";
+    for (int floor = 1; floor < 30; ++floor) EXPECT_EQ(playdata.get(1).get(floor), Value(-1));
+    EXPECT_TRUE(playdata.get(4).get(0).isArray()) << "boss 0 is owned";
+    EXPECT_EQ(playdata.get(4).get(0).length(), 4u);
+    for (int boss = 1; boss < 6; ++boss) EXPECT_FALSE(playdata.get(4).get(boss).isPresent());
+    for (int monster = 0; monster < 20; ++monster) EXPECT_FALSE(playdata.get(5).get(monster).isPresent());
+}
+
+TEST_F(GameBinaryTest, AFirstRunWritesTheDefaultsAndANewGameThatASecondRunKeeps) {
+    const GameRun first =
+        play("frames 120\nset Umbrafoldsysinfo soundoff true\nstore Umbrafoldsysinfo\n", "--lang zh-TW");
+    ASSERT_EQ(first.exitCode, 0) << errors();
+    const Value stored = core::ValueJson::read(first.out);
+    const std::pair<const char*, Value> expected[] = {
+        {"fwidth", 540},       {"fheight", 960},           {"t", 1.5},        {"rh", 0},
+        {"chn", "chn"},        {"othersoundoff", false},   {"actioneffectoff", false},
+        {"addr", false},       {"version", 0},             {"andoff", false}, {"versiontestnum", 5},
+        {"addnum", 0},         {"state", 0},               {"lose", false},   {"bgm", 0},
+        {"ready", 1},          {"loadgct", false},         {"battlestop", false},
+        {"complete", false},   {"bigv", "r115"},           {"soundoff", true},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(stored.get(name), value) << name;
+    for (const char* flag : GameDocument::kHintFlags) EXPECT_EQ(stored.get(flag), Value(true)) << flag;
+    expectPlayerDataLayout(stored.get("playdata"));
+
+    const GameRun second = play("frames 120\nstore Umbrafoldsysinfo\n", "--lang en");
+    ASSERT_EQ(second.exitCode, 0) << errors();
+    const Value again = core::ValueJson::read(second.out);
+    EXPECT_EQ(again, stored) << "every key kept, the language and the music setting included";
+}
+
+TEST_F(GameBinaryTest, AScriptErrorIsOneLineAndAFailingExit) {
+    const GameRun run = play("frames 50\ntap nosuchpicture\nframes 10\n");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(errors().find("script line 2: no object named \"nosuchpicture\""), std::string::npos) << errors();
+}
+
+TEST_F(GameBinaryTest, ABadFlagIsRefusedWithTheUsage) {
+    const GameRun run = play("frames 1\n", "--target 9");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(errors().find("usage: umbrafold"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,209 @@
+// The screens as the scene build leaves them, one golden dump a screen layer.
+//
+// Every file tests/ui/golden/screens/<layer>.txt is the dump of the layer of that
+// key (the script runner's `dump` format). After a deliberate change to a screen,
+// write its file anew and read the difference before keeping it:
+//
+//   UMBRAFOLD_UPDATE_GOLDEN=winfailstage,uistage ctest -R ScreenGoldenTest
+//
+// A new screen's file is made the same way. Run only this test with the variable
+// set: other golden tests read it too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boot/Img.h"
+#include "boot/SpArr.h"
+#include "boot/Sysinfo.h"
+#include "boot/SystemCore.h"
+#include "core/GameError.h"
+#include "platform/app/AssetFolder.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/script/DisplayDump.h"
+#include "platform/store/StoreRegistry.h"
+#include "platform/texture/TextureSource.h"
+#include "support/TempFolder.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
+#include "ui/SceneBuilder.h"
+#include "ui/SceneNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGoldenFolder =
+    (fs::path(UMBRAFOLD_SOURCE_ASSETS) / ".." / "tests" / "ui" / "golden" / "screens").lexically_normal();
+
+// The keys named in UMBRAFOLD_UPDATE_GOLDEN, comma separated.
+std::set<std::string> keysToWrite() {
+    std::set<std::string> keys;
+    const char* list = std::getenv("UMBRAFOLD_UPDATE_GOLDEN");
+    std::stringstream in(list ? list : "");
+    for (std::string key; std::getline(in, key, ',');) {
+        if (!key.empty()) keys.insert(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> goldenKeys() {
+    std::vector<std::string> keys;
+    if (!fs::is_directory(kGoldenFolder)) return keys;
+    for (const auto& entry : fs::directory_iterator(kGoldenFolder)) {
+        if (entry.path().extension() == ".txt") keys.push_back(entry.path().stem().string());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The whole scene as the game's root builds it on the default 540 x 960 window
+// (scale 1.5): the game's own size and text tables, a first start's store, the
+// services the build uses. What the texture source reports is kept.
+class BuiltScene {
+public:
+    explicit BuiltScene(const std::string& language) : stores_(temp_.str(), [this](const std::string& m) {
+        reports.push_back(m);
+    }) {
+        constexpr int kWidth = 540, kHeight = 960;
+        platform::Store& store = stores_.open("Umbrafoldsysinfo");
+        for (const char* flag : {"soundoff", "othersoundoff", "actioneffectoff"}) store.data().set(flag, false);
+
+        sysinfo.scale = kWidth / 360.0;
+        sysinfo.screenWidth = kWidth;
+        sysinfo.screenHeight = kHeight;
+        sysinfo.system = std::make_shared<game::SystemCore>();
+        sysinfo.system->store = &store;
+        sysinfo.sceneBuilder = std::make_shared<game::SceneBuilder>();
+        sysinfo.numbers = std::make_shared<game::NumberWidgets>();
+        sysinfo.textures = std::make_shared<platform::TextureSource>(
+            platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), language, nullptr, nullptr,
+            [this](const std::string& message) { reports.push_back(message); });
+        sysinfo.images = std::make_shared<game::ImageFactory>();
+
+        stage_ = std::make_shared<platform::Stage>(kWidth, kHeight);
+        auto root = std::make_shared<platform::Container>();
+        stage_->addChild(root);
+        sparr.set("stage", root);
+        try {
+            sysinfo.sceneBuilder->buildScene(img, sysinfo, sparr);
+        } catch (const core::GameError& error) {
+            failure = error.what();
+        }
+    }
+
+    int buildStage() const { return sysinfo.sceneBuilder->buildStage; }
+    std::string dump(const std::string& layer) const {
+        std::ostringstream out;
+        platform::DisplayDump::write(out, sparr.at(layer), game::SceneNames(sparr, img));
+        return out.str();
+    }
+
+    std::vector<std::string> reports;
+    std::string failure;
+    game::Sysinfo sysinfo;
+    game::SpArr sparr;
+    game::Img img;
+
+private:
+    TempFolder temp_;
+    platform::StoreRegistry stores_;
+    std::shared_ptr<platform::Stage> stage_;
+};
+
+// Empty when the dumps agree, else where they first part, line by line.
+std::string firstDifference(const std::string& built, const std::string& golden) {
+    std::istringstream a(built), b(golden);
+    std::string lineA, lineB;
+    for (int number = 1;; ++number) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "";
+        if (moreA != moreB || lineA != lineB) {
+            return "line " + std::to_string(number) + "\n  built:  " + (moreA ? lineA : "(end)") +
+                   "\n  golden: " + (moreB ? lineB : "(end)");
+        }
+    }
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+// One build in each language for all the tests.
+class ScreenGoldenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        english = std::make_unique<BuiltScene>("eng");
+        chinese = std::make_unique<BuiltScene>("chn");
+    }
+    static void TearDownTestSuite() {
+        english.reset();
+        chinese.reset();
+    }
+    static std::unique_ptr<BuiltScene> english;
+    static std::unique_ptr<BuiltScene> chinese;
+};
+
+std::unique_ptr<BuiltScene> ScreenGoldenTest::english;
+std::unique_ptr<BuiltScene> ScreenGoldenTest::chinese;
+
+TEST_F(ScreenGoldenTest, TheWholeSceneBuildsWithNothingRefusedOrReported) {
+    for (const BuiltScene* scene : {english.get(), chinese.get()}) {
+        const std::string language = scene == english.get() ? "eng" : "chn";
+        EXPECT_EQ(scene->failure, "") << language;
+        EXPECT_EQ(scene->buildStage(), 4) << language;
+        EXPECT_TRUE(scene->reports.empty()) << language << ":\n" << joined(scene->reports);
+    }
+}
+
+TEST_F(ScreenGoldenTest, EveryScreenLayerMatchesItsGoldenDump) {
+    const BuiltScene& scene = *english;
+    ASSERT_EQ(scene.buildStage(), 4) << scene.failure;
+
+    const std::set<std::string> toWrite = keysToWrite();
+    for (const std::string& key : toWrite) {
+        ASSERT_TRUE(scene.sparr.has(key)) << "no layer '" << key << "' to write a golden dump of";
+        fs::create_directories(kGoldenFolder);
+        std::ofstream(kGoldenFolder / (key + ".txt")) << scene.dump(key);
+    }
+
+    const std::vector<std::string> keys = goldenKeys();
+    EXPECT_FALSE(keys.empty()) << "no golden dumps in " << kGoldenFolder;
+    for (const std::string& key : keys) {
+        if (!scene.sparr.has(key)) {
+            ADD_FAILURE() << kGoldenFolder / (key + ".txt") << " names no layer of the scene";
+            continue;
+        }
+        EXPECT_EQ(firstDifference(scene.dump(key), readFile(kGoldenFolder / (key + ".txt"))), "")
+            << "layer " << key;
+    }
+}
+
+// The language changes the words on the text pictures, never the scene: the same
+// pictures stand in the same places at the same sizes.
+TEST_F(ScreenGoldenTest, BothLanguagesBuildTheSameTree) {
+    ASSERT_EQ(english->buildStage(), 4) << english->failure;
+    ASSERT_EQ(chinese->buildStage(), 4) << chinese->failure;
+    EXPECT_EQ(english->dump("stage"), chinese->dump("stage"));
+}
+
+}  // namespace
