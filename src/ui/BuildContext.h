@@ -10,6 +10,7 @@
 namespace game {
 
 class ImageFactory;
+class NumberWidgets;
 
 // What every screen build works with while the scene is built: the three tables
 // and the services it makes elements with.
@@ -24,6 +25,8 @@ public:
     SpArr& sparr() const { return sparr_; }
     // Slot 10; core::GameError when it is missing.
     ImageFactory& images() const;
+    // Slot 5; core::GameError when it is missing.
+    NumberWidgets& numbers() const;
 
     // Creates an empty layer, enters it in SpArr under `key`, hides it when asked
     // and adds it on top of SpArr[parent], before any element goes into it.

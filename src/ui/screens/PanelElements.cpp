@@ -5,15 +5,6 @@
 
 namespace game {
 
-namespace {
-
-NumberWidgets& numberWidgets(const BuildContext& context) {
-    if (!context.sysinfo().numbers) throw core::GameError("the scene is built without number widgets");
-    return *context.sysinfo().numbers;
-}
-
-}  // namespace
-
 void PanelElements::picture(const PanelPicture& picture) const {
     pictureOnScreen(picture.key, picture.texture, picture.x, line_ + picture.below);
 }
@@ -21,7 +12,7 @@ void PanelElements::picture(const PanelPicture& picture) const {
 void PanelElements::button(const PanelButton& button) const { buttonOnScreen(button, line_ + button.below); }
 
 void PanelElements::number(const PanelNumber& number) const {
-    numberWidgets(context_).makeNumber(context_.sparr(), context_.sysinfo(), context_.img(), number.key, layer_,
+    context_.numbers().makeNumber(context_.sparr(), context_.sysinfo(), context_.img(), number.key, layer_,
                                        number.x, line_ + number.below, NumberWidgets::kFourGlyphs, number.overlap,
                                        number.colour);
 }

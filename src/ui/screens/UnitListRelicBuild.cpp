@@ -76,8 +76,7 @@ void buildUnitList(const BuildContext& context, const std::string& parent) {
 
 // The relic numbers hold one glyph each.
 void relicNumber(const BuildContext& context, const std::string& layer, const std::string& key, double x, int y) {
-    if (!context.sysinfo().numbers) throw core::GameError("the scene is built without number widgets");
-    context.sysinfo().numbers->makeNumber(context.sparr(), context.sysinfo(), context.img(), key, layer, x, y, 1, 2);
+    context.numbers().makeNumber(context.sparr(), context.sysinfo(), context.img(), key, layer, x, y, 1, 2);
 }
 
 void relicSlot(const BuildContext& context, const PanelElements& screen, int i, int left, int top) {
