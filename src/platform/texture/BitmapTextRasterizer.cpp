@@ -11,32 +11,9 @@ namespace platform {
 
 namespace {
 
-// Splits at spaces and line breaks; a Chinese character is a word of its own so
-// that lines of such text can break anywhere.
-std::vector<std::u32string> wordsOf(const std::u32string& line) {
-    std::vector<std::u32string> words;
-    std::u32string word;
-    auto flush = [&] {
-        if (!word.empty()) words.push_back(std::move(word));
-        word.clear();
-    };
-    for (char32_t cp : line) {
-        if (cp == U' ' || cp == U'\t') {
-            flush();
-        } else if (Utf8::isCjk(cp)) {
-            flush();
-            words.push_back(std::u32string(1, cp));
-        } else {
-            word.push_back(cp);
-        }
-    }
-    flush();
-    return words;
-}
-
 void wrapParagraph(const std::u32string& paragraph, std::size_t maxColumns, std::vector<std::u32string>& lines) {
     std::u32string line;
-    for (std::u32string word : wordsOf(paragraph)) {
+    for (std::u32string word : Utf8::words(paragraph)) {
         const bool cjk = word.size() == 1 && Utf8::isCjk(word[0]);
         const bool joinsWithSpace = !line.empty() && !(cjk || Utf8::isCjk(line.back()));
         const std::size_t needed = line.size() + (joinsWithSpace ? 1 : 0) + word.size();

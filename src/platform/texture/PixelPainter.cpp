@@ -26,12 +26,13 @@ void PixelPainter::fill(int x, int y, int width, int height, Rgba colour) {
     }
 }
 
-void PixelPainter::border(int thickness, Rgba colour) {
-    const int w = target_.width, h = target_.height;
-    fill(0, 0, w, thickness, colour);
-    fill(0, h - thickness, w, thickness, colour);
-    fill(0, 0, thickness, h, colour);
-    fill(w - thickness, 0, thickness, h, colour);
+void PixelPainter::border(int thickness, Rgba colour, int inset) {
+    const int w = target_.width - 2 * inset, h = target_.height - 2 * inset;
+    if (w <= 0 || h <= 0) return;
+    fill(inset, inset, w, thickness, colour);
+    fill(inset, inset + h - thickness, w, thickness, colour);
+    fill(inset, inset, thickness, h, colour);
+    fill(inset + w - thickness, inset, thickness, h, colour);
 }
 
 void PixelPainter::blend(const Pixels& source, int x, int y) {

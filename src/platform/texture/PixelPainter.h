@@ -21,8 +21,8 @@ public:
     // Replaces the pixels of a rectangle.
     void fill(int x, int y, int width, int height, Rgba colour);
     void fillAll(Rgba colour) { fill(0, 0, target_.width, target_.height, colour); }
-    // A frame of the given thickness along the picture's edges.
-    void border(int thickness, Rgba colour);
+    // A frame of the given thickness, `inset` pixels in from the picture's edges.
+    void border(int thickness, Rgba colour, int inset = 0);
     // Draws `source` over the target at (x, y), blending by the source's alpha.
     void blend(const Pixels& source, int x, int y);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
+
+#include "platform/texture/Utf8.h"
 
 namespace platform {
 
@@ -20,6 +23,70 @@ constexpr Family kFamilies[] = {
     {"map", {62, 104, 62, 255}, 0xFFFFFF},     {"book", {206, 186, 146, 255}, 0x302010},
 };
 constexpr Family kOther = {"", {104, 104, 104, 255}, 0xFFFFFF};
+
+// Frames and marks that the game lays over a tile or slot. Filled in they would
+// hide what they frame, so they are drawn as a border with nothing inside. Their
+// colours tell them apart: gold for what is chosen, pale for a plain frame, and a
+// colour of its own for each board mark.
+struct Outline {
+    std::string_view name;
+    Rgba colour;
+    int thickness;
+};
+constexpr Outline kOutlines[] = {
+    {"button103", {255, 206, 48, 255}, 4},  // the chosen slot or difficulty
+    {"button104", {210, 220, 236, 255}, 2},  // the frame of every other slot
+    {"image055", {255, 206, 48, 255}, 3},   // the chosen relic
+    {"image202", {255, 206, 48, 255}, 3},   // the chosen shop slot
+    {"image057", {80, 200, 255, 255}, 3},   // a tile to step on or a building to take
+    {"image056", {240, 60, 60, 255}, 3},    // a tile to attack
+    {"image059", {90, 230, 100, 255}, 3},   // a tile to place a unit on
+    {"image200", {150, 150, 150, 255}, 3},  // a tile in reach where nothing may go
+};
+// A dark line on both sides of the colour keeps an outline readable on light and
+// dark tiles alike.
+constexpr Rgba kOutlineEdge = {16, 16, 24, 200};
+
+// The cells of the mini-map are four pixels wide: plain colours, one for each
+// kind of tile, far enough apart to read at that size.
+struct Cell {
+    std::string_view name;
+    Rgba colour;
+};
+constexpr Cell kMiniMapCells[] = {
+    {"image237", {64, 196, 88, 255}},    // the player's ground and units
+    {"image233", {196, 184, 140, 255}},  // neutral ground
+    {"image234", {216, 56, 56, 255}},    // the heroes' ground, heroes and their buildings
+    {"image235", {56, 52, 60, 255}},     // rock
+    {"image236", {248, 200, 32, 255}},   // neutral buildings to capture
+};
+
+// Plates smaller than the corner-label size that other pictures still stand on:
+// a name across them would cover what the screen puts there.
+constexpr std::string_view kCornerLabelled[] = {
+    "image053", "image054", "image071", "image072", "image201", "image244", "image251",
+};
+// The full-screen backdrops are drawn ten times larger: even the smallest name
+// would stand in letters 70 pixels high over the screen, so they show none.
+constexpr std::string_view kUnlabelled[] = {"image001", "image005"};
+
+bool listed(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const Outline* outlineFor(std::string_view name) {
+    for (const Outline& outline : kOutlines) {
+        if (outline.name == name) return &outline;
+    }
+    return nullptr;
+}
+
+const Cell* miniMapCellFor(std::string_view name) {
+    for (const Cell& cell : kMiniMapCells) {
+        if (cell.name == name) return &cell;
+    }
+    return nullptr;
+}
 
 const Family& familyFor(std::string_view name) {
     for (const Family& family : kFamilies) {
@@ -60,8 +127,14 @@ Rgba PlaceholderArt::panelColour(std::string_view name) {
 
 Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::optional<std::string>& words) {
     Pixels pixels(size.width, size.height);
+    PixelPainter painter(pixels);
     if (isGlyphName(name)) {
         paintGlyph(pixels, name[3], name[4]);
+    } else if (const Outline* outline = outlineFor(name)) {
+        painter.border(outline->thickness + 2, kOutlineEdge);
+        painter.border(outline->thickness, outline->colour, 1);
+    } else if (const Cell* cell = miniMapCellFor(name)) {
+        painter.fillAll(cell->colour);
     } else {
         paintPanel(pixels, name, words);
     }
@@ -88,20 +161,30 @@ void PlaceholderArt::paintPanel(Pixels& pixels, const std::string& name, const s
     painter.border(thickness, edge);
 
     const int margin = thickness + 1;
-    const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
-    std::optional<Layout> layout;
-    if (words) {
-        layout = fitWords(*words, family.ink, boxWidth, boxHeight);
-    } else {
-        // "button014" reads best whole, else as "button" over "014".
-        std::vector<std::string> labels = {name};
-        const auto digits = name.find_first_of("0123456789");
-        if (digits != std::string::npos && digits > 0) {
-            labels.push_back(name.substr(0, digits) + "\n" + name.substr(digits));
-        }
-        layout = fitLabel(labels, family.ink, boxWidth, boxHeight);
+    if (!words) {
+        paintName(pixels, name, family.ink, margin);
+        return;
     }
-    if (layout) place(pixels, *layout, margin, false);
+    const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
+    if (auto layout = fitWords(*words, family.ink, boxWidth, boxHeight)) place(pixels, *layout, margin, false);
+}
+
+void PlaceholderArt::paintName(Pixels& pixels, const std::string& name, std::uint32_t rgb, int margin) {
+    const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
+    if (listed(kUnlabelled, name)) return;
+    const bool large = pixels.width > kCornerLabelFrom || pixels.height > kCornerLabelFrom;
+    if (large || listed(kCornerLabelled, name)) {
+        const int lineHeight = std::min(kCornerLabelHeight, boxHeight);
+        if (auto layout = fitLabel({name}, rgb, boxWidth, lineHeight)) placeAt(pixels, *layout, margin, margin, false);
+        return;
+    }
+    // "button014" reads best whole, else as "button" over "014".
+    std::vector<std::string> labels = {name};
+    const auto digits = name.find_first_of("0123456789");
+    if (digits != std::string::npos && digits > 0) {
+        labels.push_back(name.substr(0, digits) + "\n" + name.substr(digits));
+    }
+    if (auto layout = fitLabel(labels, rgb, boxWidth, boxHeight)) place(pixels, *layout, margin, false);
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string& words, std::uint32_t rgb,
@@ -112,9 +195,34 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string
         auto laidOut = text_.rasterize(words, style, boxWidth, boxHeight * 4);
         auto ink = PixelPainter::inkExtent(laidOut->pixels());
         if (!ink) return std::nullopt;
-        if (ink->bottom - ink->top < boxHeight || style.sizePx <= kSmallestText) return Layout{laidOut, *ink};
+        const bool fits = ink->bottom - ink->top < boxHeight && wordsStayWhole(words, style, boxWidth);
+        if (fits || style.sizePx <= kSmallestText) return Layout{laidOut, *ink};
         style.sizePx = std::max(kSmallestText, style.sizePx * kShrink);
     }
+}
+
+// Asks the text's own rasterizer rather than guessing glyph widths: with one word a
+// line, a box of the picture's width gives a taller block than a roomy box exactly
+// when some word does not fit a line and is broken.
+bool PlaceholderArt::wordsStayWhole(const std::string& words, const TextStyle& style, int boxWidth) {
+    std::u32string text = Utf8::decode(words);
+    std::replace_if(text.begin(), text.end(), [](char32_t cp) { return cp == U'\n' || cp == U'\r'; }, U' ');
+    std::u32string oneALine;
+    std::size_t longest = 0, count = 0;
+    for (const std::u32string& word : Utf8::words(text)) {
+        if (!oneALine.empty()) oneALine.push_back(U'\n');
+        oneALine += word;
+        longest = std::max(longest, word.size());
+        ++count;
+    }
+    if (count == 0) return true;
+    const std::string probe = Utf8::encode(oneALine);
+    const int height = static_cast<int>(static_cast<float>(count) * style.sizePx * 1.6f) + 4;
+    const int roomy = boxWidth + static_cast<int>(static_cast<float>(longest) * style.sizePx * 1.2f) + 4;
+    const auto narrow = PixelPainter::inkExtent(text_.rasterize(probe, style, boxWidth, height)->pixels());
+    const auto wide = PixelPainter::inkExtent(text_.rasterize(probe, style, roomy, height)->pixels());
+    if (!narrow || !wide) return true;
+    return narrow->bottom - narrow->top <= wide->bottom - wide->top;
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector<std::string>& labels,
@@ -153,8 +261,11 @@ void PlaceholderArt::place(Pixels& pixels, const Layout& layout, int margin, boo
     const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
     const int inkWidth = layout.ink.right - layout.ink.left + 1;
     const int inkHeight = layout.ink.bottom - layout.ink.top + 1;
-    const int x = margin + (boxWidth - inkWidth) / 2 - layout.ink.left;
-    const int y = margin + (boxHeight - inkHeight) / 2 - layout.ink.top;
+    placeAt(pixels, layout, margin + (boxWidth - inkWidth) / 2, margin + (boxHeight - inkHeight) / 2, shadow);
+}
+
+void PlaceholderArt::placeAt(Pixels& pixels, const Layout& layout, int left, int top, bool shadow) {
+    const int x = left - layout.ink.left, y = top - layout.ink.top;
     PixelPainter painter(pixels);
     if (shadow) {
         Pixels dark = layout.laidOut->pixels();

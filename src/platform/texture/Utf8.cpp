@@ -53,6 +53,30 @@ std::u32string Utf8::decode(std::string_view text) {
     return out;
 }
 
+std::string Utf8::encode(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : text) {
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
 bool Utf8::isCjk(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF)      // radicals, CJK punctuation, kana, unified ideographs
            || (cp >= 0xF900 && cp <= 0xFAFF)   // compatibility ideographs
@@ -64,6 +88,27 @@ bool Utf8::isCjk(char32_t cp) {
 bool Utf8::containsCjk(std::string_view text) {
     const std::u32string codePoints = decode(text);
     return std::any_of(codePoints.begin(), codePoints.end(), isCjk);
+}
+
+std::vector<std::u32string> Utf8::words(std::u32string_view line) {
+    std::vector<std::u32string> words;
+    std::u32string word;
+    auto flush = [&] {
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+    };
+    for (char32_t cp : line) {
+        if (cp == U' ' || cp == U'\t') {
+            flush();
+        } else if (isCjk(cp)) {
+            flush();
+            words.push_back(std::u32string(1, cp));
+        } else {
+            word.push_back(cp);
+        }
+    }
+    flush();
+    return words;
 }
 
 }  // namespace platform

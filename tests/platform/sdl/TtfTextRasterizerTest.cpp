@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/texture/PixelPainter.h"
+#include "platform/texture/PlaceholderArt.h"
 
 using platform::FontLocator;
 using platform::PixelPainter;
@@ -15,6 +16,23 @@ int inkedPixels(const platform::Pixels& pixels) {
     int count = 0;
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) count += pixels.rgba[i] > 128;
     return count;
+}
+
+// The rows and columns of the near-white label ink on a placeholder panel.
+std::optional<PixelPainter::Extent> labelExtent(platform::Pixels pixels) {
+    PixelPainter painter(pixels);
+    std::optional<PixelPainter::Extent> extent;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const platform::Rgba p = painter.at(x, y);
+            if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+            if (!extent) extent = PixelPainter::Extent{x, y, x, y};
+            extent->left = std::min(extent->left, x);
+            extent->right = std::max(extent->right, x);
+            extent->bottom = y;
+        }
+    }
+    return extent;
 }
 
 }  // namespace
@@ -53,4 +71,18 @@ TEST(TtfTextRasterizerTest, MissingFontsAreReportedAndTheBitmapFaceWrites) {
     EXPECT_EQ(reports.size(), 2u);
     text.rasterize("\xE9\x87\x91", style, 60, 20);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// The game's placeholder words go through this face, whose own wrapping would break
+// a word too long for its line wherever it runs out of room.
+TEST(TtfTextRasterizerTest, PlaceholderWordsAreShrunkRatherThanBrokenMidWord) {
+    TtfTextRasterizer text(FontLocator().locate("", ""), {});
+    platform::PlaceholderArt art(text);
+    const auto word = labelExtent(art.paint("info900", {80, 200}, std::string("Unbreakable")));
+    ASSERT_TRUE(word);
+    EXPECT_GT(word->right - word->left, 3 * (word->bottom - word->top)) << "the word is not on one line";
+    // Short words still share the box over several lines at a readable size.
+    const auto lines = labelExtent(art.paint("info215", {80, 200}, std::string("not enough gold")));
+    ASSERT_TRUE(lines);
+    EXPECT_GT(lines->bottom - lines->top, 40);
 }

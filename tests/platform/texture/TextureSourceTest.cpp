@@ -117,7 +117,7 @@ TEST_F(TextureSourceTest, AnUnknownLanguageIsReportedAndReadsAsEnglish) {
     EXPECT_EQ(textures.language(), "eng");
     EXPECT_FALSE(reports.empty());
     textures.getTexture("info215");
-    EXPECT_EQ(text->texts.back(), "Not enough gold");
+    EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "Not enough gold"), text->texts.end());
 }
 
 TEST_F(TextureSourceTest, NumberGlyphsShowTheirCharacter) {
@@ -172,9 +172,10 @@ TEST_F(TextureSourceTest, BuiltInFacePlaceholderShowsBorderPanelAndLabel) {
     EXPECT_EQ(edge.a, 255);
     EXPECT_EQ(panel.a, 255);
     EXPECT_NE(edge, panel);
+    // A frame this large keeps its name to the top left corner.
     int ink = 0;
-    for (int y = 100; y < 200; ++y) {
-        for (int x = 0; x < 340; ++x) ink += painter.at(x, y) == platform::Rgba{255, 255, 255, 255};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 60; ++x) ink += painter.at(x, y) == platform::Rgba{255, 255, 255, 255};
     }
-    EXPECT_GT(ink, 100) << "the label is missing";
+    EXPECT_GT(ink, 40) << "the label is missing";
 }

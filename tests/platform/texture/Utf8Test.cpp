@@ -20,3 +20,15 @@ TEST(Utf8Test, FindsChineseCharactersAndPunctuation) {
     EXPECT_FALSE(Utf8::containsCjk("Caf\xC3\xA9 \xC3\x97 3"));
     EXPECT_FALSE(Utf8::containsCjk(""));
 }
+
+TEST(Utf8Test, EncodesBackWhatItDecodes) {
+    const std::string text = "a\xC3\xA9\xE9\x87\x91\xF0\x9F\x98\x80";
+    EXPECT_EQ(Utf8::encode(Utf8::decode(text)), text);
+    EXPECT_EQ(Utf8::encode(U"\xD800"), "\xEF\xBF\xBD");
+}
+
+TEST(Utf8Test, SplitsWordsAtSpacesAndBetweenChineseCharacters) {
+    const std::vector<std::u32string> words = {U"HP", U"+1", U"\u751F", U"\u547D", U"x2"};
+    EXPECT_EQ(Utf8::words(U"  HP\t+1 \u751F\u547Dx2 "), words);
+    EXPECT_TRUE(Utf8::words(U" \t ").empty());
+}

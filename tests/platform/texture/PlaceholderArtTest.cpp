@@ -1,0 +1,141 @@
+#include "platform/texture/PlaceholderArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/texture/BitmapTextRasterizer.h"
+
+using platform::PixelPainter;
+using platform::Pixels;
+using platform::PlaceholderArt;
+using platform::Rgba;
+using platform::Size;
+
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+// The rows and columns that hold label ink (the family's white) within a region.
+std::optional<PixelPainter::Extent> whiteExtent(Pixels pixels, int left = 0, int top = 0, int right = -1,
+                                                int bottom = -1) {
+    if (right < 0) right = pixels.width - 1;
+    if (bottom < 0) bottom = pixels.height - 1;
+    PixelPainter painter(pixels);
+    std::optional<PixelPainter::Extent> extent;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (painter.at(x, y) != kWhite) continue;
+            if (!extent) extent = PixelPainter::Extent{x, y, x, y};
+            extent->left = std::min(extent->left, x);
+            extent->right = std::max(extent->right, x);
+            extent->bottom = y;
+        }
+    }
+    return extent;
+}
+
+class PlaceholderArtTest : public ::testing::Test {
+protected:
+    Pixels paint(const std::string& name, Size size, std::optional<std::string> words = std::nullopt) {
+        return art.paint(name, size, words);
+    }
+
+    platform::BitmapTextRasterizer text;
+    PlaceholderArt art{text};
+};
+
+}  // namespace
+
+TEST_F(PlaceholderArtTest, FramesAndMarksAreOutlinesThatLeaveTheirMiddleClear) {
+    for (const std::string name :
+         {"button103", "button104", "image055", "image202", "image056", "image057", "image059", "image200"}) {
+        Pixels pixels = paint(name, {52, 55});
+        PixelPainter painter(pixels);
+        EXPECT_EQ(painter.at(26, 27).a, 0) << name;
+        EXPECT_EQ(painter.at(10, 20).a, 0) << name;
+        EXPECT_EQ(painter.at(0, 27).a, 200) << name << ": dark outer line";
+        EXPECT_EQ(painter.at(2, 27).a, 255) << name << ": coloured band";
+        EXPECT_EQ(painter.at(26, 1).a, 255) << name;
+    }
+    // The chosen frame must not look like the plain one.
+    Pixels chosen = paint("button103", {52, 55}), plain = paint("button104", {52, 55});
+    EXPECT_NE(PixelPainter(chosen).at(2, 27), PixelPainter(plain).at(2, 27));
+    // Any other picture is a filled panel.
+    Pixels panel = paint("image029", {340, 300});
+    EXPECT_EQ(PixelPainter(panel).at(170, 150).a, 255);
+}
+
+TEST_F(PlaceholderArtTest, MiniMapCellsHaveFiveClearlyDifferentColours) {
+    const std::string cells[] = {"image233", "image234", "image235", "image236", "image237"};
+    std::vector<Rgba> colours;
+    for (const std::string& name : cells) {
+        Pixels pixels = paint(name, {4, 4});
+        PixelPainter painter(pixels);
+        // A plain colour: no border or label to muddy a four-pixel cell.
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) ASSERT_EQ(painter.at(x, y), painter.at(0, 0)) << name;
+        }
+        EXPECT_EQ(painter.at(0, 0).a, 255) << name;
+        colours.push_back(painter.at(0, 0));
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
+            const int distance = std::abs(colours[i].r - colours[j].r) + std::abs(colours[i].g - colours[j].g) +
+                                 std::abs(colours[i].b - colours[j].b);
+            EXPECT_GT(distance, 90) << cells[i] << " and " << cells[j] << " look alike";
+        }
+    }
+}
+
+TEST_F(PlaceholderArtTest, AWordTooLongForALineIsShrunkNotSplit) {
+    // At the first size the word would take six lines of two letters, which fits the height.
+    const auto ink = whiteExtent(paint("info900", {80, 200}, "Unbreakable"));
+    ASSERT_TRUE(ink);
+    const int width = ink->right - ink->left + 1, height = ink->bottom - ink->top + 1;
+    EXPECT_GT(width, 5 * height) << "the word is not on one line";
+    EXPECT_GE(width, 65) << "all eleven letters are drawn";
+}
+
+TEST_F(PlaceholderArtTest, WordsThatFitStillWrapBetweenWordsAtALargeSize) {
+    // "not enough" is 10 columns: at scale 2 (11 columns in the box) it takes two lines.
+    const auto ink = whiteExtent(paint("info215", {140, 60}, "not enough gold"));
+    ASSERT_TRUE(ink);
+    const int height = ink->bottom - ink->top + 1;
+    EXPECT_GE(height, 2 * 7 * 2) << "two lines at scale 2";
+}
+
+TEST_F(PlaceholderArtTest, AWordThatFitsNowhereIsCutAtTheSmallestSize) {
+    const auto ink = whiteExtent(paint("info901", {30, 60}, "Unbreakable"));
+    ASSERT_TRUE(ink) << "something is still drawn";
+    // Four columns a line at the smallest scale: the word runs over three lines.
+    EXPECT_GE(ink->bottom - ink->top + 1, 8 + 8 + 7);
+    EXPECT_LE(ink->right - ink->left + 1, 4 * 6);
+}
+
+TEST_F(PlaceholderArtTest, LargePicturesWithoutWordsCarryTheirNameSmallInTheTopLeftCorner) {
+    struct Case {
+        std::string name;
+        Size size;
+    };
+    const Case cases[] = {{"image029", {340, 300}}, {"image006", {340, 20}}, {"image054", {44, 18}}};
+    for (const Case& c : cases) {
+        const auto ink = whiteExtent(paint(c.name, c.size));
+        ASSERT_TRUE(ink) << c.name << ": the name is still shown";
+        EXPECT_LE(ink->top, 4) << c.name;
+        EXPECT_LE(ink->left, 4) << c.name;
+        EXPECT_LE(ink->bottom, 14) << c.name;
+    }
+    // The full-screen backdrop is drawn ten times larger: no name at all.
+    EXPECT_FALSE(whiteExtent(paint("image005", {36, 64})));
+    // A small picture without words keeps its name large and in the middle.
+    const auto button = whiteExtent(paint("button014", {48, 48}));
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->bottom - button->top + 1, 8 + 7) << "\"button\" over \"014\"";
+    EXPECT_NEAR((button->top + button->bottom) / 2.0, 24, 3);
+    // A large text picture still says its words across the middle.
+    const auto words = whiteExtent(paint("info384", {300, 200}, "About"));
+    ASSERT_TRUE(words);
+    EXPECT_NEAR((words->top + words->bottom) / 2.0, 100, 4);
+}
