@@ -1,9 +1,12 @@
 #include "core/ValueJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/GameError.h"
+
+#include <nlohmann/json.hpp>
 
 namespace core {
 
@@ -37,117 +40,286 @@ std::string unescapeName(const std::string& key) {
     throw GameError("unknown reserved name '" + key + "' in saved data");
 }
 
-Value arrayFromLengthForm(const nlohmann::json& json) {
-    const auto& length = json.at(kLengthKey);
-    if (!length.is_number_integer() || length.get<std::int64_t>() < 0 || length.get<std::int64_t>() > kMaxLength) {
-        throw GameError("saved array has a bad length");
-    }
-    auto size = static_cast<std::size_t>(length.get<std::int64_t>());
-    Value array = Value::array(size);
-    for (const auto& [key, item] : json.items()) {
-        if (key == kLengthKey) continue;
-        if (isCanonicalIndex(key)) {
-            std::size_t index = std::stoul(key);
-            if (index >= size) throw GameError("saved array index " + key + " is past its length");
-            array.set(index, ValueJson::fromJson(item));
-        } else {
-            array.set(std::string_view(unescapeName(key)), ValueJson::fromJson(item));
+}  // namespace
+
+namespace {
+
+// Writes the saved form straight into text: no intermediate tree, since a save is
+// written after every battle step.
+class Writer {
+public:
+    std::string out;
+    int nonFinite = 0;
+
+    void value(const Value& value) {
+        using Kind = Value::Kind;
+        switch (value.kind()) {
+            case Kind::Undefined:
+            case Kind::Null: out += "null"; break;
+            case Kind::Bool: out += value.asBool() ? "true" : "false"; break;
+            case Kind::Int: integer(value.asInt()); break;
+            case Kind::Real: real(value.asReal()); break;
+            case Kind::Text: text(value.textView()); break;
+            case Kind::Object: object(value); break;
+            case Kind::Array: isDenseList(value) ? list(value) : lengthForm(value); break;
         }
     }
-    return array;
-}
+
+private:
+    void integer(std::int64_t n) {
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+    }
+
+    // Shortest digits that read back as the same double, always with a point or an
+    // exponent so that the reader keeps it a real.
+    void real(double d) {
+        if (!std::isfinite(d)) {
+            ++nonFinite;
+            out += "null";
+            return;
+        }
+        char buffer[32];
+        std::string_view digits(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, d).ptr - buffer));
+        out += digits;
+        if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+    }
+
+    // A JSON string; bytes that are not UTF-8 become U+FFFD, so a save never fails on a text.
+    void text(std::string_view s) {
+        out += '"';
+        for (std::size_t i = 0; i < s.size();) {
+            auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                escapeAscii(static_cast<char>(c));
+                ++i;
+                continue;
+            }
+            std::size_t length = utf8Length(s, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(s.substr(i, length));
+                i += length;
+            }
+        }
+        out += '"';
+    }
+
+    void escapeAscii(char c) {
+        switch (c) {
+            case '"': out += "\\\""; return;
+            case '\\': out += "\\\\"; return;
+            case '\n': out += "\\n"; return;
+            case '\r': out += "\\r"; return;
+            case '\t': out += "\\t"; return;
+            case '\b': out += "\\b"; return;
+            case '\f': out += "\\f"; return;
+            default: break;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+
+    // The length of a well-formed UTF-8 sequence at `i`, or 0.
+    static std::size_t utf8Length(std::string_view s, std::size_t i) {
+        auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+        auto continuation = [&](std::size_t k) { return k < s.size() && (at(k) & 0xC0) == 0x80; };
+        unsigned char c = at(i);
+        if (c >= 0xC2 && c <= 0xDF) return continuation(i + 1) ? 2 : 0;
+        if (c >= 0xE0 && c <= 0xEF) {
+            if (!continuation(i + 1) || !continuation(i + 2)) return 0;
+            if (c == 0xE0 && at(i + 1) < 0xA0) return 0;  // overlong
+            if (c == 0xED && at(i + 1) > 0x9F) return 0;  // surrogate
+            return 3;
+        }
+        if (c >= 0xF0 && c <= 0xF4) {
+            if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
+            if (c == 0xF0 && at(i + 1) < 0x90) return 0;
+            if (c == 0xF4 && at(i + 1) > 0x8F) return 0;
+            return 4;
+        }
+        return 0;
+    }
+
+    void name(const std::string& key) {
+        text(escapeName(key));
+        out += ':';
+    }
+
+    void members(const Value& value, bool& first) {
+        for (const auto& [key, member] : value.members()) {
+            if (member.isUndefined()) continue;
+            if (!first) out += ',';
+            first = false;
+            name(key);
+            this->value(member);
+        }
+    }
+
+    void object(const Value& value) {
+        out += '{';
+        bool first = true;
+        members(value, first);
+        out += '}';
+    }
+
+    void list(const Value& value) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : value.items()) {
+            if (!first) out += ',';
+            first = false;
+            this->value(item);
+        }
+        out += ']';
+    }
+
+    void lengthForm(const Value& value) {
+        out += "{\"";
+        out += kLengthKey;
+        out += "\":";
+        integer(static_cast<std::int64_t>(value.length()));
+        const auto& items = value.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].isUndefined()) continue;
+            out += ",\"";
+            integer(static_cast<std::int64_t>(i));
+            out += "\":";
+            this->value(items[i]);
+        }
+        bool first = false;
+        members(value, first);
+        out += '}';
+    }
+};
 
 }  // namespace
 
-nlohmann::json ValueJson::toJson(const Value& value, int& nonFinite) {
-    using Kind = Value::Kind;
-    switch (value.kind()) {
-        case Kind::Undefined:
-        case Kind::Null: return nullptr;
-        case Kind::Bool: return value.asBool();
-        case Kind::Int: return value.asInt();
-        case Kind::Real: {
-            double d = value.asReal();
-            if (!std::isfinite(d)) {
-                ++nonFinite;
-                return nullptr;
-            }
-            return d;
-        }
-        case Kind::Text: return value.asText();
-        case Kind::Object: {
-            nlohmann::json out = nlohmann::json::object();
-            for (const auto& [key, member] : value.members()) {
-                if (member.isDefined()) out[escapeName(key)] = toJson(member, nonFinite);
-            }
-            return out;
-        }
-        case Kind::Array: {
-            if (isDenseList(value)) {
-                nlohmann::json out = nlohmann::json::array();
-                for (const auto& item : value.items()) out.push_back(toJson(item, nonFinite));
-                return out;
-            }
-            nlohmann::json out = nlohmann::json::object();
-            out[kLengthKey] = value.length();
-            const auto& items = value.items();
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (items[i].isDefined()) out[std::to_string(i)] = toJson(items[i], nonFinite);
-            }
-            for (const auto& [key, prop] : value.members()) {
-                if (prop.isDefined()) out[escapeName(key)] = toJson(prop, nonFinite);
-            }
-            return out;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
-Value ValueJson::fromJson(const nlohmann::json& json) {
-    switch (json.type()) {
-        case nlohmann::json::value_t::null: return Value::null();
-        case nlohmann::json::value_t::boolean: return Value(json.get<bool>());
-        case nlohmann::json::value_t::number_integer: return Value(json.get<std::int64_t>());
-        case nlohmann::json::value_t::number_unsigned: {
-            auto u = json.get<std::uint64_t>();
-            if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-                return Value(static_cast<std::int64_t>(u));
-            }
-            return Value(static_cast<double>(u));
-        }
-        case nlohmann::json::value_t::number_float: return Value(json.get<double>());
-        case nlohmann::json::value_t::string: return Value(json.get<std::string>());
-        case nlohmann::json::value_t::array: {
-            Value array = Value::array();
-            for (const auto& item : json) array.push(fromJson(item));
-            return array;
-        }
-        case nlohmann::json::value_t::object: {
-            if (json.contains(kLengthKey)) return arrayFromLengthForm(json);
-            Value object = Value::object();
-            for (const auto& [key, member] : json.items()) object.set(std::string_view(unescapeName(key)), fromJson(member));
-            return object;
-        }
-        default: throw GameError("saved data holds a value of no known kind");
-    }
-}
+// Builds values straight from the parser's events, with no intermediate tree. An
+// object is read as it stands and, when it closes, turned into the array it stands
+// for if it has "$len". Saves are outside input: nesting is limited so that no file
+// can exhaust the stack.
+class Reader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    static constexpr std::size_t kMaxDepth = 256;
 
-ValueJson::Written ValueJson::write(const Value& value, int indent) {
+    Value result() {
+        if (!done_) throw GameError("saved data ended early");
+        return std::move(root_);
+    }
+
+    bool null() override { return put(Value::null()); }
+    bool boolean(bool b) override { return put(Value(b)); }
+    bool number_integer(number_integer_t n) override { return put(Value(static_cast<std::int64_t>(n))); }
+    bool number_unsigned(number_unsigned_t u) override {
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return put(Value(static_cast<std::int64_t>(u)));
+        }
+        return put(Value(static_cast<double>(u)));
+    }
+    bool number_float(number_float_t d, const string_t&) override { return put(Value(static_cast<double>(d))); }
+    bool string(string_t& s) override { return put(Value(std::string_view(s))); }
+    bool binary(binary_t&) override { throw GameError("saved data holds binary data"); }
+    bool start_object(std::size_t) override { return open(Value::object()); }
+    bool key(string_t& k) override {
+        frames_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(fromObjectForm(frames_.back().container)); }
+    bool start_array(std::size_t) override { return open(Value::array()); }
+    bool end_array() override { return close(frames_.back().container); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        throw GameError(std::string("not valid JSON: ") + e.what());
+    }
+
+private:
+    struct Frame {
+        Value container;
+        std::string key;
+    };
+
+    bool open(Value container) {
+        if (frames_.size() >= kMaxDepth) throw GameError("saved data is nested too deeply");
+        frames_.push_back({std::move(container), {}});
+        return true;
+    }
+    bool close(Value finished) {
+        frames_.pop_back();
+        return put(std::move(finished));
+    }
+    bool put(Value v) {
+        if (frames_.empty()) {
+            root_ = std::move(v);
+            done_ = true;
+        } else if (frames_.back().container.isArray()) {
+            frames_.back().container.push(std::move(v));
+        } else {
+            frames_.back().container.members()[frames_.back().key] = std::move(v);
+        }
+        return true;
+    }
+
+    // A closed object: the array of the "$len" form, or the object with its names read back.
+    static Value fromObjectForm(const Value& object) {
+        auto& members = object.members();
+        if (members.contains(kLengthKey)) return arrayFromLengthForm(members);
+        Value plain = Value::object();
+        for (auto& [key, member] : members) plain.members().emplace(unescapeName(key), std::move(member));
+        return plain;
+    }
+
+    static Value arrayFromLengthForm(std::map<std::string, Value, std::less<>>& members) {
+        const Value& length = members.find(kLengthKey)->second;
+        if (!length.isInt() || length.asInt() < 0 || length.asInt() > kMaxLength) {
+            throw GameError("saved array has a bad length");
+        }
+        auto size = static_cast<std::size_t>(length.asInt());
+        Value array = Value::array(size);
+        for (auto& [key, item] : members) {
+            if (key == kLengthKey) continue;
+            if (isCanonicalIndex(key)) {
+                std::size_t index = std::stoul(key);
+                if (index >= size) throw GameError("saved array index " + key + " is past its length");
+                array.items()[index] = std::move(item);
+            } else {
+                array.members().emplace(unescapeName(key), std::move(item));
+            }
+        }
+        return array;
+    }
+
+    std::vector<Frame> frames_;
+    Value root_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+ValueJson::Written ValueJson::write(const Value& value) {
     if (value.isUndefined()) throw GameError("undefined has no saved form");
-    Written written;
-    // Invalid UTF-8 in a text must not make a save fail: it is written as U+FFFD.
-    written.text = toJson(value, written.nonFinite).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
-    return written;
+    Writer writer;
+    writer.value(value);
+    return {std::move(writer.out), writer.nonFinite};
 }
 
 Value ValueJson::read(std::string_view text) {
-    nlohmann::json json;
+    Reader reader;
     try {
-        json = nlohmann::json::parse(text);
+        nlohmann::json::sax_parse(text, &reader);
     } catch (const nlohmann::json::exception& e) {
         throw GameError(std::string("not valid JSON: ") + e.what());
     }
-    return fromJson(json);
+    return reader.result();
 }
 
 }  // namespace core

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Value.h"
 
 namespace core {
@@ -27,12 +25,10 @@ public:
     };
 
     // Throws GameError for a top-level undefined, which has no form.
-    static Written write(const Value& value, int indent = -1);
-    // Throws GameError on a syntax error or a "$len" form that does not hold together.
+    static Written write(const Value& value);
+    // Throws GameError on a syntax error, nesting deeper than 256, or a "$len" form
+    // that does not hold together.
     static Value read(std::string_view text);
-
-    static nlohmann::json toJson(const Value& value, int& nonFinite);
-    static Value fromJson(const nlohmann::json& json);
 };
 
 }  // namespace core

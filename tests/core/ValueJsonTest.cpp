@@ -92,3 +92,40 @@ TEST(ValueJson, HugeUnsignedBecomesReal) {
     Value v = ValueJson::read("18446744073709551615");
     EXPECT_TRUE(v.isReal());
 }
+
+TEST(ValueJson, TextsAreEscapedAndBadBytesReplaced) {
+    const Value tricky(std::string("a\"b\\c\n\t\x01/\xe4\xb8\xad\xf0\x9f\x98\x80"));
+    EXPECT_EQ(ValueJson::write(tricky).text, "\"a\\\"b\\\\c\\n\\t\\u0001/\xe4\xb8\xad\xf0\x9f\x98\x80\"");
+    EXPECT_EQ(ValueJson::read(ValueJson::write(tricky).text), tricky);
+    // A stray byte, a cut sequence and an encoded surrogate each become U+FFFD.
+    const Value bad(std::string("x\xff y\xe4\xb8 z\xed\xa0\x80"));
+    EXPECT_EQ(ValueJson::read(ValueJson::write(bad).text).asText(),
+              "x\xef\xbf\xbd y\xef\xbf\xbd\xef\xbf\xbd z\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+TEST(ValueJson, RealsKeepTheirKindAtEveryScale) {
+    for (double d : {0.0, -0.0, 2.0, -3.0, 0.1, 1e21, 1e-7, 123456789.0, 1.7976931348623157e308, 5e-324}) {
+        SCOPED_TRACE(d);
+        Value back = ValueJson::read(ValueJson::write(Value(d)).text);
+        ASSERT_TRUE(back.isReal());
+        EXPECT_EQ(back.asReal(), d);
+        EXPECT_EQ(std::signbit(back.asReal()), std::signbit(d));
+    }
+}
+
+TEST(ValueJson, DeepNestingIsRefusedNotFollowed) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW(ValueJson::read(deep), GameError);
+    const std::string fine = std::string(200, '[') + std::string(200, ']');
+    EXPECT_TRUE(ValueJson::read(fine).isArray());
+}
+
+TEST(ValueJson, TheLengthFormMayListItsKeysInAnyOrder) {
+    Value back = ValueJson::read(R"({"site":3,"2":"c","$len":4,"0":1,"$$x":true})");
+    Value expected = Value::array(4);
+    expected[0] = 1;
+    expected[2] = "c";
+    expected.set("site", 3);
+    expected.set("$x", true);
+    EXPECT_EQ(back, expected);
+}

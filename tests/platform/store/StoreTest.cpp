@@ -4,6 +4,7 @@
 
 #include "support/TempFolder.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
