@@ -62,8 +62,9 @@ bool isDecimalLiteral(std::string_view s) {
     return i == s.size();
 }
 
-// A canonical array index text: "0" or digits without a leading zero, below the cap.
-bool parseIndex(std::string_view key, std::size_t& index) {
+}  // namespace
+
+bool Value::parseIndex(std::string_view key, std::size_t& index) {
     if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return false;
     std::size_t value = 0;
     for (char c : key) {
@@ -73,6 +74,8 @@ bool parseIndex(std::string_view key, std::size_t& index) {
     index = value;
     return true;
 }
+
+namespace {
 
 std::string indexText(std::size_t index) { return std::to_string(index); }
 
@@ -86,7 +89,7 @@ std::variant<std::size_t, std::string> keyOf(const Value& key) {
     }
     std::string text = key.toText();
     std::size_t index = 0;
-    if (parseIndex(text, index)) return index;
+    if (Value::parseIndex(text, index)) return index;
     return text;
 }
 

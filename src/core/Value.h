@@ -85,6 +85,9 @@ public:
     std::int64_t toInteger() const;  // toNumber truncated toward zero; NaN gives 0; saturates
     std::string toText() const;
     static double numberFromText(std::string_view text);
+    // A canonical array index text ("0", "17"; no sign, no leading zero, below the
+    // length cap): true with the index, else the text is a name.
+    static bool parseIndex(std::string_view key, std::size_t& index);
     static std::string numberToText(double d);
 
     // Strict accessors: throw GameError when the kind is wrong.

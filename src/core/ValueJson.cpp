@@ -25,14 +25,6 @@ bool isDenseList(const Value& array) {
     return true;
 }
 
-bool isCanonicalIndex(const std::string& key) {
-    if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return false;
-    for (char c : key) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 // Reads a stored name back: "$$x" was "$x"; a lone "$" prefix is no name we write.
 std::string unescapeName(const std::string& key) {
     if (!key.starts_with('$')) return key;
@@ -287,8 +279,8 @@ private:
         Value array = Value::array(size);
         for (auto& [key, item] : members) {
             if (key == kLengthKey) continue;
-            if (isCanonicalIndex(key)) {
-                std::size_t index = std::stoul(key);
+            std::size_t index = 0;
+            if (Value::parseIndex(key, index)) {
                 if (index >= size) throw GameError("saved array index " + key + " is past its length");
                 array.items()[index] = std::move(item);
             } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,10 +99,7 @@ private:
     std::unique_ptr<platform::HeadlessHost> host_;
 };
 
-inline std::string BootFixture::errorLog() const {
-    std::ifstream file(folder / "errors.log");
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
+inline std::string BootFixture::errorLog() const { return readText(folder / "errors.log"); }
 
 inline core::Value BootFixture::markedPlayerData() {
     Sysinfo sysinfo;

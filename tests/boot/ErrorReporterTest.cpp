@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,10 +25,7 @@ class ErrorReporterTest : public ::testing::Test {
 protected:
     void SetUp() override { reporter.logFile = (folder / ErrorReporter::kLogFileName).string(); }
 
-    std::string log() const {
-        std::ifstream file(reporter.logFile);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string log() const { return readText(reporter.logFile); }
 
     TempFolder temp;
     const fs::path folder = temp.path();

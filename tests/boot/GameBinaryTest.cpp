@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -40,10 +42,7 @@ protected:
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return run;
     }
-    std::string errors() const {
-        std::ifstream file(folder / "stderr.txt");
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string errors() const { return readText(folder / "stderr.txt"); }
 
     TempFolder temp;
     const fs::path folder = temp.path();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,13 +21,6 @@ namespace {
 // scene_layers to write it anew after a deliberate change, then read the
 // difference before keeping it.
 const std::string kGolden = std::string(UMBRAFOLD_SOURCE_ASSETS) + "/../tests/ui/golden/scene_layers.txt";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SceneBuilderTest : public game::test::UiFixture {
 protected:
@@ -63,7 +58,7 @@ TEST_F(SceneBuilderTest, BuildsTheLayerTreeOfTheGoldenDumpWithinOneCall) {
     const std::string tree = dump();
     const char* update = std::getenv("UMBRAFOLD_UPDATE_GOLDEN");
     if (update && std::string(update).find("scene_layers") != std::string::npos) std::ofstream(kGolden) << tree;
-    const std::string golden = readFile(kGolden);
+    const std::string golden = readText(kGolden);
     ASSERT_FALSE(golden.empty()) << "missing " << kGolden;
     EXPECT_EQ(tree, golden);
 }

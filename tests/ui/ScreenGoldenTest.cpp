@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -64,13 +66,6 @@ std::vector<std::string> goldenKeys() {
     }
     std::sort(keys.begin(), keys.end());
     return keys;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The whole scene as the game's root builds it on the default 540 x 960 window
@@ -193,7 +188,7 @@ TEST_F(ScreenGoldenTest, EveryScreenLayerMatchesItsGoldenDump) {
             ADD_FAILURE() << kGoldenFolder / (key + ".txt") << " names no layer of the scene";
             continue;
         }
-        EXPECT_EQ(firstDifference(scene.dump(key), readFile(kGoldenFolder / (key + ".txt"))), "")
+        EXPECT_EQ(firstDifference(scene.dump(key), readText(kGoldenFolder / (key + ".txt"))), "")
             << "layer " << key;
     }
 }

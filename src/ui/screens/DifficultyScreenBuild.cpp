@@ -34,13 +34,19 @@ void DifficultyScreenBuild::buildChoices(const PanelElements& screen, const std:
     }
 }
 
-void DifficultyScreenBuild::build(const BuildContext& context, const std::string& parent) {
-    const std::string layer = "difficultystage";
+int DifficultyScreenBuild::openScreen(const BuildContext& context, const std::string& layer,
+                                     const std::string& parent) {
     context.addLayer(layer, parent, BuildContext::Start::Hidden);
     PanelPattern pattern(context, layer);
     pattern.backdrop();
     // The box of the top section, which holds the boss card.
     const int line = pattern.frame(layer + "bg1", "image030", "center-186");
+    return line;
+}
+
+void DifficultyScreenBuild::build(const BuildContext& context, const std::string& parent) {
+    const std::string layer = "difficultystage";
+    const int line = openScreen(context, layer, parent);
     const PanelElements screen(context, layer, line);
 
     // Sections from top to bottom: floor, bosses, difficulty, each a box with its heading.

@@ -32,11 +32,7 @@ void buildMiniMap(const PanelElements& screen, const Sysinfo& sysinfo) {
 
 void EncounterDifficultyBuild::build(const BuildContext& context, const std::string& parent) {
     const std::string layer = "difficulty2stage";
-    context.addLayer(layer, parent, BuildContext::Start::Hidden);
-    PanelPattern pattern(context, layer);
-    pattern.backdrop();
-    // The box of the top section, which holds the boss card.
-    const int line = pattern.frame(layer + "bg1", "image030", "center-186");
+    const int line = DifficultyScreenBuild::openScreen(context, layer, parent);
     const PanelElements screen(context, layer, line);
 
     // Sections from top to bottom: the level, bosses, difficulty, each a box with its

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadText.h"
+
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -115,8 +117,7 @@ TEST_F(StoreTest, CorruptFileFallsBackToTheBackupAndIsKeptAside) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().filename().string().starts_with("main.json.corrupt-")) {
                 ++aside;
-                std::ifstream in(entry.path(), std::ios::binary);
-                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+                EXPECT_EQ(readText(entry.path()), bytes);
             }
         }
         EXPECT_EQ(aside, 1);
@@ -124,11 +125,7 @@ TEST_F(StoreTest, CorruptFileFallsBackToTheBackupAndIsKeptAside) {
         s.data()["v"] = 3;
         EXPECT_TRUE(s.flush());
         EXPECT_EQ(restart()->open("main").data()["v"], Value(3));
-        EXPECT_EQ(core::ValueJson::read([&] {
-                      std::ifstream in(folder / "main.json.bak");
-                      return std::string(std::istreambuf_iterator<char>(in), {});
-                  }())["v"],
-                  Value(1));
+        EXPECT_EQ(core::ValueJson::read(readText(folder / "main.json.bak"))["v"], Value(1));
     }
 }
 
