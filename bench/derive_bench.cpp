@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "basedata/RuleConstants.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"

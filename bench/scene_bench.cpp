@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "platform/app/AssetFolder.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"

@@ -7,16 +7,11 @@
 #include "basedata/SkillDerivation.h"
 #include "basedata/TableBuilder.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
-#include "data/PlayerDataWriter.h"
-#include "screens/progress/ResultScreen.h"
-#include "turns/BattleFlow.h"
+#include "screens/title/TitleLogoGift.h"
 
 namespace game {
 
@@ -178,28 +173,7 @@ void BaseDataBoss::deriveBosses(Sysinfo& sysinfo, int index) {
 }
 
 void BaseDataBoss::runCheck(Sysinfo& sysinfo, SpArr& spArr, Img& img, platform::Point touchPoint) {
-    constexpr int kLogoBoss = 1;
-    constexpr int kClickingTouches = 5;
-    if (sysinfo.playerData.get(PlayerDataLayout::bosses).get(kLogoBoss).isPresent()) return;
-    const platform::DisplayObject& logo = img.at("logo");
-    if (!logo.visible()) return;
-    // Strictly inside: a touch on a border line is not the logo's.
-    if (!(logo.x() < touchPoint.x && touchPoint.x < logo.x() + logo.width())) return;
-    if (!(logo.y() < touchPoint.y && touchPoint.y < logo.y() + logo.height())) return;
-
-    ++count;
-    const SystemCore& system = *sysinfo.system;
-    if (count <= kClickingTouches) {
-        system.playSound(spArr, "res/sound/click.mp3");
-        return;
-    }
-    system.showMessage(spArr, sysinfo, img, "info291", "stage", "get");
-    DataManager& data = *sysinfo.data;
-    PlayerDataWriter playerData(sysinfo);
-    playerData.write(PlayerDataLayout::bosses, kLogoBoss, data.deepCopy(data.bossSkillStart.get(kLogoBoss)));
-    playerData.save();
-    data.deriveAll(sysinfo);
-    sysinfo.battleFlow->resultScreen->submitProgress(sysinfo, spArr);
+    TitleLogoGift::touch(sysinfo, spArr, img, touchPoint, count);
 }
 
 }  // namespace game

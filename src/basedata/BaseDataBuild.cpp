@@ -4,7 +4,7 @@
 
 #include "basedata/TableBuilder.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "data/DataManager.h"
 
 namespace game {

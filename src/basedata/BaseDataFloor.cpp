@@ -5,7 +5,7 @@
 
 #include "basedata/RuleConstants.h"
 #include "basedata/TableBuilder.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "data/DataManager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "basedata/BaseDataHero.h"
 #include "basedata/TableBuilder.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "basedata/UnitSlot.h"
-#include "boot/SystemCore.h"
-#include "boot/Sysinfo.h"
+#include "tables/SystemCore.h"
+#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "platform/store/Store.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "platform/store/Store.h"
 

@@ -4,7 +4,7 @@
 #include "board/BoardUnits.h"
 #include "boot/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
-#include "boot/SystemCore.h"
+#include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "platform/app/AppHost.h"

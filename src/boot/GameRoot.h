@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "platform/display/Container.h"
 #include "platform/display/EventDispatcher.h"
 

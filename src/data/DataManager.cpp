@@ -11,7 +11,7 @@
 #include "basedata/BaseDataMap.h"
 #include "basedata/BaseDataMob.h"
 #include "basedata/RuleConstants.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "core/Random.h"
 #include "data/BigInt.h"

@@ -1,7 +1,7 @@
 #include "data/PlayerDataUpgrade.h"
 
 #include "basedata/RuleConstants.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"

@@ -1,7 +1,7 @@
 #include "data/PlayerDataWriter.h"
 
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "platform/store/Store.h"
 

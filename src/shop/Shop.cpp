@@ -4,7 +4,7 @@
 
 #include "basedata/BaseDataBoss.h"
 #include "basedata/RuleConstants.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "ui/Position.h"
 
 namespace game {

@@ -2,19 +2,19 @@
 
 #include <array>
 
-#include "ui/screens/DifficultyScreenBuild.h"
-#include "ui/screens/EncounterDifficultyBuild.h"
-#include "ui/screens/FloorScreensBuild.h"
-#include "ui/screens/GameFieldBuild.h"
-#include "ui/screens/InfoPanelBuild.h"
-#include "ui/screens/RankVersionBuild.h"
-#include "ui/screens/ResultScreenBuild.h"
-#include "ui/screens/SettingsPanelBuild.h"
-#include "ui/screens/ShopScreenBuild.h"
-#include "ui/screens/SkillUpgradeBuild.h"
-#include "ui/screens/SmallPanelsBuild.h"
-#include "ui/screens/TitleScreenBuild.h"
-#include "ui/screens/UnitListRelicBuild.h"
+#include "screens/campaign/DifficultyScreenBuild.h"
+#include "screens/campaign/EncounterDifficultyBuild.h"
+#include "screens/campaign/FloorScreensBuild.h"
+#include "board/GameFieldBuild.h"
+#include "board/InfoPanelBuild.h"
+#include "services/RankVersionBuild.h"
+#include "screens/progress/ResultScreenBuild.h"
+#include "services/SettingsPanelBuild.h"
+#include "shop/ShopScreenBuild.h"
+#include "screens/progress/SkillUpgradeBuild.h"
+#include "services/SmallPanelsBuild.h"
+#include "screens/title/TitleScreenBuild.h"
+#include "screens/progress/UnitListRelicBuild.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "ui/BuildContext.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
 #include "platform/display/DisplayObject.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 
 #include "boot/GameDocument.h"
 #include "boot/GameRoot.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/Value.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"

@@ -9,10 +9,10 @@
 #include <iterator>
 #include <regex>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "platform/store/StoreRegistry.h"
 #include "support/TempFolder.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "platform/store/StoreRegistry.h"

@@ -4,8 +4,8 @@
 
 #include "basedata/BaseDataBoss.h"
 #include "basedata/RuleConstants.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 

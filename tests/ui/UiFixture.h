@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/texture/TextureSource.h"

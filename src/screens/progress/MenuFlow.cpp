@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "basedata/BaseDataBoss.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "data/DataManager.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/campaign/DifficultyInfoPanel.h"

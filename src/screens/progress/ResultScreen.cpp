@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/store/Store.h"

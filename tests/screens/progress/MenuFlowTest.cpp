@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "basedata/BaseDataBoss.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/app/HeadlessHost.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "basedata/RuleConstants.h"
-#include "boot/SpArr.h"
+#include "tables/SpArr.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Stage.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "basedata/RuleConstants.h"
+
+namespace game {
+
+struct Sysinfo;
+
+// What each relic's level adds to the run-time tables of the data manager.
+class RelicBonuses {
+public:
+    static constexpr std::size_t kRelics = rule::relicCount;
+
+    // Adds the bonus `b` of relic `relic` to the freshly derived records (or to the
+    // bonus total). Called once per owned relic after every derivation.
+    static void add(Sysinfo& sysinfo, int relic, double b);
+};
+
+}  // namespace game

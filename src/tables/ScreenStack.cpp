@@ -1,0 +1,112 @@
+#include "tables/ScreenStack.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/display/Container.h"
+#include "tables/SpArr.h"
+
+namespace game {
+
+namespace {
+
+bool isScreenName(const std::string& name) {
+    static const std::string suffix = "stage";
+    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The chain from the root down to the object, root first.
+std::vector<const platform::DisplayObject*> pathFromRoot(const platform::DisplayObject* object) {
+    std::vector<const platform::DisplayObject*> path;
+    for (; object; object = object->parent()) path.push_back(object);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::size_t childIndex(const platform::Container& parent, const platform::DisplayObject* child) {
+    const auto& children = parent.children();
+    const auto it =
+        std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });
+    return static_cast<std::size_t>(it - children.begin());
+}
+
+// Whether `other` is drawn after `object` and is not inside it. An ancestor of `object`
+// is drawn before it.
+bool drawnAfterOutside(const platform::DisplayObject* object, const platform::DisplayObject* other) {
+    const auto a = pathFromRoot(object);
+    const auto b = pathFromRoot(other);
+    std::size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+    if (common == 0 || common == b.size() || common == a.size()) return false;  // apart, ancestor or inside
+    const auto* parent = static_cast<const platform::Container*>(a[common - 1]);
+    return childIndex(*parent, b[common]) > childIndex(*parent, a[common]);
+}
+
+}  // namespace
+
+bool ScreenStack::isGroup(const std::string& name) {
+    return std::any_of(std::begin(kGroupLayers), std::end(kGroupLayers), [&name](const char* g) { return name == g; });
+}
+
+bool ScreenStack::drawnAbove(const SpArr& spArr, const std::string& layer, bool countPassing) const {
+    const auto self = spArr.get(layer);
+    for (const auto& [name, other] : spArr.entries()) {
+        if (!other || other == self || !isScreenName(name) || !other->isShowing()) continue;
+        if (!countPassing && passing_.contains(name)) continue;
+        if (drawnAfterOutside(self.get(), other.get())) return true;
+    }
+    return false;
+}
+
+bool ScreenStack::isOnTop(const SpArr& spArr, const std::string& layer) const {
+    const auto self = spArr.get(layer);
+    return self && self->isShowing() && !drawnAbove(spArr, layer, false);
+}
+
+std::string ScreenStack::top(const SpArr& spArr) const {
+    // Of the screens that nothing lies above, the outermost: a sub-layer belongs to its screen.
+    std::string best;
+    std::size_t bestDepth = 0;
+    for (const auto& [name, layer] : spArr.entries()) {
+        if (!layer || !isScreenName(name) || isGroup(name) || !layer->isShowing()) continue;
+        if (drawnAbove(spArr, name, true)) continue;
+        const std::size_t depth = pathFromRoot(layer.get()).size();
+        if (best.empty() || depth < bestDepth) {
+            best = name;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+void ScreenStack::show(SpArr& spArr, const std::string& layer) const { spArr.at(layer).setVisible(true); }
+
+void ScreenStack::hide(SpArr& spArr, const std::string& layer) const { spArr.at(layer).setVisible(false); }
+
+void ScreenStack::onBack(const std::string& layer, std::function<void()> close) {
+    backActions_[layer] = std::move(close);
+}
+
+bool ScreenStack::back(const SpArr& spArr) const {
+    const std::string screen = top(spArr);
+    if (screen.empty()) return false;
+    // The screen's own action, else that of the nearest layer it lies in.
+    for (const platform::DisplayObject* object = spArr.get(screen).get(); object; object = object->parent()) {
+        for (const auto& [name, action] : backActions_) {
+            if (spArr.get(name).get() != object) continue;
+            if (action) action();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScreenStack::setPassesTouches(const std::string& layer, bool passes) {
+    if (passes) {
+        passing_.insert(layer);
+    } else {
+        passing_.erase(layer);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "tables/SystemCore.h"
+
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "core/GameError.h"
+#include "platform/app/AppHost.h"
+#include "platform/display/Stage.h"
+#include "platform/store/Store.h"
+#include "platform/tween/Tween.h"
+#include "ui/BuildContext.h"
+#include "ui/ImageFactory.h"
+
+namespace game {
+
+namespace {
+
+// Messages without a layer of their own show over every screen, shop included.
+constexpr const char* kTopLayer = "bgstage";
+constexpr const char* kBackdropTexture = "loading001";
+constexpr const char* kPictureTexture = "loading002";
+
+platform::AppHost& runtimeOf(const SystemCore& system) {
+    if (!system.runtime) throw core::GameError("the system object has no runtime");
+    return *system.runtime;
+}
+
+}  // namespace
+
+void SystemCore::playSound(SpArr&, const std::string& path) const {
+    if (store && store->data().get("othersoundoff").isTruthy()) return;
+    runtimeOf(*this).sound().playEffect(path);
+}
+
+void SystemCore::showMessage(SpArr& sparr, Sysinfo& sysinfo, Img&, const std::string& textImage,
+                             const std::string& layer, const std::string& tag) const {
+    if (!sysinfo.images) throw core::GameError("showMessage: the registry has no image factory");
+    PopupMotion motion;
+    motion.shownFrames = kMessageFrames;
+    motion.fadeFrames = kMessageFadeFrames;
+    motion.driftY = tag == "get" ? -0.5 : 0;
+    sysinfo.images->showPopup(sparr, sysinfo, textImage, "center", "center", motion,
+                              layer.empty() ? kTopLayer : layer);
+}
+
+void SystemCore::startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
+    if (!sysinfo.images) throw core::GameError("startLoading: the registry has no image factory");
+    const bool chinese = store && store->data().get("chn").strictEquals("chn");
+    sysinfo.textures = runtimeOf(*this).makeTextureSource(chinese ? "chn" : "eng");
+
+    BuildContext(img, sysinfo, sparr).addLayer(kLoadingLayer, kTopLayer);
+    auto backdrop = sysinfo.images->createImage(sparr, img, sysinfo, kLoadingBackdrop, kBackdropTexture,
+                                                kLoadingLayer, 0, 0);
+    backdrop->setWidth(sysinfo.screenWidth);
+    backdrop->setHeight(sysinfo.screenHeight);
+    sysinfo.images->createImage(sparr, img, sysinfo, kLoadingPicture, kPictureTexture, kLoadingLayer, "center",
+                                "center");
+    loadPhase = 2;
+}
+
+void SystemCore::finishLoading(SpArr& sparr) {
+    auto layer = sparr.get(kLoadingLayer);
+    platform::Stage* stage = layer ? layer->stage() : nullptr;
+    if (!stage) {
+        endLoading(sparr);
+        return;
+    }
+    stage->juggler().tween(layer, kFadeSeconds, "easeIn")->fadeTo(0).onComplete([this, &sparr] { endLoading(sparr); });
+}
+
+void SystemCore::endLoading(SpArr& sparr) {
+    if (auto layer = sparr.get(kLoadingLayer)) layer->setVisible(false);
+    loadDone = true;
+}
+
+}  // namespace game
