@@ -148,6 +148,17 @@ void ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& text
     Popup::start(body, motion, sysinfo.scale);
 }
 
+void ImageFactory::setPicture(Img& img, Sysinfo& sysinfo, const std::string& name,
+                              const std::string& texture) const {
+    auto& picture = img.as<platform::Image>(name);
+    picture.setTexture(textureSource(sysinfo).getTexture(texture));
+}
+
+bool ImageFactory::showsPicture(const Img& img, Sysinfo& sysinfo, const std::string& name,
+                                const std::string& texture) const {
+    return img.as<platform::Image>(name).texture() == textureSource(sysinfo).getTexture(texture);
+}
+
 void ImageFactory::clearLayer(SpArr& sparr, const std::string& layer) {
     sparr.at(layer).removeChildren(0, -1, true);
 }

@@ -91,6 +91,12 @@ public:
     void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
                    const PopupMotion& motion, const std::string& layer, int marker, double value, Img& img);
 
+    // Gives the picture Img[name] (an image, or a button's face "...buttonup") the
+    // texture `texture` of the texture source, which refuses names it does not know.
+    void setPicture(Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture) const;
+    // Whether Img[name] shows the very texture that the source hands out for `texture`.
+    bool showsPicture(const Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture) const;
+
     // Removes and disposes every child of the layer; the layer itself stays.
     void clearLayer(SpArr& sparr, const std::string& layer);
 

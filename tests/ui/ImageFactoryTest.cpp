@@ -100,9 +100,14 @@ TEST_F(ImageFactoryTest, AButtonKeepsItsFaceAndMiddlePicturesUnderTheirNames) {
     EXPECT_DOUBLE_EQ(button.x(), 150);
     EXPECT_DOUBLE_EQ(button.y(), 300);
 
-    // Callers swap either picture by texture.
-    face.setTexture(texture("button215"));
+    // Callers swap either picture by name.
+    images().setPicture(img, sysinfo, "okbuttonup", "button215");
     EXPECT_EQ(img.as<Button>("ok").upTexture(), texture("button215"));
+    EXPECT_TRUE(images().showsPicture(img, sysinfo, "okbuttonup", "button215"));
+    EXPECT_FALSE(images().showsPicture(img, sysinfo, "okbuttonup", "button019"));
+    EXPECT_THROW(images().setPicture(img, sysinfo, "ok", "button019"), core::GameError) << "a button is no image";
+    EXPECT_THROW(images().setPicture(img, sysinfo, "okbuttonup", "../x"), core::GameError);
+    EXPECT_TRUE(images().showsPicture(img, sysinfo, "okbuttonup", "button215")) << "a refused name changes nothing";
 }
 
 TEST_F(ImageFactoryTest, AButtonWithoutAMiddlePictureHasNoMiddleEntry) {
