@@ -51,7 +51,7 @@ bool ScreenStack::isGroup(const std::string& name) {
 bool ScreenStack::drawnAbove(const SpArr& spArr, const std::string& layer, bool countPassing) const {
     const auto self = spArr.get(layer);
     for (const auto& [name, other] : spArr.entries()) {
-        if (!other || other == self || !isScreenName(name) || !other->isShowing()) continue;
+        if (!other || other == self || !isScreenName(name) || isGroup(name) || !other->isShowing()) continue;
         if (!countPassing && passing_.contains(name)) continue;
         if (drawnAfterOutside(self.get(), other.get())) return true;
     }

@@ -20,9 +20,10 @@ class SpArr;
 // sibling layers itself.
 class ScreenStack {
 public:
-    // Layers that only group screens ("stage", the battle and the menu); they are never
-    // the screen on top themselves.
-    static constexpr const char* kGroupLayers[] = {"stage", "totgamestage", "menustage"};
+    // Layers that only group screens ("stage", the battle, the menu, and the overlay of
+    // passing messages and the loading screen above everything); they are never a
+    // screen on top themselves, while the screens inside them are.
+    static constexpr const char* kGroupLayers[] = {"stage", "totgamestage", "menustage", "bgstage"};
 
     // The outermost screen that nothing showing is drawn above, but its own sub-layers;
     // "" when no screen shows.

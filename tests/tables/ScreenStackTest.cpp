@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 // A small tree in the shape the scene builder makes: the battle under the menu, then
-// full-screen panels, each a layer of SpArr.
+// full-screen panels, each a layer of SpArr, and the overlay of messages above them.
 class ScreenStackTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,13 +28,18 @@ protected:
         add("settingstage", "stage", false);
         add("showsettingstage", "settingstage");
         add("yesstage", "stage", false);
+        add("bgstage", nullptr);  // the overlay above "stage", with the loading screen in it
+        add("loadingstage", "bgstage", false);
     }
 
     void add(const std::string& name, const char* parent, bool visible = true) {
-        std::shared_ptr<platform::Container> layer =
-            parent ? std::make_shared<platform::Container>() : std::static_pointer_cast<platform::Container>(stage_);
+        auto layer = std::make_shared<platform::Container>();
         layer->setVisible(visible);
-        if (parent) spArr_.at(parent).addChild(layer);
+        if (parent) {
+            spArr_.at(parent).addChild(layer);
+        } else {
+            stage_->addChild(layer);  // "stage" and the overlay lie on the scene's root
+        }
         spArr_.set(name, layer);
     }
 
@@ -56,6 +61,7 @@ TEST_F(ScreenStackTest, TheTopIsTheOutermostScreenNothingCovers) {
         {{"settingstage", "yesstage"}, {}, "yesstage"},      // a panel over a panel
         {{"totgamestage"}, {"menustage"}, "uistage"},
         {{}, {"menustage"}, ""},
+        {{"loadingstage"}, {}, "loadingstage"},
     };
     for (const Case& c : cases) {
         SetUp();
