@@ -9,6 +9,7 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "core/GameError.h"
+#include "core/SafeText.h"
 #include "platform/store/Store.h"
 
 namespace game {
@@ -28,7 +29,8 @@ std::string ErrorReporter::timeStamp() {
 
 void ErrorReporter::reportError(const std::string& trace, double, double) const {
     if (trace.empty()) return;
-    const std::string line = timeStamp() + " error: " + trace;
+    // Traces carry bytes from saved files: one line of valid text, of bounded length.
+    const std::string line = timeStamp() + " error: " + core::SafeText::of(trace, kTraceLimitBytes);
     std::fprintf(stderr, "%s\n", line.c_str());
     appendToLog(line);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace game {
@@ -10,13 +11,16 @@ class SpArr;
 
 // Where the game's caught errors go (Sysinfo slot 11): each trace is written with a
 // time stamp to standard error and appended to the log file in the data folder, so
-// a player's report can come with the log. Reporting never fails the caller.
+// a player's report can come with the log. Each goes as one line of valid UTF-8 with
+// its control characters escaped. Reporting never fails the caller.
 class ErrorReporter {
 public:
     // The log's name in the data folder.
     static constexpr const char* kLogFileName = "errors.log";
     // The log grows to about this size, then starts afresh beside one older log.
     static constexpr long kLogLimitBytes = 1L << 20;
+    // Of one trace; the rest is cut, with a note of its length.
+    static constexpr std::size_t kTraceLimitBytes = 4096;
 
     // The log file; empty: standard error only. The root sets it after creating the
     // reporter, as the data folder is the runtime's.

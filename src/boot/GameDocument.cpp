@@ -35,19 +35,24 @@ void fill(const Value& keys, const char* key, Value value) {
 }  // namespace
 
 GameDocument::GameDocument(platform::AppHost& runtime, int target)
-    : buildTarget(target),
+    : errors_(installReporter(runtime)),
+      buildTarget(target),
       store(runtime.stores().open(GameRoot::mainStoreName(target))),
       runtime_(runtime),
-      errors_(std::make_shared<ErrorReporter>()),
       music_(std::make_unique<MusicPlayer>(runtime.sound())),
       services_(std::make_unique<PlatformServices>()) {
-    // The platform's own catches (listeners, tweens, the stores) report like the game's.
-    errors_->logFile = runtime.stores().folder() + "/" + ErrorReporter::kLogFileName;
-    platform::ErrorReporter::install([errors = errors_](const std::string& trace) { errors->reportError(trace); });
     music_->store = &store;
     services_->store = &store;
     counter_ = addEventListener(platform::event::EnterFrame, [this](platform::Event&) { countFrames(); });
     runtime_.device().keepAwake();
+}
+
+// The platform's own catches (listeners, tweens, the stores) report like the game's.
+std::shared_ptr<ErrorReporter> GameDocument::installReporter(platform::AppHost& runtime) {
+    auto errors = std::make_shared<ErrorReporter>();
+    errors->logFile = runtime.stores().folder() + "/" + ErrorReporter::kLogFileName;
+    platform::ErrorReporter::install([errors](const std::string& trace) { errors->reportError(trace); });
+    return errors;
 }
 
 GameDocument::~GameDocument() {

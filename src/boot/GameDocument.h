@@ -28,6 +28,10 @@ class PlatformServices;
 // store: it starts the music once the scene is ready and makes a new scene when a
 // restart is asked for. It is never restarted itself.
 class GameDocument : public platform::Container {
+    // First of all members: the stores report what they find while they load, and
+    // those reports belong in the log like every other.
+    std::shared_ptr<ErrorReporter> errors_;
+
 public:
     static constexpr int kFramesBeforeStart = 45;
     static constexpr double kDesignWidth = 360;
@@ -66,8 +70,11 @@ private:
     void watchStore();
     void changeFocus(bool active);
 
+    // The reporter of this run, writing to the log in the data folder, installed as
+    // the platform's.
+    static std::shared_ptr<ErrorReporter> installReporter(platform::AppHost& runtime);
+
     platform::AppHost& runtime_;
-    std::shared_ptr<ErrorReporter> errors_;
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<PlatformServices> services_;
     platform::ListenerId counter_ = 0;

@@ -7,6 +7,7 @@
 #include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "data/PlayerDataCheck.h"
 #include "platform/app/AppHost.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/TextField.h"
@@ -56,7 +57,8 @@ GameRoot::GameRoot(platform::AppHost& runtime, int buildTarget)
 
     platform::Store& backup = runtime.stores().open(kBackupStore);
     sysinfo.images->backupStore = &backup;
-    backup_ = std::make_unique<PlayerDataBackup>(store_, backup);
+    check_ = std::make_unique<PlayerDataCheck>(*sysinfo.data, *sysinfo.codec);
+    backup_ = std::make_unique<PlayerDataBackup>(store_, backup, *check_);
     preparePlayerData();
 
     platform::TextStyle logStyle;
@@ -100,10 +102,12 @@ void GameRoot::createServices() {
     sysinfo.treasureBox = std::make_shared<TreasureBox>();
 }
 
+// The base tables load first: the check of the saved player data needs their maxima,
+// and it runs before any copy of the player data is made.
 void GameRoot::preparePlayerData() {
-    backup_->restoreIfLost(*sysinfo.errors);
     DataManager& data = *sysinfo.data;
     data.loadBaseData(sysinfo);
+    backup_->restoreNewest(*sysinfo.errors);
     sysinfo.playerData = Value::array();
     // A new game is stored unflushed: the first flush of the upgrade below writes it.
     if (!store_.data().get("playdata").isPresent()) store_.data().set("playdata", data.newPlayerData());

@@ -18,6 +18,7 @@ class Store;
 namespace game {
 
 class PlayerDataBackup;
+class PlayerDataCheck;
 
 // The root of the drawing scene. Its construction builds the three tables and the
 // registry with one instance of every service, restores or creates the player data
@@ -69,6 +70,7 @@ private:
     void appendToLog(const std::string& line) const;
 
     platform::Store& store_;
+    std::unique_ptr<PlayerDataCheck> check_;
     std::unique_ptr<PlayerDataBackup> backup_;
     BootStage stage_ = BootStage::Constructed;
     platform::ListenerId stageListener_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/Value.h"
 
 namespace platform {
@@ -9,37 +12,55 @@ class Store;
 namespace game {
 
 class ErrorReporter;
+class PlayerDataCheck;
 
 // The second copy of the saved player data, in the backup store, and the start-up
-// test that brings it back when the main store has lost its own.
+// choice of which saved copy the game goes on with.
 //
 // The copy follows the main store: every time the saved player data differs from it
-// (a battle settled, a purchase, an upgrade), it is written again, so a restore
-// gives back the progress up to the last change the game made.
+// (a battle settled, a purchase, an upgrade) and passes the check, it is written
+// again, stamped with the main store's generation. So the generations tell which of
+// the copies (the main store, its backup file one flush older, the backup store) is
+// the newest, and a copy is never replaced by an older or a damaged one.
 class PlayerDataBackup {
 public:
     // Where a saved player data that cannot be used is kept, so nothing is lost.
     static constexpr const char* kAsideKey = "playdataunusable";
 
-    PlayerDataBackup(platform::Store& main, platform::Store& backup) : main_(main), backup_(backup) {}
+    PlayerDataBackup(platform::Store& main, platform::Store& backup, const PlayerDataCheck& check)
+        : main_(main), backup_(backup), check_(check) {}
 
-    // An array whose sub-arrays 0 to 10 are arrays; sub-array 11 may be missing, as
-    // the upgrade of old saves makes it. Anything less cannot be upgraded or derived.
-    static bool isUsable(const core::Value& playdata);
-
-    // When the main store's player data is missing or unusable: a usable backup is
-    // copied in (and the saved battle dropped); without one, the main store is left
-    // with no player data, so that a new game is made. An unusable one is first kept
-    // under kAsideKey and reported. Flushes the main store when it changed it.
-    void restoreIfLost(const ErrorReporter& errors);
+    // Before anything reads the player data. The main store's copy is checked; an
+    // unusable one is kept under kAsideKey. The newest usable copy wins: the main
+    // store's (mended where it had to be), else its backup file's or the backup
+    // store's, whichever is newer; a copy taken from elsewhere drops the saved battle.
+    // With no usable copy the main store is left without one (and without its saved
+    // battle), so a new game is made.
+    // Everything mended, kept aside or restored is reported; the main store is
+    // flushed when it changed.
+    void restoreNewest(const ErrorReporter& errors);
 
     // Writes a deep copy of the main store's player data into the backup store when
-    // it is usable and differs from the copy there.
+    // it differs from the copy there, needs nothing mended, and is not older.
     void mirror();
 
 private:
+    struct Candidate {
+        const char* where;
+        core::Value data;  // checked and mended; undefined when unusable
+        std::int64_t generation = 0;
+    };
+
+    Candidate checked(const char* where, const core::Value& playdata, std::int64_t generation,
+                      const ErrorReporter& errors) const;
+    Candidate newestElsewhere(const ErrorReporter& errors) const;
+    void keepAside(const core::Value& playdata, const ErrorReporter& errors) const;
+    static bool isNewer(const Candidate& candidate, const Candidate& backupStore);
+    void takeOver(const Candidate& chosen, const ErrorReporter& errors);
+
     platform::Store& main_;
     platform::Store& backup_;
+    const PlayerDataCheck& check_;
 };
 
 }  // namespace game

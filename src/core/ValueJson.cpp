@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/GameError.h"
+#include "core/SafeText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,6 @@ namespace core {
 namespace {
 
 constexpr const char* kLengthKey = "$len";
-constexpr std::int64_t kMaxLength = 10'000'000;
 
 std::string escapeName(const std::string& name) { return name.starts_with('$') ? "$" + name : name; }
 
@@ -57,6 +57,16 @@ public:
         }
     }
 
+    void stampedObject(const Value& value, std::string_view stampName, std::int64_t stamp) {
+        out += "{\"";
+        out += stampName;
+        out += "\":";
+        integer(stamp);
+        bool first = false;
+        members(value, first);
+        out += '}';
+    }
+
 private:
     void integer(std::int64_t n) {
         char buffer[24];
@@ -87,7 +97,7 @@ private:
                 ++i;
                 continue;
             }
-            std::size_t length = utf8Length(s, i);
+            std::size_t length = SafeText::sequenceLength(s, i);
             if (length == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;
@@ -120,27 +130,6 @@ private:
         }
     }
 
-    // The length of a well-formed UTF-8 sequence at `i`, or 0.
-    static std::size_t utf8Length(std::string_view s, std::size_t i) {
-        auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-        auto continuation = [&](std::size_t k) { return k < s.size() && (at(k) & 0xC0) == 0x80; };
-        unsigned char c = at(i);
-        if (c >= 0xC2 && c <= 0xDF) return continuation(i + 1) ? 2 : 0;
-        if (c >= 0xE0 && c <= 0xEF) {
-            if (!continuation(i + 1) || !continuation(i + 2)) return 0;
-            if (c == 0xE0 && at(i + 1) < 0xA0) return 0;  // overlong
-            if (c == 0xED && at(i + 1) > 0x9F) return 0;  // surrogate
-            return 3;
-        }
-        if (c >= 0xF0 && c <= 0xF4) {
-            if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
-            if (c == 0xF0 && at(i + 1) < 0x90) return 0;
-            if (c == 0xF4 && at(i + 1) > 0x8F) return 0;
-            return 4;
-        }
-        return 0;
-    }
-
     void name(const std::string& key) {
         text(escapeName(key));
         out += ':';
@@ -162,6 +151,7 @@ private:
         members(value, first);
         out += '}';
     }
+
 
     void list(const Value& value) {
         out += '[';
@@ -204,6 +194,10 @@ namespace {
 class Reader : public nlohmann::json_sax<nlohmann::json> {
 public:
     static constexpr std::size_t kMaxDepth = 256;
+
+    Reader() = default;
+    explicit Reader(std::string_view stampName) : stampName_(stampName) {}
+    std::int64_t stamp() const { return stamp_; }
 
     Value result() {
         if (!done_) throw GameError("saved data ended early");
@@ -249,7 +243,12 @@ private:
         frames_.pop_back();
         return put(std::move(finished));
     }
+    void spend(std::size_t entries) {
+        entries_ += entries;
+        if (entries_ > ValueJson::kEntryBudget) throw GameError("saved data declares more entries than any save holds");
+    }
     bool put(Value v) {
+        spend(1);
         if (frames_.empty()) {
             root_ = std::move(v);
             done_ = true;
@@ -262,20 +261,33 @@ private:
     }
 
     // A closed object: the array of the "$len" form, or the object with its names read back.
-    static Value fromObjectForm(const Value& object) {
+    Value fromObjectForm(const Value& object) {
         auto& members = object.members();
+        if (frames_.size() == 1 && !stampName_.empty()) takeStamp(members);
         if (members.contains(kLengthKey)) return arrayFromLengthForm(members);
         Value plain = Value::object();
         for (auto& [key, member] : members) plain.members().emplace(unescapeName(key), std::move(member));
         return plain;
     }
 
-    static Value arrayFromLengthForm(std::map<std::string, Value, std::less<>>& members) {
+    // The stamp stands beside the top-level names and is no name of the data.
+    void takeStamp(std::map<std::string, Value, std::less<>>& members) {
+        const auto found = members.find(stampName_);
+        if (found == members.end()) return;
+        if (!found->second.isInt() || found->second.asInt() < 0) throw GameError("saved data has a bad stamp");
+        stamp_ = found->second.asInt();
+        members.erase(found);
+    }
+
+    // The holes a length declares count against the budget before any is made, so a
+    // short file cannot stand for a huge array.
+    Value arrayFromLengthForm(std::map<std::string, Value, std::less<>>& members) {
         const Value& length = members.find(kLengthKey)->second;
-        if (!length.isInt() || length.asInt() < 0 || length.asInt() > kMaxLength) {
+        if (!length.isInt() || length.asInt() < 0 || length.asInt() > ValueJson::kMaxLength) {
             throw GameError("saved array has a bad length");
         }
         auto size = static_cast<std::size_t>(length.asInt());
+        spend(size);
         Value array = Value::array(size);
         for (auto& [key, item] : members) {
             if (key == kLengthKey) continue;
@@ -293,6 +305,9 @@ private:
     std::vector<Frame> frames_;
     Value root_;
     bool done_ = false;
+    std::size_t entries_ = 0;  // values read plus holes declared
+    std::string_view stampName_;
+    std::int64_t stamp_ = 0;
 };
 
 }  // namespace
@@ -304,14 +319,35 @@ ValueJson::Written ValueJson::write(const Value& value) {
     return {std::move(writer.out), writer.nonFinite};
 }
 
-Value ValueJson::read(std::string_view text) {
-    Reader reader;
+ValueJson::Written ValueJson::writeStamped(const Value& object, std::string_view stampName, std::int64_t stamp) {
+    if (!object.isObject()) throw GameError("only a keyed object takes a stamp");
+    Writer writer;
+    writer.stampedObject(object, stampName, stamp);
+    return {std::move(writer.out), writer.nonFinite};
+}
+
+namespace {
+
+Value parse(std::string_view text, Reader& reader) {
     try {
         nlohmann::json::sax_parse(text, &reader);
     } catch (const nlohmann::json::exception& e) {
         throw GameError(std::string("not valid JSON: ") + e.what());
     }
     return reader.result();
+}
+
+}  // namespace
+
+Value ValueJson::read(std::string_view text) {
+    Reader reader;
+    return parse(text, reader);
+}
+
+ValueJson::Stamped ValueJson::readStamped(std::string_view text, std::string_view stampName) {
+    Reader reader(stampName);
+    Value value = parse(text, reader);
+    return {std::move(value), reader.stamp()};
 }
 
 }  // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,9 +28,26 @@ public:
 
     // Throws GameError for a top-level undefined, which has no form.
     static Written write(const Value& value);
-    // Throws GameError on a syntax error, nesting deeper than 256, or a "$len" form
-    // that does not hold together.
+    // The longest array a save holds: a unit record's 200 slots, a board's 357 tiles.
+    static constexpr std::int64_t kMaxLength = 4096;
+    // Values and declared holes of one file together; a save of the game holds a
+    // small fraction of this.
+    static constexpr std::size_t kEntryBudget = 1u << 17;
+
+    // Throws GameError on a syntax error, nesting deeper than 256, a "$len" form that
+    // does not hold together, an array longer than kMaxLength or a file beyond
+    // kEntryBudget.
     static Value read(std::string_view text);
+
+    // A keyed object with one more top-level name, `stampName` (which starts with "$",
+    // so no stored name can pass for it), holding a count of the writer's own. The
+    // count stays out of the object read back; a text without it reads as count 0.
+    struct Stamped {
+        Value value;
+        std::int64_t stamp = 0;
+    };
+    static Written writeStamped(const Value& object, std::string_view stampName, std::int64_t stamp);
+    static Stamped readStamped(std::string_view text, std::string_view stampName);
 };
 
 }  // namespace core

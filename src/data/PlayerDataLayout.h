@@ -33,6 +33,10 @@ struct PlayerDataLayout {
     static constexpr int grantMark = 7;           // plain; only its presence counts
 
     static constexpr int levels = 30;     // entries of the per-level sub-arrays
+    static constexpr int scalarCount = 8; // entries of sub-array 0
+    static constexpr int shopSlots = 24;  // entries of sub-array 8 at most
+    static constexpr int storyPages = 2;      // of the story floor list, 15 floors a page
+    static constexpr int encounterPages = 3;  // of the encounter list, 6 levels a page
     static constexpr int itemKinds = 5;   // consumable counts at the start of sub-array 8
     static constexpr int relics = 15;
     static constexpr int skillTracks = 4;

@@ -43,6 +43,22 @@ TEST_F(ErrorReporterTest, ATraceGoesWithItsTimeToStandardErrorAndTheLog) {
     EXPECT_EQ(log(), printed);
 }
 
+TEST_F(ErrorReporterTest, EachTraceIsOneLineOfSafeBytesOfBoundedLength) {
+    ::testing::internal::CaptureStderr();
+    reporter.reportError("a file said: \x1b[2J\xff\nforged line");
+    reporter.reportError(std::string(3 * ErrorReporter::kTraceLimitBytes, 'x'));
+    ::testing::internal::GetCapturedStderr();
+    const std::string written = log();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(written.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 2u) << written;
+    EXPECT_NE(lines[0].find("a file said: \\x1b[2J\\xff\\nforged line"), std::string::npos) << lines[0];
+    EXPECT_LT(lines[1].size(), ErrorReporter::kTraceLimitBytes + 100);
+    EXPECT_NE(lines[1].find("more bytes"), std::string::npos);
+}
+
 TEST_F(ErrorReporterTest, TheStartUpsEmptyTraceRecordsNothing) {
     ::testing::internal::CaptureStderr();
     reporter.reportError("", 0, 1);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "audio/MusicPlayer.h"
 #include "boot/BootFixture.h"
 #include "boot/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
+#include "data/BigInt.h"
+#include "data/PlayerDataCheck.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/TextField.h"
 #include "shop/Shop.h"
@@ -74,7 +77,7 @@ TEST_P(PlayerDataAtStart, RestoresFromTheBackupOnlyWhatTheMainStoreLost) {
         EXPECT_EQ(store(kBackup).data().get("playdata").get(1).get(3), Value(2));
     }
     // A main store's player data that was there but unusable is kept, not lost.
-    if (mine.isDefined() && !PlayerDataBackup::isUsable(mine)) {
+    if (mine.isDefined() && std::string(c.mainPlaydata) != "marked") {
         EXPECT_EQ(key(PlayerDataBackup::kAsideKey), mine);
     } else {
         EXPECT_FALSE(key(PlayerDataBackup::kAsideKey).isDefined());
@@ -101,8 +104,51 @@ TEST_F(GameRootBoot, AnUnusablePlayerDataWithoutBackupIsKeptAsideAndANewGameStar
         EXPECT_EQ(key(PlayerDataBackup::kAsideKey), core::ValueJson::read(bad)) << bad;
         EXPECT_EQ(onDisk(kMain, PlayerDataBackup::kAsideKey), core::ValueJson::read(bad)) << bad;
         EXPECT_EQ(key("playdata").get(1).get(0), Value(0)) << bad;
-        EXPECT_TRUE(PlayerDataBackup::isUsable(key("playdata"))) << bad;
+        EXPECT_TRUE(PlayerDataCheck(*root()->sysinfo.data, *root()->sysinfo.codec).isSound(key("playdata"))) << bad;
         EXPECT_NE(errorLog().find("cannot be used"), std::string::npos) << bad;
+        stop();
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Damaged player data in the main store, a good copy in the backup store: whatever
+// the damage, the backup store never takes it, and what cannot be mended gives way
+// to the backup store's copy.
+TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
+    const BigInt codec;
+    struct Row {
+        const char* label;
+        std::function<void(Value&)> damage;
+        bool mendable;
+    };
+    const Row rows[] = {
+        {"relic level below 0", [&](Value& p) { p[6].set(1, codec.TakeButton(-5)); }, true},
+        {"skill level of 10^18", [&](Value& p) { p[4][0].set(0, codec.TakeButton(1e18)); }, true},
+        {"story state a text", [](Value& p) { p[1].set(2, "won"); }, true},
+        {"negative item count", [&](Value& p) { p[8].set(0, codec.TakeButton(-1)); }, true},
+        {"currency an object", [](Value& p) { p[0].set(0, Value::object()); }, true},
+        {"monsters a number", [](Value& p) { p.set(5, 12); }, false},
+        {"relics a text", [](Value& p) { p.set(6, "none"); }, false},
+        {"no list at all", [](Value& p) { p = Value("playdata"); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Value damaged = markedPlayerData();
+        damaged[1].set(3, 1);  // the main store's copy is newer than the backup's
+        row.damage(damaged);
+        seed(kMain, "playdata", damaged);
+        seed(kBackup, "playdata", markedPlayerData());
+        start();
+        runToReady();
+        frames(2);
+        const PlayerDataCheck check(*root()->sysinfo.data, *root()->sysinfo.codec);
+        const Value backup = onDisk(kBackup, "playdata");
+        EXPECT_TRUE(check.isSound(backup));
+        EXPECT_TRUE(check.isSound(key("playdata")));
+        EXPECT_EQ(key("playdata").get(1).get(3), Value(row.mendable ? 1 : 2)) << "mended, else restored";
+        EXPECT_EQ(backup.get(1).get(3), key("playdata").get(1).get(3)) << "follows the copy the game goes on with";
+        EXPECT_NE(errorLog().find(row.mendable ? "saved player data in the main store: playdata[" : "restored from"),
+                  std::string::npos);
         stop();
         std::filesystem::remove_all(folder);
     }

@@ -129,3 +129,33 @@ TEST(ValueJson, TheLengthFormMayListItsKeysInAnyOrder) {
     expected.set("$x", true);
     EXPECT_EQ(back, expected);
 }
+
+TEST(ValueJson, LengthsBeyondWhatAnySaveHoldsAreRefusedBeforeAnythingIsMade) {
+    const auto lists = [](int count, std::int64_t length) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::string("{\"$len\":") + std::to_string(length) + "}";
+        return text + "]";
+    };
+    const auto zeros = [](std::size_t count) {
+        std::string text = "{\"a\":[";
+        for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
+        return text + "]}";
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {lists(1, ValueJson::kMaxLength), true},
+        {lists(1, ValueJson::kMaxLength + 1), false},
+        {lists(12, 10'000'000), false},  // 230 bytes that stood for 120 million holes
+        {lists(12, 200), true},
+        {lists(ValueJson::kEntryBudget / ValueJson::kMaxLength + 1, ValueJson::kMaxLength), false},
+        {zeros(ValueJson::kEntryBudget), false},
+        {zeros(ValueJson::kMaxLength), true},
+    };
+    for (const auto& [text, accepted] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        if (accepted) {
+            EXPECT_NO_THROW(ValueJson::read(text));
+        } else {
+            EXPECT_THROW(ValueJson::read(text), GameError);
+        }
+    }
+}

@@ -25,6 +25,7 @@ public:
     virtual void syncDirectory(const std::string& path) = 0;
     virtual void createDirectories(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
+    virtual void remove(const std::string& path) = 0;  // a missing file is no failure
     virtual std::string readFile(const std::string& path) = 0;
 };
 

@@ -68,6 +68,12 @@ bool PosixFileSystem::exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
+void PosixFileSystem::remove(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) throw FileSystemError("cannot remove " + path + ": " + error.message());
+}
+
 std::string PosixFileSystem::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot read", path);

@@ -14,6 +14,7 @@ public:
     void syncDirectory(const std::string& path) override;
     void createDirectories(const std::string& path) override;
     bool exists(const std::string& path) override;
+    void remove(const std::string& path) override;
     std::string readFile(const std::string& path) override;
 };
 

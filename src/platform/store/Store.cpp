@@ -1,7 +1,9 @@
 #include "platform/store/Store.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "core/SafeText.h"
 #include "core/ValueJson.h"
 
 namespace platform {
@@ -21,10 +23,24 @@ void Store::load() {
     } catch (const FileSystemError& e) {
         report_(std::string("store ") + name_ + ": " + e.what());
     }
+    const bool saved = files_->exists(path()) || files_->exists(backupPath());
     if (tryLoad(path(), "file")) return;
     if (files_->exists(backupPath())) {
         report_("store " + name_ + ": using the backup " + backupPath());
-        tryLoad(backupPath(), "backup");
+        if (tryLoad(backupPath(), "backup")) return;
+    }
+    if (saved) report_("store " + name_ + ": no saved copy could be used; it starts empty, its settings at their defaults");
+}
+
+// A whole copy of the store in a file, or a GameError / FileSystemError saying why not.
+Store::Copy Store::readCopy(const std::string& file) const {
+    const std::string bytes = files_->readFile(file);
+    try {
+        core::ValueJson::Stamped loaded = core::ValueJson::readStamped(bytes, kGenerationName);
+        if (!loaded.value.isObject()) throw core::GameError("the saved data is not a keyed object");
+        return {std::move(loaded.value), loaded.stamp};
+    } catch (const core::GameError& e) {
+        throw core::GameError(std::string(e.what()) + "; the file begins: " + core::SafeText::of(bytes));
     }
 }
 
@@ -32,14 +48,25 @@ void Store::load() {
 bool Store::tryLoad(const std::string& file, const char* role) {
     if (!files_->exists(file)) return false;
     try {
-        core::Value loaded = core::ValueJson::read(files_->readFile(file));
-        if (!loaded.isObject()) throw core::GameError("the saved data is not a keyed object");
-        data_ = loaded;
+        Copy copy = readCopy(file);
+        data_ = copy.data;
+        generation_ = copy.generation;
         return true;
     } catch (const std::exception& e) {
         report_("store " + name_ + ": the " + role + " " + file + " cannot be used (" + e.what() + ")");
         keepAside(file);
         return false;
+    }
+}
+
+Store::Copy Store::previousCopy(std::string& problem) const {
+    problem.clear();
+    if (!files_->exists(backupPath())) return {};
+    try {
+        return readCopy(backupPath());
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return {};
     }
 }
 
@@ -56,15 +83,18 @@ void Store::keepAside(const std::string& file) {
     }
 }
 
-bool Store::flush() {
+void Store::raiseGeneration(std::int64_t generation) { generation_ = std::max(generation_, generation); }
+
+bool Store::flushAs(std::int64_t generation) {
     core::ValueJson::Written written;
     try {
-        written = core::ValueJson::write(data_);
+        written = core::ValueJson::writeStamped(data_, kGenerationName, generation);
         writeFile(written.text);
     } catch (const std::exception& e) {
         report_("store " + name_ + ": flush failed, the data stays in memory (" + e.what() + ")");
         return false;
     }
+    generation_ = generation;
     if (written.nonFinite > 0) {
         report_("store " + name_ + ": " + std::to_string(written.nonFinite) + " number(s) that were not finite saved as null");
     }
@@ -72,9 +102,27 @@ bool Store::flush() {
 }
 
 // Temporary file in the same folder, synced, then renamed over the old file, which
-// becomes the backup: at every moment the folder holds a whole old or new store.
+// becomes the backup: at every moment the folder holds a whole old or new store. A
+// step that fails takes the temporary file with it, so no half-written file waits
+// beside the store for the next flush.
 void Store::writeFile(const std::string& text) {
-    std::string temporary = path() + ".tmp";
+    const std::string temporary = path() + ".tmp";
+    try {
+        writeTemporary(temporary, text);
+        if (files_->exists(path())) files_->rename(path(), backupPath());
+        files_->rename(temporary, path());
+        files_->syncDirectory(folder_);
+    } catch (...) {
+        try {
+            files_->remove(temporary);
+        } catch (const FileSystemError& e) {
+            report_("store " + name_ + ": " + e.what());
+        }
+        throw;
+    }
+}
+
+void Store::writeTemporary(const std::string& temporary, const std::string& text) {
     FileSystem::Handle handle = files_->openForWrite(temporary);
     try {
         files_->write(handle, text);
@@ -87,9 +135,6 @@ void Store::writeFile(const std::string& text) {
         throw;
     }
     files_->close(handle);
-    if (files_->exists(path())) files_->rename(path(), backupPath());
-    files_->rename(temporary, path());
-    files_->syncDirectory(folder_);
 }
 
 }  // namespace platform

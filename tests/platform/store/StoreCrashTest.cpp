@@ -91,6 +91,7 @@ TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
             EXPECT_FALSE(store.flush());
             EXPECT_EQ(reports.size(), 1u);
             EXPECT_EQ(store.data()["playdata"], newData);  // kept in memory
+            EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
         }
         {
             StoreRegistry stores(folder.string(), sink);

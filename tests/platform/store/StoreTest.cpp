@@ -125,7 +125,7 @@ TEST_F(StoreTest, CorruptFileFallsBackToTheBackupAndIsKeptAside) {
         s.data()["v"] = 3;
         EXPECT_TRUE(s.flush());
         EXPECT_EQ(restart()->open("main").data()["v"], Value(3));
-        EXPECT_EQ(core::ValueJson::read(readText(folder / "main.json.bak"))["v"], Value(1));
+        EXPECT_EQ(core::ValueJson::readStamped(readText(folder / "main.json.bak"), Store::kGenerationName).value["v"], Value(1));
     }
 }
 
@@ -139,4 +139,42 @@ TEST_F(StoreTest, BothFilesCorruptStartsEmptyAndKeepsBoth) {
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(folder)) aside += entry.path().string().find(".corrupt-") != std::string::npos;
     EXPECT_EQ(aside, 2);
+}
+
+TEST_F(StoreTest, EachFlushCountsAGenerationThatNoKeyShows) {
+    {
+        auto stores = restart();
+        Store& s = stores->open("main");
+        EXPECT_EQ(s.generation(), 0);
+        s.data()["$generation"] = "a key of the game's own";
+        for (int i = 0; i < 3; ++i) s.flush();
+        EXPECT_EQ(s.generation(), 3);
+    }
+    EXPECT_NE(readText(folder / "main.json").find("\"$generation\":3"), std::string::npos);
+    auto stores = restart();
+    Store& s = stores->open("main");
+    EXPECT_EQ(s.generation(), 3);
+    EXPECT_EQ(s.data().members().size(), 1u);
+    EXPECT_EQ(s.data()["$generation"], Value("a key of the game's own"));
+    std::string problem;
+    EXPECT_EQ(s.previousCopy(problem).generation, 2);
+    EXPECT_TRUE(problem.empty());
+    s.raiseGeneration(10);
+    s.flush();
+    EXPECT_EQ(restart()->open("main").generation(), 11);
+    // A file of an older version of the game has no count: generation 0.
+    writeRaw(folder / "old.json", "{\"v\":1}");
+    EXPECT_EQ(restart()->open("old").generation(), 0);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreTest, AnUnusableFileIsReportedWithItsBytesShownSafely) {
+    fs::create_directories(folder);
+    writeRaw(folder / "main.json", std::string("{\"k\":\x1b[31m\xff\n") + std::string(5000, 'x'));
+    restart()->open("main");
+    ASSERT_FALSE(reports.empty());
+    const std::string& report = reports.front();
+    EXPECT_NE(report.find("the file begins: {\"k\":\\x1b[31m\\xff\\nxxx"), std::string::npos) << report;
+    EXPECT_LT(report.size(), 1000u);
+    EXPECT_NE(reports.back().find("settings at their defaults"), std::string::npos);
 }
