@@ -13,6 +13,8 @@
 #include "platform/app/HeadlessHost.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/StoreRegistry.h"
 #include "ui/SceneNames.h"
 
 #ifdef UMBRAFOLD_HAS_SDL
@@ -98,6 +100,13 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(LaunchOptions::usage(), stdout);
         return 0;
+    }
+    const std::string folder =
+        options->host.dataFolder.empty() ? platform::StoreRegistry::defaultFolder() : options->host.dataFolder;
+    const auto lock = platform::FolderLock::take(folder, error);
+    if (!lock) {
+        std::fprintf(stderr, "umbrafold: %s\n", error.c_str());
+        return 1;
     }
     core::Random::shared().reseed(options->seed ? *options->seed : std::random_device{}());
     return options->headless ? runHeadless(*options) : runWindow(*options);

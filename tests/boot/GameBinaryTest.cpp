@@ -2,10 +2,17 @@
 
 #include "support/ReadText.h"
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +50,14 @@ protected:
         return run;
     }
     std::string errors() const { return readText(folder / "stderr.txt"); }
+
+    // Runs the game with a shell command line of its own; the exit code.
+    int run(const std::string& arguments) const {
+        const std::string command = std::string(UMBRAFOLD_GAME_BINARY) + " " + arguments + " >/dev/null 2>" +
+                                    (folder / "stderr.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     TempFolder temp;
     const fs::path folder = temp.path();
@@ -96,6 +111,57 @@ TEST_F(GameBinaryTest, ABadFlagIsRefusedWithTheUsage) {
     const GameRun run = play("frames 1\n", "--target 9");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(errors().find("usage: umbrafold"), std::string::npos);
+}
+
+TEST_F(GameBinaryTest, AScriptThatIsAFolderIsAnErrorNotAnEmptyRun) {
+    fs::create_directories(folder / "scripts");
+    EXPECT_EQ(run("--headless --data-dir " + (folder / "data").string() + " --script " + (folder / "scripts").string()), 1);
+    EXPECT_NE(errors().find("is no script file"), std::string::npos) << errors();
+}
+
+// Started from a terminal with no display, the game must not run on unseen.
+TEST_F(GameBinaryTest, WithoutADisplayAWindowedStartSaysSoAndFails) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 " +
+                                std::string(UMBRAFOLD_GAME_BINARY) + " --mute --data-dir " +
+                                (folder / "data").string() + " >/dev/null 2>" + (folder / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << errors();
+    EXPECT_NE(errors().find("no display"), std::string::npos) << errors();
+}
+
+TEST_F(GameBinaryTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstIsKilled) {
+    const fs::path data = folder / "data";
+    const fs::path longScript = folder / "long.txt";
+    std::ofstream(longScript) << "frames 1000000000\n";
+    const std::string binary = UMBRAFOLD_GAME_BINARY;
+    const std::string dataDir = data.string();
+    const std::string scriptFile = longScript.string();
+    std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--headless"),
+                               const_cast<char*>("--mute"), const_cast<char*>("--data-dir"),
+                               const_cast<char*>(dataDir.c_str()), const_cast<char*>("--script"),
+                               const_cast<char*>(scriptFile.c_str()), nullptr};
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    // The first copy holds the lock before it writes its store, 45 frames in.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(data / "Umbrafoldsysinfo.json") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(fs::exists(data / "Umbrafoldsysinfo.json"));
+
+    const std::string second = "--headless --data-dir " + dataDir + " --script " + scriptFile;
+    EXPECT_EQ(run(second), 1);
+    EXPECT_NE(errors().find("another copy of the game is running on the data folder " + dataDir), std::string::npos)
+        << errors();
+
+    ASSERT_EQ(::kill(first, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const fs::path shortScript = folder / "short.txt";
+    std::ofstream(shortScript) << "frames 50\n";
+    EXPECT_EQ(run("--headless --data-dir " + dataDir + " --script " + shortScript.string()), 0) << errors();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +72,11 @@ ScriptRunner::ScriptRunner(ScriptHost host, std::ostream& out, std::ostream& err
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        err_ << "script: " << path << " is no script file\n";
+        return 1;
+    }
     std::ifstream file(path);
     if (!file) {
         err_ << "script: cannot open " << path << '\n';

@@ -21,6 +21,18 @@ namespace {
 
 void reportError(const std::string& message) { ErrorReporter::report(message); }
 
+constexpr const char* kHeadlessHint = "run with --headless --script FILE to play without one";
+
+// SDL falls back to drivers that draw nowhere when it finds no display; a window on
+// one of them would run unseen for ever. They are taken only when asked for by name.
+bool showsNothing(const char* driver) {
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = ::getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
+}
+
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -29,7 +41,11 @@ double secondsNow() {
 
 SdlWindowApp::SdlWindowApp(const HostSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() + "); " + kHeadlessHint);
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("no display to open a window on; ") + kHeadlessHint);
     }
     window_ = SDL_CreateWindow("Umbrafold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
