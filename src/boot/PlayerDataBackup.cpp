@@ -22,7 +22,8 @@ PlayerDataBackup::Candidate PlayerDataBackup::checked(const char* where, const V
     for (const std::string& problem : result.problems) {
         errors.reportError(std::string("saved player data in ") + where + ": " + problem);
     }
-    return {where, result.data, generation};
+    // Sound data goes on exactly as saved; only what was reported is changed.
+    return {where, result.verdict == Verdict::Sound ? playdata : result.data, generation};
 }
 
 // The backup file of the main store and the backup store, newest first.
