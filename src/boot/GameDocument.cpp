@@ -3,6 +3,8 @@
 #include "audio/MusicPlayer.h"
 #include "boot/ErrorReporter.h"
 #include "boot/GameRoot.h"
+#include "core/SafeText.h"
+#include "core/ValueJson.h"
 #include "platform/app/AppHost.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/scene/Scene.h"
@@ -31,6 +33,21 @@ bool isTrue(const Value& value) { return value.isBool() && value.asBool(); }
 void fill(const Value& keys, const char* key, Value value) {
     if (!keys.get(key).isPresent()) keys.set(key, std::move(value));
 }
+
+bool isLanguage(const Value& value) { return value.strictEquals("chn") || value.strictEquals("eng"); }
+bool isSwitch(const Value& value) { return value.isBool(); }
+bool isCount(const Value& value) { return value.isNumber() && value.toNumber() >= 0; }
+
+// The settings the start-up fills, with the form each must have.
+struct Setting {
+    const char* key;
+    bool (*fits)(const Value&);
+};
+constexpr Setting kSettings[] = {
+    {"chn", isLanguage},          {"soundoff", isSwitch}, {"othersoundoff", isSwitch}, {"actioneffectoff", isSwitch},
+    {"addr", isSwitch},           {"version", isCount},   {"andoff", isSwitch},        {"versiontestnum", isCount},
+    {"addnum", isCount},
+};
 
 }  // namespace
 
@@ -103,8 +120,23 @@ void GameDocument::initStore() {
     startScene();
 }
 
+// A saved setting of the wrong form (a language of 5, a switch "yes", a negative
+// kill total) is outside input like any save: it is dropped with a report, and the
+// filling of defaults below gives it its default.
+void GameDocument::dropMisshapenSettings() {
+    const Value keys = store.data();
+    for (const Setting& setting : kSettings) {
+        const Value value = keys.get(setting.key);
+        if (!value.isPresent() || setting.fits(value)) continue;
+        errors_->reportError(std::string("the setting ") + setting.key + " held " +
+                             core::SafeText::of(core::ValueJson::write(value).text) + "; it is back at its default");
+        keys.set(setting.key, Value());
+    }
+}
+
 void GameDocument::fillDefaults() {
     const Value keys = store.data();
+    dropMisshapenSettings();
     fill(keys, "chn", languageFor(runtime_.device().language()));
     fill(keys, "soundoff", false);
     if (!keys.get(kHintFlags[0]).isPresent()) {

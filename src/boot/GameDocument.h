@@ -63,6 +63,7 @@ private:
     void countFrames();
     void initStore();
     void fillDefaults();
+    void dropMisshapenSettings();
     void discardSave();
     void writeStartKeys();
     void startScene();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "audio/MusicPlayer.h"
 #include "boot/BootFixture.h"
 
@@ -120,6 +122,23 @@ TEST_F(GameDocumentStart, APresentValueIsNeverChangedButTheKeysOfEveryStartAre) 
     // firstteach0 is present, so the other hint flags are not filled in.
     EXPECT_FALSE(key("firstteach5").isDefined());
     for (const auto& [name, value] : everyStart) EXPECT_EQ(key(name), value) << name;
+}
+
+TEST_F(GameDocumentStart, ASettingOfTheWrongFormIsBackAtItsDefaultAndReported) {
+    const std::tuple<const char*, Value, Value> cases[] = {
+        {"chn", "klingon", "eng"},   {"soundoff", "yes", false},
+        {"othersoundoff", 1, false}, {"andoff", Value::array(), false}, {"version", "x", 0},
+        {"addnum", -40, 0},          {"versiontestnum", Value::object(), 5},
+    };
+    for (const auto& [name, bad, fallback] : cases) seed(kMain, name, bad);
+    seed(kMain, "actioneffectoff", true);  // of the right form: kept
+    start();
+    runToStart();
+    for (const auto& [name, bad, fallback] : cases) {
+        EXPECT_EQ(key(name), fallback) << name;
+        EXPECT_NE(errorLog().find(std::string("the setting ") + name + " held "), std::string::npos) << name;
+    }
+    EXPECT_EQ(key("actioneffectoff"), Value(true));
 }
 
 TEST_F(GameDocumentStart, ADiscardDropsTheSavesAndResetsTheHintsAlone) {
