@@ -18,6 +18,8 @@
 
 #include "boot/GameDocument.h"
 #include "core/ValueJson.h"
+#include "data/BigInt.h"
+#include "platform/store/Store.h"
 #include "support/TempFolder.h"
 
 namespace game::test {
@@ -99,6 +101,41 @@ TEST_F(GameBinaryTest, AFirstRunWritesTheDefaultsAndANewGameThatASecondRunKeeps)
     ASSERT_EQ(second.exitCode, 0) << errors();
     const Value again = core::ValueJson::read(second.out);
     EXPECT_EQ(again, stored) << "every key kept, the language and the music setting included";
+}
+
+// A player's save damaged between two runs: the game starts, mends what it can,
+// restores what it cannot, and says what it did in errors.log.
+TEST_F(GameBinaryTest, ADamagedSaveIsMendedOrRestoredAndEveryStepIsInTheLog) {
+    ASSERT_EQ(play("frames 120\n").exitCode, 0) << errors();
+    const fs::path data = folder / "data";
+    const fs::path mainFile = data / "Umbrafoldsysinfo.json";
+    auto saved = core::ValueJson::readStamped(readText(mainFile), platform::Store::kGenerationName);
+    const BigInt codec;
+    saved.value.get("playdata").get(6).set(2, codec.TakeButton(-3));
+    saved.value.get("playdata").get(1).set(0, "open");
+    std::ofstream(mainFile, std::ios::binary)
+        << core::ValueJson::writeStamped(saved.value, platform::Store::kGenerationName, saved.stamp).text;
+
+    const GameRun mended = play("frames 120\nstore Umbrafoldsysinfo\n");
+    ASSERT_EQ(mended.exitCode, 0) << errors();
+    const Value playdata = core::ValueJson::read(mended.out).get("playdata");
+    EXPECT_EQ(codec.ButtontoUse(playdata.get(6).get(2)), 0) << "no negative relic bonus";
+    EXPECT_EQ(playdata.get(1).get(0), Value(0)) << "the first floor stays open";
+    const std::string log = readText(data / "errors.log");
+    EXPECT_NE(log.find("playdata[6][2]: -3 is outside 0 to"), std::string::npos) << log;
+    EXPECT_NE(log.find("playdata[1][0]: \"open\" where a number belongs"), std::string::npos) << log;
+
+    // Now the main file is lost to a torn write: the backup store's copy comes back.
+    std::ofstream(mainFile, std::ios::binary) << "{\"playdata\": [[\x01";
+    std::ofstream(data / "Umbrafoldsysinfo.json.bak", std::ios::binary) << "\xff\xfe";
+    const GameRun restored = play("frames 120\nstore Umbrafoldsysinfo\n");
+    ASSERT_EQ(restored.exitCode, 0) << errors();
+    EXPECT_EQ(core::ValueJson::read(restored.out).get("playdata"), playdata);
+    const std::string after = readText(data / "errors.log");
+    for (const char* step : {"Umbrafoldsysinfo.json cannot be used", "the file begins: {\"playdata\": [[\\x01",
+                             "restored from the backup store"}) {
+        EXPECT_NE(after.find(step), std::string::npos) << step << "\n" << after;
+    }
 }
 
 TEST_F(GameBinaryTest, AScriptErrorIsOneLineAndAFailingExit) {

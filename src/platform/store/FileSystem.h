@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +27,10 @@ public:
     virtual void createDirectories(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;  // a missing file is no failure
-    virtual std::string readFile(const std::string& path) = 0;
+    // The whole file; a file longer than `limit` bytes is refused unread.
+    virtual std::string readFile(const std::string& path, std::size_t limit = kNoLimit) = 0;
+
+    static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
 };
 
 }  // namespace platform

@@ -74,7 +74,13 @@ void PosixFileSystem::remove(const std::string& path) {
     if (error) throw FileSystemError("cannot remove " + path + ": " + error.message());
 }
 
-std::string PosixFileSystem::readFile(const std::string& path) {
+std::string PosixFileSystem::readFile(const std::string& path, std::size_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > limit) {
+        throw FileSystemError(path + " is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+                              " it may have");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot read", path);
     std::ostringstream contents;

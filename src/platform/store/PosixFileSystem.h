@@ -15,7 +15,7 @@ public:
     void createDirectories(const std::string& path) override;
     bool exists(const std::string& path) override;
     void remove(const std::string& path) override;
-    std::string readFile(const std::string& path) override;
+    std::string readFile(const std::string& path, std::size_t limit = kNoLimit) override;
 };
 
 }  // namespace platform

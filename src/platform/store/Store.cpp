@@ -34,7 +34,7 @@ void Store::load() {
 
 // A whole copy of the store in a file, or a GameError / FileSystemError saying why not.
 Store::Copy Store::readCopy(const std::string& file) const {
-    const std::string bytes = files_->readFile(file);
+    const std::string bytes = files_->readFile(file, kMaxFileBytes);
     try {
         core::ValueJson::Stamped loaded = core::ValueJson::readStamped(bytes, kGenerationName);
         if (!loaded.value.isObject()) throw core::GameError("the saved data is not a keyed object");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class Store {
 public:
     // The name the generation has in the file; no key of the data can take it.
     static constexpr const char* kGenerationName = "$generation";
+    // A store file of the game is far smaller; a longer one is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 8u << 20;
 
     // A whole copy of the data as a file holds it.
     struct Copy {

@@ -178,3 +178,15 @@ TEST_F(StoreTest, AnUnusableFileIsReportedWithItsBytesShownSafely) {
     EXPECT_LT(report.size(), 1000u);
     EXPECT_NE(reports.back().find("settings at their defaults"), std::string::npos);
 }
+
+TEST_F(StoreTest, AFileLongerThanAnyStoreIsRefusedUnread) {
+    fs::create_directories(folder);
+    {
+        std::ofstream big(folder / "main.json", std::ios::binary);
+        big << "{\"k\":\"";
+        big << std::string(Store::kMaxFileBytes, 'x') << "\"}";
+    }
+    EXPECT_TRUE(restart()->open("main").data().members().empty());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.front().find("more than the"), std::string::npos) << reports.front();
+}
