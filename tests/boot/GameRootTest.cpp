@@ -139,8 +139,7 @@ TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
         seed(kMain, "playdata", damaged);
         seed(kBackup, "playdata", markedPlayerData());
         start();
-        runToReady();
-        frames(2);
+        runToStart();  // the player data is chosen, checked and mirrored as the root is made
         const PlayerDataCheck check(*root()->sysinfo.data, *root()->sysinfo.codec);
         const Value backup = onDisk(kBackup, "playdata");
         EXPECT_TRUE(check.isSound(backup));

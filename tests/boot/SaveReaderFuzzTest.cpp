@@ -107,6 +107,7 @@ TEST_F(SaveReaderFuzzTest, AnyMutatedSaveGivesSoundDataOrAReportWithinABound) {
         fs::create_directories(folder);
         std::ofstream(folder / "Umbrafoldsysinfo.json", std::ios::binary) << mutated;
         if (run % 3 == 0) std::ofstream(folder / "Umbrafoldsysinfo2.json", std::ios::binary) << mutator.mutate(original);
+        if (run % 4 == 0) std::ofstream(folder / "Umbrafoldsysinfo.json.bak", std::ios::binary) << mutator.mutate(original);
         reports.clear();
         ErrorReporter errors;
         errors.logFile = (folder / "errors.log").string();
