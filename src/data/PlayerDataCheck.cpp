@@ -1,7 +1,6 @@
 #include "data/PlayerDataCheck.h"
 
 #include <cmath>
-#include <optional>
 
 #include "basedata/RuleConstants.h"
 #include "core/SafeText.h"

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
 
 #include "basedata/RuleConstants.h"
 #include "core/ValueJson.h"
@@ -19,7 +18,7 @@ using L = PlayerDataLayout;
 using Verdict = PlayerDataCheck::Verdict;
 
 // What a damaged entry reads as after the check.
-enum class Form { Encoded, Plain, Absent, Present };
+enum class Form { Encoded, Plain, Present };
 
 struct Damage {
     const char* label;
@@ -150,7 +149,6 @@ TEST_F(PlayerDataCheckTest, EachDamagedEntryIsCutOrSetAndReportedAndTheRestKept)
                 EXPECT_TRUE(mended.isInt()) << core::ValueJson::write(mended).text;
                 EXPECT_EQ(mended.toNumber(), c.value);
                 break;
-            case Form::Absent: EXPECT_FALSE(mended.isPresent()); break;
             case Form::Present: EXPECT_TRUE(mended.isPresent() && !mended.isText()); break;
         }
         // Everything else is kept as it was; the input itself is not touched.
