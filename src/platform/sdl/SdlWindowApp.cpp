@@ -55,6 +55,7 @@ SdlWindowApp::SdlWindowApp(const HostSettings& settings) {
     services.text = SdlMedia::text(settings, reportError);
     services.images = std::make_shared<SdlImageLoader>();
     services.dataFolder = settings.dataFolder;
+    services.http = std::make_shared<HttpTextLoader>(settings.server);
     app_ = std::make_unique<AppHost>(std::move(services));
 }
 
