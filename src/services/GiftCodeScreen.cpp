@@ -77,37 +77,23 @@ void GiftCodeScreen::setDigit(Img& img, Sysinfo& sysinfo, int place, int digit) 
 
 void GiftCodeScreen::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     platform::Container& stage = spArr.at("stage");
-    touchListener_ = stage.addEventListener(platform::event::Touch, [this, &stage, &spArr, &sysinfo,
-                                                                      &img](platform::Event& event) {
+    bindings_.listen(stage, platform::event::Touch, [this, &stage, &spArr, &sysinfo, &img](platform::Event& event) {
         const auto* touches = event.as<platform::TouchEvent>();
         const platform::Touch* ended = touches ? touches->getTouch(stage, platform::TouchPhase::Ended) : nullptr;
         if (!ended || !sysinfo.system->screens().isOnTop(spArr, kLayer)) return;
         const platform::Point at = ended->location(&stage);
         touch(img, sysinfo, at.x, at.y);
     });
-    keyListener_ = spArr.at(kLayer).addEventListener(platform::event::KeyDown, [this, &spArr, &sysinfo,
-                                                                                 &img](platform::Event& event) {
+    bindings_.listen(spArr.at(kLayer), platform::event::KeyDown, [this, &spArr, &sysinfo,
+                                                                  &img](platform::Event& event) {
         const auto* pressed = event.as<platform::KeyboardEvent>();
         if (pressed && sysinfo.system->screens().isOnTop(spArr, kLayer)) key(spArr, sysinfo, img, pressed->keyCode());
     });
-    sendListener_ = img.at(kSend).addEventListener(platform::event::Triggered, [this, &spArr, &sysinfo,
-                                                                                &img](platform::Event&) {
-        send(spArr, sysinfo, img);
-    });
-    closeListener_ = img.at(kClose).addEventListener(platform::event::Triggered, [this, &spArr, &sysinfo,
-                                                                                  &img](platform::Event&) {
+    bindings_.bind(img, kSend, [this, &spArr, &sysinfo, &img] { send(spArr, sysinfo, img); });
+    bindings_.bind(img, kClose, [this, &spArr, &sysinfo] {
         sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-        unbind(spArr, img);
         close(spArr, sysinfo);
     });
-}
-
-void GiftCodeScreen::unbind(SpArr& spArr, Img& img) {
-    if (auto stage = spArr.get("stage")) stage->removeEventListener(touchListener_);
-    if (auto layer = spArr.get(kLayer)) layer->removeEventListener(keyListener_);
-    if (auto button = img.get(kSend)) button->removeEventListener(sendListener_);
-    if (auto button = img.get(kClose)) button->removeEventListener(closeListener_);
-    touchListener_ = keyListener_ = sendListener_ = closeListener_ = 0;
 }
 
 // A tap inside a place's bounds steps its digit; the places do not overlap.
@@ -172,7 +158,7 @@ void GiftCodeScreen::answer(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std:
     if (!granted.isArray()) granted = core::Value::array();
     granted.push(core::Value(sent));
     sysinfo.system->store->data().set(kGrantedKey, granted);
-    unbind(spArr, img);
+    bindings_.clear();
     spArr.at(kLayer).setVisible(false);
     open_ = false;
     sysinfo.treasureBox->open(img, sysinfo, spArr, core::Value(TreasureBox::kCurrencyTag),
@@ -185,6 +171,7 @@ void GiftCodeScreen::refuse(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std:
 }
 
 void GiftCodeScreen::close(SpArr& spArr, Sysinfo& sysinfo) {
+    bindings_.clear();
     ScreenSlide::close(spArr, sysinfo, kLayer, [this] { open_ = false; });
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "ui/ButtonBindings.h"
 
 namespace game {
 
@@ -38,7 +38,6 @@ public:
 private:
     void setDigit(Img& img, Sysinfo& sysinfo, int place, int digit);
     void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img);
-    void unbind(SpArr& spArr, Img& img);
     void touch(Img& img, Sysinfo& sysinfo, double x, double y);
     void key(SpArr& spArr, Sysinfo& sysinfo, Img& img, int keyCode);
     void send(SpArr& spArr, Sysinfo& sysinfo, Img& img);
@@ -54,10 +53,7 @@ private:
     // Shared with the request in flight, which may answer after this screen is gone.
     std::shared_ptr<bool> pending_ = std::make_shared<bool>(false);
     std::shared_ptr<GiftCodeScreen*> self_ = std::make_shared<GiftCodeScreen*>(this);
-    platform::ListenerId touchListener_ = 0;
-    platform::ListenerId keyListener_ = 0;
-    platform::ListenerId sendListener_ = 0;
-    platform::ListenerId closeListener_ = 0;
+    ButtonBindings bindings_;
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ void TreasureBox::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Value& ki
     if (value.isNumber() && value.toNumber() == -1) return;
     auto opening = std::make_shared<Opening>(Opening{kind.toText(), value, layer});
     platform::ErrorReporter::guard("treasure box", [&] {
-        unbind(img);
+        bindings_.clear();
         reset(img, sysinfo, layer);
         credit(img, sysinfo, spArr, *opening);
         sysinfo.system->playSound(spArr, "res/sound/open.mp3");
@@ -107,25 +107,10 @@ void TreasureBox::credit(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening
 }
 
 void TreasureBox::bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening) {
-    closeButton_ = opening->layer + "close";
-    closeListener_ = img.at(closeButton_).addEventListener(platform::event::Triggered, [=, this, &img, &sysinfo,
-                                                                                        &spArr](platform::Event&) {
+    bindings_.bind(img, opening->layer + "close", [=, this, &img, &sysinfo, &spArr] {
         close(img, sysinfo, spArr, *opening);
     });
-    boxListener_ = img.at(kBox).addEventListener(
-        platform::event::Triggered, [=, this, &img, &sysinfo, &spArr](platform::Event&) {
-            openBox(img, sysinfo, spArr, *opening);
-        });
-}
-
-void TreasureBox::unbind(Img& img) {
-    if (closeListener_) {
-        if (auto button = img.get(closeButton_)) button->removeEventListener(closeListener_);
-    }
-    if (boxListener_) {
-        if (auto box = img.get(kBox)) box->removeEventListener(boxListener_);
-    }
-    closeListener_ = boxListener_ = 0;
+    bindings_.bind(img, kBox, [=, this, &img, &sysinfo, &spArr] { openBox(img, sysinfo, spArr, *opening); });
 }
 
 void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {
@@ -165,7 +150,7 @@ void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Openin
 void TreasureBox::close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) {
     if (!img.as<platform::Button>(opening.layer + "close").enabled()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    unbind(img);
+    bindings_.clear();
     ScreenSlide::close(spArr, sysinfo, opening.layer);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Value.h"
-#include "platform/display/EventDispatcher.h"
+#include "ui/ButtonBindings.h"
 
 namespace game {
 
@@ -42,13 +42,10 @@ private:
     void reset(Img& img, Sysinfo& sysinfo, const std::string& layer) const;
     void credit(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
     void bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening);
-    void unbind(Img& img);
     void openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
     void close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening);
 
-    platform::ListenerId boxListener_ = 0;
-    platform::ListenerId closeListener_ = 0;
-    std::string closeButton_;
+    ButtonBindings bindings_;
 };
 
 }  // namespace game

@@ -38,8 +38,8 @@ protected:
         host().app().touch(platform::TouchPhase::Began, x, y);
         host().app().touch(platform::TouchPhase::Ended, x, y);
     }
-    // Frames enough for a screen's half-second slide to end.
-    void settle() { frames(40); }
+    // Frames enough for a screen to slide out and the next one to slide in.
+    void settle() { frames(70); }
 };
 
 }  // namespace game::test
