@@ -46,6 +46,7 @@ GameDocument::GameDocument(platform::AppHost& runtime, int target)
     platform::ErrorReporter::install([errors = errors_](const std::string& trace) { errors->reportError(trace); });
     music_->store = &store;
     services_->store = &store;
+    services_->host = &runtime_;
     counter_ = addEventListener(platform::event::EnterFrame, [this](platform::Event&) { countFrames(); });
     runtime_.device().keepAwake();
 }

@@ -64,7 +64,11 @@ void AppHost::frame(double seconds) {
 }
 
 void AppHost::touch(TouchPhase phase, double x, double y, int touchId) {
+    if (phase == TouchPhase::Began && stage_->hitTestPoint({x, y}) != stage_.get()) nativeTouches_.insert(touchId);
+    const bool native = nativeTouches_.contains(touchId);
+    if (phase == TouchPhase::Ended) nativeTouches_.erase(touchId);
     stage_->dispatchTouch(phase, x, y, touchId);
+    if (native) return;
     for (const auto& scene : liveScenes()) scene->dispatchTouch(phase, x, y, touchId);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ public:
     // (a scene made during a frame gets its first frame with the next one), then
     // the sound's completions.
     void frame(double seconds = Stage::kFrameSeconds);
-    // Screen pixels; the native stage and every scene hear it.
+    // Screen pixels; the native stage and every scene hear it, but for a touch that
+    // began on a picture of the native stage (an advert over the game), which the
+    // scenes never see.
     void touch(TouchPhase phase, double x, double y, int touchId = 0);
     // True when a listener prevented the key's default.
     bool key(int keyCode);
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<DisplayObject> document_;
     mutable std::vector<std::weak_ptr<Scene>> scenes_;
     bool active_ = true;
+    std::set<int> nativeTouches_;  // touches that began on the native stage's own pictures
 };
 
 }  // namespace platform
