@@ -102,6 +102,9 @@ inline constexpr int skillLevelStep = 1;  // larger steps would jump past a maxi
 inline constexpr int resetLevel = 0;      // a reset puts every track back to 0 ...
 inline constexpr int refundStart = 0;     // ... and refunds exactly what the levels cost
 
+// --- Gift code ----------------------------------------------------------------------
+inline constexpr int giftCodeAmount = K6;  // second currency granted for an accepted code
+
 // --- Relics ---------------------------------------------------------------------------
 inline constexpr int relicCount = 15;
 inline constexpr int relicStep = K3;

@@ -60,6 +60,7 @@ GameDocument::GameDocument(platform::AppHost& runtime, int target)
       services_(std::make_unique<PlatformServices>()) {
     music_->store = &store;
     services_->store = &store;
+    services_->host = &runtime_;
     counter_ = addEventListener(platform::event::EnterFrame, [this](platform::Event&) { countFrames(); });
     runtime_.device().keepAwake();
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/net/HttpTextLoader.h"
+
 namespace game {
 
 namespace {
@@ -35,7 +37,10 @@ bool applySwitch(LaunchOptions& options, const std::string& flag) {
 bool applyValue(LaunchOptions& options, const std::string& flag, const std::string& text, std::string& error) {
     if (flag == "--data-dir") options.host.dataFolder = text;
     else if (flag == "--lang") options.host.language = text;
-    else if (flag == "--server") options.serverUrl = text;
+    else if (flag == "--server") {
+        if (platform::HttpTextLoader::isServerAddress(text)) options.host.server = text;
+        else error = "--server wants http://host[:port] or https://..., with no path, not \"" + text + "\"";
+    }
     else if (flag == "--script") options.scriptFile = text;
     else if (flag == "--assets") options.host.assetsFolder = text;
     else if (flag == "--size") {

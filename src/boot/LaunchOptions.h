@@ -14,7 +14,6 @@ struct LaunchOptions {
     platform::HostSettings host;        // --size, --lang, --mute, --data-dir, --assets
     int buildTarget = 0;                // --target 0|1|2
     std::optional<std::uint64_t> seed;  // --seed N; none: a fresh seed every run
-    std::string serverUrl;              // --server URL, for the services that will talk to the maker's server
     bool headless = false;              // --headless
     std::string scriptFile;             // --script FILE, with --headless
     bool help = false;                  // --help

@@ -1,8 +1,31 @@
 #pragma once
 
+#include "ui/ButtonBindings.h"
+
 namespace game {
 
-// The book screen (Sysinfo slot 25).
-class BookScreen {};  // built with the book screen
+struct Sysinfo;
+class SpArr;
+class Img;
+
+// The book screen (Sysinfo slot 25): the dungeon guide on "bookstage", a page at a
+// time ("book000" onwards), turned by the two arrows, which are disabled at the ends.
+// It always opens on the first page.
+class BookScreen {
+public:
+    static constexpr const char* kLayer = "bookstage";
+    static constexpr int kPages = 6;
+
+    void open(SpArr& spArr, Sysinfo& sysinfo, Img& img);
+    int page() const { return page_; }
+
+private:
+    void turn(Sysinfo& sysinfo, Img& img, int page);
+    void close(SpArr& spArr, Sysinfo& sysinfo);
+
+    ButtonBindings bindings_;
+    int page_ = 0;
+    bool open_ = false;
+};
 
 }  // namespace game

@@ -35,7 +35,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options->buildTarget, 1);
     EXPECT_EQ(options->seed, 42u);
     EXPECT_TRUE(options->host.mute);
-    EXPECT_EQ(options->serverUrl, "http://localhost:8080");
+    EXPECT_EQ(options->host.server, "http://localhost:8080");
     EXPECT_EQ(options->host.assetsFolder, "art");
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->scriptFile, "run.txt");
@@ -52,6 +52,8 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotUseWithAReason) {
         {{"play"}, "unknown option \"play\""},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "run.txt"}, "--script needs --headless"},
+        {{"--server", "localhost:8080"}, "--server wants http://host[:port]"},
+        {{"--server", "http://example.org/gift"}, "--server wants http://host[:port]"},
     };
     for (const auto& [arguments, reason] : cases) {
         std::string error;

@@ -18,6 +18,7 @@ AppHost::AppHost(Services services)
       stores_(services_.dataFolder.empty() ? StoreRegistry::defaultFolder() : services_.dataFolder, reportError),
       stage_(std::make_shared<Stage>(services_.device->screenWidth(), services_.device->screenHeight())) {
     if (!services_.text) services_.text = std::make_shared<BitmapTextRasterizer>();
+    if (!services_.http) services_.http = std::make_shared<HttpTextLoader>();
     TextField::installRasterizer(services_.text);
 }
 
@@ -55,6 +56,7 @@ std::vector<std::shared_ptr<Scene>> AppHost::liveScenes() const {
 }
 
 void AppHost::frame(double seconds) {
+    services_.http->poll();
     const auto scenes = liveScenes();
     stage_->advanceFrame(seconds);
     for (const auto& scene : scenes) scene->advanceFrame(seconds);
@@ -62,7 +64,11 @@ void AppHost::frame(double seconds) {
 }
 
 void AppHost::touch(TouchPhase phase, double x, double y, int touchId) {
+    if (phase == TouchPhase::Began && stage_->hitTestPoint({x, y}) != stage_.get()) nativeTouches_.insert(touchId);
+    const bool native = nativeTouches_.contains(touchId);
+    if (phase == TouchPhase::Ended) nativeTouches_.erase(touchId);
     stage_->dispatchTouch(phase, x, y, touchId);
+    if (native) return;
     for (const auto& scene : liveScenes()) scene->dispatchTouch(phase, x, y, touchId);
 }
 

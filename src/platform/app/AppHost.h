@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/net/HttpTextLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/scene/Scene.h"
@@ -35,6 +37,7 @@ public:
         std::shared_ptr<ImageLoader> images;   // null: placeholders only
         AssetFolder assets{UMBRAFOLD_SOURCE_ASSETS};
         std::string dataFolder;  // empty: the user's data folder
+        std::shared_ptr<HttpTextLoader> http;  // null: no server, every request fails
     };
     using DocumentFactory = std::function<std::shared_ptr<DisplayObject>(AppHost& host)>;
 
@@ -53,6 +56,7 @@ public:
     Device& device() { return *services_.device; }
     SoundSystem& sound() { return *services_.sound; }
     StoreRegistry& stores() { return stores_; }
+    HttpTextLoader& http() { return *services_.http; }
     const AssetFolder& assets() const { return services_.assets; }
     // A texture source for a language ("eng" or "chn"), chosen when it is made.
     std::shared_ptr<TextureSource> makeTextureSource(const std::string& language) const;
@@ -61,11 +65,13 @@ public:
     std::shared_ptr<Scene> createScene(Scene::RootFactory root, ViewPort viewPort);
 
     // For the frame loop.
-    // The native stage first, then the scenes that existed when the frame began
+    // The replies of the HTTP loader first, then the native stage, then the scenes that existed when the frame began
     // (a scene made during a frame gets its first frame with the next one), then
     // the sound's completions.
     void frame(double seconds = Stage::kFrameSeconds);
-    // Screen pixels; the native stage and every scene hear it.
+    // Screen pixels; the native stage and every scene hear it, but for a touch that
+    // began on a picture of the native stage (an advert over the game), which the
+    // scenes never see.
     void touch(TouchPhase phase, double x, double y, int touchId = 0);
     // True when a listener prevented the key's default.
     bool key(int keyCode);
@@ -83,6 +89,7 @@ private:
     std::shared_ptr<DisplayObject> document_;
     mutable std::vector<std::weak_ptr<Scene>> scenes_;
     bool active_ = true;
+    std::set<int> nativeTouches_;  // touches that began on the native stage's own pictures
 };
 
 }  // namespace platform

@@ -17,6 +17,8 @@ struct HostSettings {
     bool mute = false;         // --mute
     std::string assetsFolder;  // --assets; empty: found at run time
     std::string dataFolder;    // --data-dir; empty: the user's data folder
+    std::string server;        // --server; empty: no server, the gift code is not available
+    double serverTimeoutSeconds = 5;
     std::string latinFont;     // empty: UMBRAFOLD_FONT_LATIN or the font folders
     std::string cjkFont;       // empty: UMBRAFOLD_FONT_CJK or the font folders
 

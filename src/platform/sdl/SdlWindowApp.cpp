@@ -71,6 +71,7 @@ SdlWindowApp::SdlWindowApp(const HostSettings& settings) {
     services.text = SdlMedia::text(settings, reportError);
     services.images = std::make_shared<SdlImageLoader>();
     services.dataFolder = settings.dataFolder;
+    services.http = std::make_shared<HttpTextLoader>(settings.server, settings.serverTimeoutSeconds);
     app_ = std::make_unique<AppHost>(std::move(services));
 }
 

@@ -1,0 +1,157 @@
+#include "shop/TreasureBox.h"
+
+#include "data/BigInt.h"
+#include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
+#include "data/PlayerDataWriter.h"
+#include "platform/display/Button.h"
+#include "platform/display/ErrorReporter.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
+#include "ui/EffectSpawner.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
+#include "ui/ScreenSlide.h"
+
+namespace game {
+
+using core::Value;
+
+namespace {
+
+constexpr const char* kBox = "Boxbox";
+constexpr const char* kBoxFace = "Boxboxbuttonup";
+constexpr const char* kCaption = "Boxboxname";
+constexpr const char* kAmount = "Boxgetzuan";
+constexpr const char* kPrizePicture = "Boxgettype";
+constexpr const char* kGoodName = "Boxget2";
+constexpr const char* kUnitName = "Boxget";
+constexpr const char* kRelicPicture = "Boxshengwu";
+constexpr const char* kClosedBox = "image063";
+constexpr const char* kOpenedBox = "image064";
+constexpr const char* kCaptionAtOpening = "info224";
+constexpr const char* kCaptionOfGift = "info396";
+// The currency counters of the battle bar and the shop, drawn again when a gift is seen.
+constexpr const char* kCurrencyCounters[] = {"uizunum", "shopstagezunum"};
+constexpr double kDigitOverlap = 2;
+
+bool isGood(const std::string& kind) { return kind == "image168" || kind == "image169"; }
+
+void showPicture(Img& img, const char* name, bool shown) { img.at(name).setVisible(shown); }
+
+}  // namespace
+
+struct TreasureBox::Opening {
+    std::string kind;
+    Value value;
+    std::string layer;
+    bool currency() const { return kind == kCurrencyTag; }
+};
+
+TreasureBox::TreasureBox() = default;
+
+TreasureBox::~TreasureBox() = default;
+
+bool TreasureBox::isClosed(Img& img, Sysinfo& sysinfo) const {
+    return sysinfo.images->showsPicture(img, sysinfo, kBoxFace, kClosedBox);
+}
+
+void TreasureBox::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Value& kind, const Value& value,
+                       const std::string& layer) {
+    if (value.isNumber() && value.toNumber() == -1) return;
+    auto opening = std::make_shared<Opening>(Opening{kind.toText(), value, layer});
+    platform::ErrorReporter::guard("treasure box", [&] {
+        bindings_.clear();
+        reset(img, sysinfo, layer);
+        credit(img, sysinfo, spArr, *opening);
+        sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+        ScreenSlide::open(spArr, sysinfo, layer, [this, &img, &sysinfo, &spArr, opening] {
+            bind(img, sysinfo, spArr, opening);
+        });
+    });
+}
+
+void TreasureBox::reset(Img& img, Sysinfo& sysinfo, const std::string& layer) const {
+    showPicture(img, kRelicPicture, false);
+    showPicture(img, kUnitName, false);
+    showPicture(img, kGoodName, false);
+    showPicture(img, kPrizePicture, false);
+    showPicture(img, kBox, true);
+    showPicture(img, kCaption, true);
+    sysinfo.images->setPicture(img, sysinfo, kCaption, kCaptionAtOpening);
+    sysinfo.images->setPicture(img, sysinfo, kBoxFace, kClosedBox);
+    img.as<platform::Button>(layer + "close").setEnabled(false);
+}
+
+// Hides the amount's widget, then sets up what the tap will reveal. A currency gift is
+// added and saved here, before the player sees anything, so it survives a crash.
+void TreasureBox::credit(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {
+    // The amount's widget is a layer of its own, hidden until the reveal.
+    spArr.at(kAmount).setVisible(false);
+    if (opening.currency()) {
+        const BigInt& codec = *sysinfo.codec;
+        const Value held = sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
+        const double sum = codec.O0OO(Value(codec.ButtontoUse(held)), opening.value);
+        PlayerDataWriter copies(sysinfo);
+        copies.write(PlayerDataLayout::scalars, PlayerDataLayout::secondCurrency, codec.TakeButton(Value(sum)));
+        copies.save();
+        sysinfo.numbers->writeNumber(opening.value, img, sysinfo, kAmount, NumberWidgets::kFourGlyphs,
+                                     kDigitOverlap);
+        return;
+    }
+    const std::string picture = opening.value.toText();
+    sysinfo.images->setPicture(img, sysinfo, kPrizePicture, picture);
+    sysinfo.images->setPicture(img, sysinfo, isGood(opening.kind) ? kGoodName : kUnitName, picture + "n");
+}
+
+void TreasureBox::bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening) {
+    bindings_.bind(img, opening->layer + "close", [=, this, &img, &sysinfo, &spArr] {
+        close(img, sysinfo, spArr, *opening);
+    });
+    bindings_.bind(img, kBox, [=, this, &img, &sysinfo, &spArr] { openBox(img, sysinfo, spArr, *opening); });
+}
+
+void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {
+    if (!isClosed(img, sysinfo)) return;
+    sysinfo.images->setPicture(img, sysinfo, kBoxFace, kOpenedBox);
+    img.as<platform::Button>(opening.layer + "close").setEnabled(true);
+    sysinfo.system->playSound(spArr, "res/sound/get.mp3");
+    if (opening.currency()) {
+        sysinfo.images->setPicture(img, sysinfo, kCaption, kCaptionOfGift);
+        spArr.at(kAmount).setVisible(true);
+        const Value held = sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
+        for (const char* counter : kCurrencyCounters) {
+            sysinfo.numbers->writeNumber(held, img, sysinfo, counter, NumberWidgets::kFourGlyphs, kDigitOverlap);
+        }
+    } else {
+        showPicture(img, kBox, false);
+        showPicture(img, kCaption, false);
+        showPicture(img, isGood(opening.kind) ? kGoodName : kUnitName, true);
+        showPicture(img, kPrizePicture, true);
+    }
+    const platform::DisplayObject& box = img.at(kBox);
+    const double half = sysinfo.tileSize / 2.0;
+    Burst sparkle;
+    sparkle.Rtexture = "image047";
+    sparkle.Rnum = 20;
+    sparkle.Rtime = 20;
+    sparkle.Ntime = 4;
+    sparkle.Rx = box.x() / sysinfo.scale + half;
+    sparkle.Ry = box.y() / sysinfo.scale + half - 10;
+    sparkle.Rr = -1;
+    sparkle.Sp = 2;
+    sparkle.Rp = 1.8;
+    sparkle.sp = opening.layer;
+    sysinfo.effects->texiao(img, sysinfo, spArr, sparkle);
+}
+
+void TreasureBox::close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) {
+    if (!img.as<platform::Button>(opening.layer + "close").enabled()) return;
+    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+    bindings_.clear();
+    ScreenSlide::close(spArr, sysinfo, opening.layer);
+}
+
+}  // namespace game
