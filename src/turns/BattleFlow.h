@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace game {
@@ -15,6 +16,22 @@ public:
     ~BattleFlow();
 
     std::shared_ptr<ResultScreen> resultScreen;
+
+    bool battleOver = false;  // the result of the battle is showing
+    bool enemyTurn = false;   // the heroes' turn is running
+    // Bumped at every battle start and leave: a deferred battle step remembers the
+    // generation it was made in and does nothing once it differs.
+    std::uint64_t generation = 0;
+    // The worth of the heroes killed in this battle: what the default gem prize is made of.
+    double prizeBasis = 0;
+
+    // A new battle, or a saved one resumed, begins: nothing of the last one goes on.
+    // `killedWorth` is what a resumed battle had already won.
+    void beginBattle(double killedWorth = 0);
+    // The battle is left for the menu: its deferred steps stop.
+    void endBattle() { ++generation; }
+    // A hero has fallen for good.
+    void countHeroKill(double worth) { prizeBasis += worth; }
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/GameError.h"
 #include "platform/display/Button.h"
 #include "platform/texture/TextureSource.h"
+#include "turns/BattleEntry.h"
 #include "ui/Popup.h"
 
 namespace game {
@@ -162,5 +163,14 @@ bool ImageFactory::showsPicture(const Img& img, Sysinfo& sysinfo, const std::str
 void ImageFactory::clearLayer(SpArr& sparr, const std::string& layer) {
     sparr.at(layer).removeChildren(0, -1, true);
 }
+
+void ImageFactory::startBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss,
+                               bool restart) {
+    BattleEntry(sparr, img, sysinfo).start(levelCode, tier, boss, restart);
+}
+
+void ImageFactory::resumeBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).resume(); }
+
+void ImageFactory::leaveBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).leave(); }
 
 }  // namespace game

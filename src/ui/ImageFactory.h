@@ -100,6 +100,20 @@ public:
     // Removes and disposes every child of the layer; the layer itself stays.
     void clearLayer(SpArr& sparr, const std::string& layer);
 
+    // Starts the battle of that level code on that tier (0..2) with that boss (0..5):
+    // builds the run state (slot 20), begins a new battle in the battle flow, builds
+    // the board, shows the battle instead of the menu and plays the battle's music. A
+    // restart also drops the saved battle it replaces. A level, tier or boss that does
+    // not exist, or a boss the player does not own, is reported and starts nothing.
+    void startBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss,
+                     bool restart = false);
+    // Continues the saved battle where it was saved, as the start of a battle would
+    // have built it. Does nothing (and disables the renew button) when no saved battle
+    // passes the check.
+    void resumeBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo);
+    // Back to the menu and its music; the battle's deferred steps stop.
+    void leaveBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo);
+
     // The backup persisted store, opened and read by the root object.
     platform::Store* backupStore = nullptr;
 

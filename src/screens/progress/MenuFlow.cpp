@@ -12,6 +12,8 @@
 #include "screens/progress/RelicScreen.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "screens/progress/UnitListScreen.h"
+#include "turns/SavedBattle.h"
+#include "ui/ImageFactory.h"
 
 namespace game {
 
@@ -54,6 +56,7 @@ MenuFlow::MenuFlow()
 
 MenuFlow::~MenuFlow() {
     if (auto layer = touchLayer_.lock()) layer->removeEventListener(touchListener_);
+    if (auto renew = renewButton_.lock()) renew->removeEventListener(renewListener_);
 }
 
 void MenuFlow::afterBuild(Img&, Sysinfo&, SpArr&) {}
@@ -68,6 +71,19 @@ void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
         sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
     };
     touchListener_ = layer->addEventListener(platform::event::Touch, routeTouch);
+    hookRenew(img, sysinfo, spArr);
+}
+
+// The title's renew button continues the saved battle, and is enabled only while
+// there is one that can be continued.
+void MenuFlow::hookRenew(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    const auto renew = img.get(SavedBattle::kRenewButton);
+    if (!renew) return;
+    SavedBattle(sysinfo).refreshRenewButton(img);
+    renewButton_ = renew;
+    renewListener_ = renew->addEventListener(platform::event::Triggered, [&img, &sysinfo, &spArr](platform::Event&) {
+        if (titleOnTop(spArr)) sysinfo.images->resumeBattle(spArr, img, sysinfo);
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 namespace platform {
 class Container;
+class DisplayObject;
 }
 
 namespace game {
@@ -40,8 +41,12 @@ public:
     void afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
 private:
+    void hookRenew(Img& img, Sysinfo& sysinfo, SpArr& spArr);
+
     std::weak_ptr<platform::Container> touchLayer_;
     platform::ListenerId touchListener_ = 0;
+    std::weak_ptr<platform::DisplayObject> renewButton_;
+    platform::ListenerId renewListener_ = 0;
 };
 
 }  // namespace game

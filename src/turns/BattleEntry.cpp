@@ -1,0 +1,118 @@
+#include "turns/BattleEntry.h"
+
+#include "boot/ErrorReporter.h"
+#include "boot/Img.h"
+#include "boot/SpArr.h"
+#include "boot/Sysinfo.h"
+#include "boot/SystemCore.h"
+#include "core/GameError.h"
+#include "data/BigInt.h"
+#include "platform/display/Button.h"
+#include "platform/store/Store.h"
+#include "turns/BattleFlow.h"
+#include "turns/LevelCode.h"
+#include "turns/RunStateBuilder.h"
+#include "turns/RunStateLayout.h"
+#include "turns/SavedBattle.h"
+
+namespace game {
+
+using core::Value;
+
+namespace {
+
+// The buttons a battle that ended leaves disabled, which every battle starts with enabled.
+constexpr const char* kBattleButtons[] = {"uiend", "restart", "home"};
+
+bool hasHeroBoss(const Value& layout) {
+    for (std::size_t tile = 0; tile < layout.length(); ++tile) {
+        const Value entry = layout.get(tile);
+        if (entry.isText() && entry.textView().starts_with('z')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void BattleEntry::start(int levelCode, int tier, int boss, bool restart) {
+    Value runState;
+    try {
+        runState = RunStateBuilder(sysinfo_).build(levelCode, tier, boss);
+    } catch (const core::GameError& error) {
+        if (sysinfo_.errors) sysinfo_.errors->reportError(error.what());
+        return;
+    }
+    if (restart) {
+        platform::Store& store = *sysinfo_.system->store;
+        store.data().set(SavedBattle::kKey, Value());
+        store.flush();
+        store.close();
+    }
+    sysinfo_.runState = runState;
+    enter(0);
+}
+
+void BattleEntry::resume() {
+    const SavedBattle saved(sysinfo_);
+    Value runState = saved.runState();
+    if (!runState.isArray()) {
+        saved.refreshRenewButton(img_);
+        return;
+    }
+    sysinfo_.runState = runState;
+    const Value killed = runState.get(RunStateLayout::record).get(BattleRecord::heroesKilledWorth);
+    enter(sysinfo_.codec->ButtontoUse(killed));
+}
+
+void BattleEntry::leave() {
+    sysinfo_.battleFlow->endBattle();
+    setShown("menustage", true);
+    setShown("totgamestage", false);
+    setTrack(kMenuTrack);
+    SavedBattle(sysinfo_).refreshRenewButton(img_);
+}
+
+void BattleEntry::enter(double killedWorth) {
+    sysinfo_.battleFlow->beginBattle(killedWorth);
+    enableBattleButtons();
+    buildBoardFromRunState();
+    setShown("totgamestage", true);
+    setShown("winfailstage", false);
+    setShown("menustage", false);
+    const Value code = sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode);
+    setTrack(battleTrack(sysinfo_, static_cast<int>(code.toNumber())));
+}
+
+// The board units take it from here once they can build a whole board; until then
+// the run state waits in slot 20 with nothing drawn of it.
+void BattleEntry::buildBoardFromRunState() {}
+
+void BattleEntry::enableBattleButtons() {
+    for (const char* name : kBattleButtons) {
+        if (img_.get(name)) img_.as<platform::Button>(name).setEnabled(true);
+    }
+}
+
+void BattleEntry::setTrack(int track) {
+    platform::Store& store = *sysinfo_.system->store;
+    store.data().set("bgm", track);
+    store.flush();
+    store.close();
+}
+
+void BattleEntry::setShown(const char* layer, bool shown) {
+    if (const auto found = sparr_.get(layer)) found->setVisible(shown);
+}
+
+int BattleEntry::battleTrack(const Sysinfo& sysinfo, int levelCode) {
+    const auto layout = RunStateBuilder::layoutOf(sysinfo, levelCode);
+    if (layout && hasHeroBoss(*layout)) return kBossTrack;
+    const LevelCode level(levelCode);
+    switch (level.kind()) {
+        case LevelCode::Kind::Encounter: return kFirstFightTrack + 1;
+        case LevelCode::Kind::Challenge: return kFirstFightTrack + 2;
+        default: return kFirstFightTrack + level.index() / kFloorsPerChapterTrack;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#include "turns/SavedBattleCheck.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "basedata/UnitSlot.h"
+#include "boot/Sysinfo.h"
+#include "data/BigInt.h"
+#include "data/DataManager.h"
+#include "turns/RunStateBuilder.h"
+#include "turns/RunStateLayout.h"
+
+namespace game {
+
+using core::Value;
+
+namespace {
+
+using L = RunStateLayout;
+using R = BattleRecord;
+
+constexpr int kPlayerGround = 200;
+constexpr int kNeutralGround = 300;
+constexpr int kHeroGround = 400;
+constexpr int kRock = 500;
+constexpr int kLastRock = 599;
+constexpr int kMarkFree = 2;  // a stun or bind mark runs 0..2, 2 being free
+
+// The slots of a unit that hold encoded numbers whenever they are set.
+constexpr int kEncodedSlots[] = {UnitSlot::hp,          UnitSlot::maxHp,          UnitSlot::price,
+                                 UnitSlot::critChance,  UnitSlot::defence,        UnitSlot::attack,
+                                 UnitSlot::income,      UnitSlot::shield,         UnitSlot::worth,
+                                 UnitSlot::actionsPerTurn, UnitSlot::actionPoints, UnitSlot::maxActionPoints,
+                                 UnitSlot::spareMoves};
+
+bool isWhole(const Value& value) { return value.isNumber() && std::isfinite(value.toNumber()) &&
+                                          value.toNumber() == std::floor(value.toNumber()); }
+
+bool isWholeIn(const Value& value, double low, double high) {
+    return isWhole(value) && value.toNumber() >= low && value.toNumber() <= high;
+}
+
+// Picture names are looked up by the texture source; keep them to the plain form.
+bool isPictureName(const Value& value) {
+    if (!value.isText() || value.length() == 0) return false;
+    for (char c : value.textView()) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int band(double ground) { return static_cast<int>(ground) / 100 * 100; }
+
+// The ground each kind of building keeps under it; units may stand anywhere.
+int groundOf(int list) {
+    switch (list) {
+        case L::buildings: return kPlayerGround;
+        case L::heroBuildings: return kHeroGround;
+        case L::neutralBuildings: return kNeutralGround;
+        default: return 0;
+    }
+}
+
+std::string listName(int list) {
+    return "list " + std::to_string(list);
+}
+
+}  // namespace
+
+class SavedBattleCheck::Fault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string SavedBattleCheck::problem(const Value& saved) const {
+    try {
+        if (!saved.isArray() || saved.length() < static_cast<std::size_t>(L::entries)) {
+            throw Fault("the run state is not a list of " + std::to_string(L::entries) + " entries");
+        }
+        checkTiles(saved);
+        checkLists(saved);
+        checkRecord(saved);
+        checkSpawnTables(saved);
+    } catch (const Fault& fault) {
+        return fault.what();
+    }
+    return "";
+}
+
+void SavedBattleCheck::checkTiles(const Value& saved) const {
+    const Value tiles = saved.get(L::tiles);
+    if (!tiles.isArray() || tiles.length() != static_cast<std::size_t>(L::tileCount)) {
+        throw Fault("the tiles are not a list of " + std::to_string(L::tileCount));
+    }
+    for (int tile = 0; tile < L::tileCount; ++tile) {
+        if (!isWholeIn(tiles.get(tile), kPlayerGround, kLastRock)) {
+            throw Fault("tile " + std::to_string(tile) + " holds no ground value");
+        }
+    }
+}
+
+void SavedBattleCheck::checkLists(const Value& saved) const {
+    for (int list : L::unitLists) {
+        const Value units = saved.get(list);
+        if (!units.isArray()) throw Fault(listName(list) + " is not a list");
+        for (std::size_t i = 0; i < units.length(); ++i) {
+            const Value unit = units.get(i);
+            if (unit.isUndefined()) continue;  // a free entry
+            if (isWhole(unit) && unit.toNumber() == -1) continue;  // its removal was under way
+            checkUnit(saved, list, i, unit);
+        }
+    }
+}
+
+void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index, const Value& unit) const {
+    const std::string name = listName(list) + " entry " + std::to_string(index);
+    if (!unit.isArray() || unit.length() != static_cast<std::size_t>(UnitSlot::count)) {
+        throw Fault(name + " is not a record of " + std::to_string(UnitSlot::count) + " slots");
+    }
+    if (!isPictureName(unit.get(UnitSlot::texture))) throw Fault(name + " has no picture name");
+    const Value site = unit.get(UnitKey::site);
+    if (!isWholeIn(site, 0, L::tileCount - 1)) throw Fault(name + " stands on no tile");
+    const double ground = saved.get(L::tiles).get(static_cast<std::size_t>(site.toNumber())).toNumber();
+    if (groundOf(list) != 0 && band(ground) != groundOf(list)) throw Fault(name + " stands on ground not its own");
+    if ((list == L::monsters || list == L::heroes) && ground >= kRock && !unit.get(UnitSlot::rockWalker).isTruthy()) {
+        throw Fault(name + " stands on rock");
+    }
+    for (int slot : kEncodedSlots) {
+        if (unit.get(slot).isDefined()) requireEncoded(unit.get(slot), name + " slot " + std::to_string(slot));
+    }
+    requireEncoded(unit.get(UnitSlot::hp), name + " HP");
+    const Value range = unit.get(UnitSlot::range);
+    if (range.isDefined() && !isWholeIn(range, 1, 3)) throw Fault(name + " has a range outside 1..3");
+    if (list != L::monsters && list != L::heroes) return;
+    const Value state = unit.get(UnitKey::state);
+    if (!state.isArray() || state.length() != 4) throw Fault(name + " has no status list");
+    for (int mark : {UnitKey::stun, UnitKey::bind}) {
+        if (!isWholeIn(state.get(mark), 0, kMarkFree)) throw Fault(name + " has a status mark outside 0..2");
+    }
+    for (int counter : {UnitKey::poison, UnitKey::burn}) {
+        const Value turns = state.get(counter);
+        if (turns.isDefined() && !isWholeIn(turns, 0, 99)) throw Fault(name + " has a status counter out of range");
+    }
+}
+
+void SavedBattleCheck::checkRecord(const Value& saved) const {
+    const Value record = saved.get(L::record);
+    if (!record.isArray()) throw Fault("the battle record is not a list");
+    const Value code = record.get(R::levelCode);
+    if (!isWhole(code) || !RunStateBuilder::layoutOf(sysinfo_, static_cast<int>(code.toNumber()))) {
+        throw Fault("the battle record names no level");
+    }
+    if (!isWholeIn(record.get(R::tier), 0, RunStateBuilder::tiers - 1)) throw Fault("the battle record has no tier");
+    if (!isWholeIn(record.get(R::boss), 0, RunStateBuilder::bossCount - 1)) throw Fault("the battle record has no boss");
+    for (int counted : {R::gold, R::heroGold, R::monstersLost, R::playerPower, R::heroPower, R::heroesKilledWorth,
+                        R::freeMonsters, R::rewardCountdown}) {
+        requireEncoded(record.get(counted), "battle record entry " + std::to_string(counted));
+    }
+    if (record.get(R::rewardGate).isDefined()) requireEncoded(record.get(R::rewardGate), "the kill reward's gate");
+    if (!isWholeIn(record.get(R::heroesKilled), 0, 1e9)) throw Fault("the battle record has no kill count");
+    if (!isWholeIn(record.get(R::turn), 0, 1e9)) throw Fault("the battle record has no turn");
+
+    const Value core = record.get(R::core);
+    if (!core.isArray() || !core.get(0).isBool() || !isWhole(core.get(1)) ||
+        !saved.get(L::buildings).get(core.get(1)).isArray()) {
+        throw Fault("the battle record names no core building");
+    }
+    const Value watched = record.get(R::watchedBuilding);
+    if (!watched.isArray() || !isWhole(watched.get(1))) throw Fault("the battle record has no watched building");
+    const double watchedIndex = watched.get(1).toNumber();
+    if (watchedIndex != -1 && !(watchedIndex >= 0 && watchedIndex < saved.get(L::heroBuildings).length())) {
+        throw Fault("the battle record watches a building that is not there");
+    }
+    const Value types = record.get(R::freeMonsterTypes);
+    if (!types.isArray()) throw Fault("the free monsters' types are not a list");
+    for (std::size_t i = 0; i < types.length(); ++i) {
+        const Value type = types.get(i);
+        if (!isWhole(type) || !sysinfo_.data->mobs.get(type).isArray()) throw Fault("a free monster's type is none");
+    }
+}
+
+void SavedBattleCheck::checkSpawnTables(const Value& saved) const {
+    const Value keys = saved.get(L::spawnKeys);
+    const Value fits = saved.get(L::spawnFits);
+    const Value spawnTiles = saved.get(L::spawnTiles);
+    if (!keys.isArray() || keys.length() != static_cast<std::size_t>(L::tileCount)) {
+        throw Fault("the spawn keys are not a list of " + std::to_string(L::tileCount));
+    }
+    if (!fits.isArray()) throw Fault("the spawn table is not a list");
+    for (std::size_t i = 0; i < fits.length(); ++i) {
+        if (!fits.get(i).isNumber()) throw Fault("the spawn table holds something other than numbers");
+    }
+    for (int tile = 0; tile < L::tileCount; ++tile) {
+        if (!isWholeIn(keys.get(tile), 0, 1e6)) throw Fault("tile " + std::to_string(tile) + " has no spawn key");
+    }
+    if (!spawnTiles.isArray()) throw Fault("the spawn tiles are not a list");
+    for (std::size_t i = 0; i < spawnTiles.length(); ++i) {
+        if (!isWholeIn(spawnTiles.get(i), 0, L::tileCount - 1)) throw Fault("a spawn tile is off the board");
+    }
+}
+
+void SavedBattleCheck::requireEncoded(const Value& value, const std::string& what) const {
+    if (!sysinfo_.codec->isEncoded(value)) throw Fault(what + " is not an encoded number");
+}
+
+}  // namespace game

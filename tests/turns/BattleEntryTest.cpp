@@ -1,0 +1,160 @@
+#include "turns/BattleFixture.h"
+
+#include "boot/SystemCore.h"
+#include "core/ValueJson.h"
+#include "basedata/UnitSlot.h"
+#include "platform/store/Store.h"
+#include "turns/BattleEntry.h"
+#include "turns/RunStateBuilder.h"
+#include "turns/SavedBattle.h"
+#include "ui/ImageFactory.h"
+
+namespace game::test {
+namespace {
+
+class BattleEntryTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        useStoryLayout(0, smallLevel());
+        sparr.at("totgamestage").setVisible(false);
+    }
+    void start(int code, int tier = 0, int boss = 0, bool restart = false) {
+        factory.startBattle(sparr, img, sysinfo, code, tier, boss, restart);
+    }
+    BattleFlow& flow() { return *sysinfo.battleFlow; }
+    int track() { return static_cast<int>(store().data().get("bgm").toNumber()); }
+    // What the end of a turn keeps of the battle.
+    void saveBattle() { store().data().set(SavedBattle::kKey, data().deepCopy(sysinfo.runState)); }
+
+    ImageFactory factory;
+};
+
+TEST_F(BattleEntryTest, StartShowsTheBattleInsteadOfTheMenu) {
+    sparr.at("winfailstage").setVisible(true);
+    start(0);
+    ASSERT_TRUE(sysinfo.runState.isArray());
+    EXPECT_EQ(record().get(BR::levelCode).toNumber(), 0);
+    EXPECT_TRUE(shown("totgamestage"));
+    EXPECT_FALSE(shown("winfailstage"));
+    EXPECT_FALSE(shown("menustage"));
+    EXPECT_EQ(track(), BattleEntry::battleTrack(sysinfo, 0));
+}
+
+TEST_F(BattleEntryTest, StartClearsWhatTheLastBattleEndedWith) {
+    flow().battleOver = true;
+    flow().enemyTurn = true;
+    flow().prizeBasis = 17;
+    const auto before = flow().generation;
+    start(0);
+    EXPECT_FALSE(flow().battleOver);
+    EXPECT_FALSE(flow().enemyTurn);
+    EXPECT_EQ(flow().prizeBasis, 0) << "the prize counts this battle's kills only";
+    EXPECT_GT(flow().generation, before);
+    for (const char* button : {"uiend", "restart", "home"}) EXPECT_TRUE(enabled(button)) << button;
+}
+
+TEST_F(BattleEntryTest, BadChoiceIsReportedAndStartsNothing) {
+    flow().battleOver = true;
+    const auto before = flow().generation;
+    start(31);
+    start(0, 5);
+    start(0, 0, 9);
+    EXPECT_FALSE(sysinfo.runState.isDefined());
+    EXPECT_FALSE(shown("totgamestage"));
+    EXPECT_TRUE(shown("menustage"));
+    EXPECT_TRUE(flow().battleOver) << "the last battle's state is left alone";
+    EXPECT_EQ(flow().generation, before);
+    EXPECT_NE(errorLog().find("no level has the code 31"), std::string::npos) << errorLog();
+    EXPECT_NE(errorLog().find("no tier 5"), std::string::npos);
+    EXPECT_NE(errorLog().find("no boss 9"), std::string::npos);
+}
+
+TEST_F(BattleEntryTest, RestartDropsTheSavedBattleItReplaces) {
+    start(0);
+    saveBattle();
+    start(0, 0, 0, true);
+    EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
+}
+
+TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
+    start(0);
+    const auto during = flow().generation;
+    factory.leaveBattle(sparr, img, sysinfo);
+    EXPECT_TRUE(shown("menustage"));
+    EXPECT_FALSE(shown("totgamestage"));
+    EXPECT_EQ(track(), BattleEntry::kMenuTrack);
+    EXPECT_NE(flow().generation, during) << "deferred steps of the battle left must not run";
+}
+
+TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
+    start(0, 1);
+    record().set(BR::turn, 7);
+    record().set(BR::heroesKilledWorth, encode(9));
+    sysinfo.runState.get(RS::heroes).get(0).set(UnitSlot::hp, encode(1));
+    saveBattle();
+    const std::string saved = core::ValueJson::write(store().data().get(SavedBattle::kKey)).text;
+
+    sysinfo.runState = Value();
+    flow().battleOver = true;
+    factory.resumeBattle(sparr, img, sysinfo);
+    EXPECT_EQ(core::ValueJson::write(sysinfo.runState).text, saved);
+    EXPECT_FALSE(sysinfo.runState.sameRef(store().data().get(SavedBattle::kKey))) << "the save stays apart";
+    EXPECT_FALSE(flow().battleOver);
+    EXPECT_EQ(flow().prizeBasis, 9) << "the kills before the save still count";
+    EXPECT_TRUE(shown("totgamestage"));
+}
+
+TEST_F(BattleEntryTest, ResumeFinishesTheRemovalsThatWereUnderWay) {
+    start(0);
+    sysinfo.runState.get(RS::heroes).set(0, -1);
+    sysinfo.runState.get(RS::heroBuildings).set(0, -1);  // the watched stronghold was falling
+    saveBattle();
+    factory.resumeBattle(sparr, img, sysinfo);
+    EXPECT_FALSE(sysinfo.runState.get(RS::heroes).get(0).isDefined());
+    EXPECT_FALSE(sysinfo.runState.get(RS::heroBuildings).get(0).isDefined());
+    EXPECT_FALSE(record().get(BR::watchedBuilding).get(0).asBool());
+    EXPECT_EQ(record().get(BR::watchedBuilding).get(1).toNumber(), -1);
+}
+
+TEST_F(BattleEntryTest, BrokenSaveIsKeptAsideReportedAndNeverPlayed) {
+    start(0);
+    sysinfo.runState.get(RS::tiles).set(7, "map");
+    saveBattle();
+    sysinfo.runState = Value();
+    factory.resumeBattle(sparr, img, sysinfo);
+    EXPECT_FALSE(sysinfo.runState.isDefined());
+    EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
+    EXPECT_TRUE(store().data().get(SavedBattle::kAsideKey).isArray());
+    EXPECT_FALSE(enabled("renew"));
+    EXPECT_NE(errorLog().find("tile 7"), std::string::npos) << errorLog();
+}
+
+TEST_F(BattleEntryTest, RenewIsEnabledExactlyWhileASaveCanBeResumed) {
+    SavedBattle saved(sysinfo);
+    saved.refreshRenewButton(img);
+    EXPECT_FALSE(enabled("renew")) << "no battle saved";
+    start(0);
+    saveBattle();
+    saved.refreshRenewButton(img);
+    EXPECT_TRUE(enabled("renew"));
+    store().data().get(SavedBattle::kKey).set(RS::record, "lost");
+    saved.refreshRenewButton(img);
+    EXPECT_FALSE(enabled("renew"));
+    EXPECT_EQ(errorLog().find("battle record"), errorLog().rfind("battle record")) << "reported once";
+}
+
+TEST_F(BattleEntryTest, MusicFollowsTheLevel) {
+    auto& maps = *data().basedatamap;
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 0), BattleEntry::kFirstFightTrack);
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 4), BattleEntry::kBossTrack) << "floor 5 has a hero boss";
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 12), BattleEntry::kFirstFightTrack + 1);
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 27), BattleEntry::kFirstFightTrack + 2);
+    maps.encounterMaps.set(0, smallLevel());
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 1000), BattleEntry::kFirstFightTrack + 1);
+    maps.challengeMaps.set(0, smallLevel());
+    EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 2000), BattleEntry::kFirstFightTrack + 2);
+}
+
+}  // namespace
+}  // namespace game::test
