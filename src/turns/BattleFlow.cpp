@@ -15,4 +15,10 @@ void BattleFlow::beginBattle(double killedWorth) {
     prizeBasis = killedWorth;
 }
 
+std::function<void()> BattleFlow::guarded(std::function<void()> step) const {
+    return [this, step = std::move(step), madeIn = generation] {
+        if (generation == madeIn) step();
+    };
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace game {
@@ -32,6 +33,10 @@ public:
     void endBattle() { ++generation; }
     // A hero has fallen for good.
     void countHeroKill(double worth) { prizeBasis += worth; }
+
+    // The step as a deferred call of this battle: once the battle is left or another
+    // begins, calling it does nothing.
+    std::function<void()> guarded(std::function<void()> step) const;
 };
 
 }  // namespace game
