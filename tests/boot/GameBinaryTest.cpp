@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/PlayGame.h"
 #include "support/ReadText.h"
 
 #include <signal.h>
@@ -28,28 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using core::Value;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-// The built game, run as a person runs it: `umbrafold --headless --data-dir D --script S`.
+// The built game, run as a person runs it.
 class GameBinaryTest : public ::testing::Test {
 protected:
     GameRun play(const std::string& script, const std::string& extraFlags = "") const {
-        const fs::path file = folder / "script.txt";
-        std::ofstream(file) << script;
-        const std::string command = std::string(UMBRAFOLD_GAME_BINARY) + " --headless --data-dir " +
-                                    (folder / "data").string() + " --script " + file.string() + " " + extraFlags +
-                                    " 2>" + (folder / "stderr.txt").string();
-        GameRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> chunk{};
-        for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return playGame(folder, script, extraFlags);
     }
     std::string errors() const { return readText(folder / "stderr.txt"); }
 
