@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "basedata/BaseDataHero.h"
 #include "basedata/UnitSlot.h"
 #include "boot/Sysinfo.h"
 #include "data/BigInt.h"
@@ -26,6 +27,7 @@ constexpr int kHeroGround = 400;
 constexpr int kRock = 500;
 constexpr int kLastRock = 599;
 constexpr int kMarkFree = 2;  // a stun or bind mark runs 0..2, 2 being free
+constexpr int kBuildingIds = 100;  // a menu's unit ids: monsters below, 100 + a building from here
 
 // The slots of a unit that hold encoded numbers whenever they are set.
 constexpr int kEncodedSlots[] = {UnitSlot::hp,          UnitSlot::maxHp,          UnitSlot::price,
@@ -132,6 +134,7 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
     requireEncoded(unit.get(UnitSlot::hp), name + " HP");
     const Value range = unit.get(UnitSlot::range);
     if (range.isDefined() && !isWholeIn(range, 1, 3)) throw Fault(name + " has a range outside 1..3");
+    checkTableIndices(list, unit, name);
     if (list != L::monsters && list != L::heroes) return;
     const Value state = unit.get(UnitKey::state);
     if (!state.isArray() || state.length() != 4) throw Fault(name + " has no status list");
@@ -141,6 +144,40 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
     for (int counter : {UnitKey::poison, UnitKey::burn}) {
         const Value turns = state.get(counter);
         if (turns.isDefined() && !isWholeIn(turns, 0, 99)) throw Fault(name + " has a status counter out of range");
+    }
+}
+
+// The slots whose numbers the battle looks up in the tables: a building's menu, its
+// successor, a boss's grave and the active skills.
+void SavedBattleCheck::checkTableIndices(int list, const Value& unit, const std::string& name) const {
+    const DataManager& data = *sysinfo_.data;
+    // The heroes' buildings offer heroes, the player's monsters.
+    const Value& units = list == L::heroBuildings ? data.basedatahero->heroes : data.mobs;
+    const auto isBuilding = [&](const Value& index) { return isWhole(index) && data.buildBase.get(index).isArray(); };
+    const Value menu = unit.get(UnitSlot::buildMenu);
+    if (menu.isDefined()) {
+        if (!menu.isArray()) throw Fault(name + " has a build menu that is no list");
+        for (std::size_t i = 0; i < menu.length(); ++i) {
+            const Value id = menu.get(i);
+            const bool known = isWhole(id) && (id.toNumber() < kBuildingIds ? units.get(id).isArray()
+                                                                            : isBuilding(Value(id.toNumber() - kBuildingIds)));
+            if (!known) throw Fault(name + " offers a unit that does not exist");
+        }
+    }
+    const Value successor = unit.get(UnitSlot::successor);
+    if (successor.isDefined() && !(isWhole(successor) && (successor.toNumber() == -1 || isBuilding(successor)))) {
+        throw Fault(name + " has a successor that does not exist");
+    }
+    const Value grave = unit.get(UnitSlot::graveBuilding);
+    if (grave.isDefined() && !isBuilding(grave)) throw Fault(name + " leaves a grave that does not exist");
+    const Value skills = unit.get(UnitSlot::activeSkills);
+    if (!skills.isDefined()) return;
+    if (!skills.isArray()) throw Fault(name + " has skills that are no list");
+    for (std::size_t i = 0; i < skills.length(); ++i) {
+        const Value entry = skills.get(i);
+        if (!entry.isArray() || !isWholeIn(entry.get(0), 0, 3) || !isWholeIn(entry.get(1), 0, UnitSlot::count - 1)) {
+            throw Fault(name + " has a skill that is no track and slot");
+        }
     }
 }
 

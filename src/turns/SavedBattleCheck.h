@@ -24,6 +24,7 @@ private:
     void checkTiles(const core::Value& saved) const;
     void checkLists(const core::Value& saved) const;
     void checkUnit(const core::Value& saved, int list, std::size_t index, const core::Value& unit) const;
+    void checkTableIndices(int list, const core::Value& unit, const std::string& name) const;
     void checkRecord(const core::Value& saved) const;
     void checkSpawnTables(const core::Value& saved) const;
 

@@ -7,6 +7,7 @@
 #include "basedata/UnitSlot.h"
 #include "core/GameError.h"
 #include "turns/RunStateBuilder.h"
+#include "turns/SavedBattleCheck.h"
 
 namespace game::test {
 namespace {
@@ -209,6 +210,7 @@ TEST_F(RunStateBuilderTest, EveryLevelOfTheGameBuildsOnEveryTier) {
                 const Value run = build(code, tier, static_cast<int>(i) % RunStateBuilder::bossCount);
                 EXPECT_GT(run.get(RS::heroes).length(), 0u);
                 EXPECT_GT(run.get(RS::heroBuildings).length(), 0u) << "a level is won by taking these";
+                EXPECT_EQ(SavedBattleCheck(sysinfo).problem(run), "") << "a battle saved at its start can be resumed";
                 for (int t = 0; t < RS::tileCount; ++t) {
                     const int value = static_cast<int>(run.get(RS::tiles).get(t).toNumber());
                     ASSERT_TRUE(value == 500 || (value % 100 <= 4 && value >= 200 && value < 500)) << value;
