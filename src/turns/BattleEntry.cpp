@@ -1,13 +1,13 @@
 #include "turns/BattleEntry.h"
 
-#include "boot/ErrorReporter.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "platform/display/Button.h"
+#include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
 #include "turns/BattleFlow.h"
 #include "turns/LevelCode.h"
@@ -39,7 +39,7 @@ void BattleEntry::start(int levelCode, int tier, int boss, bool restart) {
     try {
         runState = RunStateBuilder(sysinfo_).build(levelCode, tier, boss);
     } catch (const core::GameError& error) {
-        if (sysinfo_.errors) sysinfo_.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
         return;
     }
     if (restart) {
@@ -101,7 +101,12 @@ void BattleEntry::setTrack(int track) {
 }
 
 void BattleEntry::setShown(const char* layer, bool shown) {
-    if (const auto found = sparr_.get(layer)) found->setVisible(shown);
+    const ScreenStack& screens = sysinfo_.system->screens();
+    if (shown) {
+        screens.show(sparr_, layer);
+    } else {
+        screens.hide(sparr_, layer);
+    }
 }
 
 int BattleEntry::battleTrack(const Sysinfo& sysinfo, int levelCode) {

@@ -9,7 +9,7 @@
 #include "basedata/BaseDataMap.h"
 #include "basedata/RuleConstants.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "core/Random.h"
 #include "data/BigInt.h"

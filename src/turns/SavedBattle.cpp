@@ -1,11 +1,11 @@
 #include "turns/SavedBattle.h"
 
-#include "boot/ErrorReporter.h"
-#include "boot/Img.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "data/DataManager.h"
 #include "platform/display/Button.h"
+#include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
 #include "turns/RunStateLayout.h"
 #include "turns/SavedBattleCheck.h"
@@ -24,10 +24,8 @@ bool SavedBattle::resumable() const {
     store.data().set(kKey, Value());
     store.flush();
     store.close();
-    if (sysinfo_.errors) {
-        sysinfo_.errors->reportError(std::string("The saved battle cannot be continued and is kept as '") + kAsideKey +
-                                     "': " + problem);
-    }
+    platform::ErrorReporter::report(std::string("The saved battle cannot be continued and is kept as '") + kAsideKey +
+                                    "': " + problem);
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "basedata/BaseDataHero.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "turns/RunStateBuilder.h"

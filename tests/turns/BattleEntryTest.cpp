@@ -1,6 +1,6 @@
 #include "turns/BattleFixture.h"
 
-#include "boot/SystemCore.h"
+#include "tables/SystemCore.h"
 #include "core/ValueJson.h"
 #include "basedata/UnitSlot.h"
 #include "platform/store/Store.h"

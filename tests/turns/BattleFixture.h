@@ -9,10 +9,11 @@
 
 #include "basedata/BaseDataMap.h"
 #include "boot/ErrorReporter.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
 #include "platform/display/Button.h"
 #include "platform/display/Container.h"
+#include "platform/display/ErrorReporter.h"
 #include "turns/BattleFlow.h"
 #include "turns/RunStateLayout.h"
 
@@ -31,6 +32,7 @@ protected:
         data().deriveAll(sysinfo);
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / ErrorReporter::kLogFileName).string();
+        platform::ErrorReporter::install([errors = sysinfo.errors](const std::string& trace) { errors->reportError(trace); });
         sysinfo.battleFlow = std::make_shared<BattleFlow>();
         for (const char* name : {"stage", "totgamestage", "menustage", "winfailstage"}) {
             sparr.set(name, std::make_shared<platform::Container>());
@@ -40,6 +42,11 @@ protected:
             button->setEnabled(false);
             img.set(name, button);
         }
+    }
+
+    void TearDown() override {
+        platform::ErrorReporter::install({});
+        BaseDataFixture::TearDown();
     }
 
     // A layout of rock with the given entries at the given tiles.
