@@ -152,7 +152,7 @@ private:
     }
 
     int number(int tile, const std::string& text) const {
-        const double n = Value::numberFromText(std::string_view(text).substr(1));
+        const double n = text.size() > 1 ? Value::numberFromText(std::string_view(text).substr(1)) : -1;
         if (!(n >= 0) || n != std::floor(n)) throw core::GameError(where(tile) + "has no number: '" + text + "'");
         return static_cast<int>(n);
     }

@@ -192,6 +192,7 @@ TEST_F(RunStateBuilderTest, BrokenLayoutsAreRefused) {
         layout({{300, "w"}, {301, "w"}, {283, "y"}}),  // two cores
         layout({{300, "w"}, {283, "y"}, {5, "x99"}}),  // no such hero
         layout({{300, "w"}, {283, "y"}, {5, "q"}}),    // unknown marker
+        layout({{300, "w"}, {283, "y"}, {5, "x"}}),    // a hero without its id
         layout({{300, "w"}, {283, "y"}, {5, 250}}),    // no such ground code
     };
     for (const Value& tiles : broken) {
