@@ -191,9 +191,11 @@ void SavedBattleCheck::checkRecord(const Value& saved) const {
     if (!isWholeIn(record.get(R::tier), 0, RunStateBuilder::tiers - 1)) throw Fault("the battle record has no tier");
     if (!isWholeIn(record.get(R::boss), 0, RunStateBuilder::bossCount - 1)) throw Fault("the battle record has no boss");
     for (int counted : {R::gold, R::heroGold, R::monstersLost, R::playerPower, R::heroPower, R::heroesKilledWorth,
-                        R::freeMonsters, R::rewardCountdown}) {
+                        R::rewardCountdown}) {
         requireEncoded(record.get(counted), "battle record entry " + std::to_string(counted));
     }
+    // The free-monster count is kept encoded, but a plain count means the same to every reader.
+    if (!isWholeIn(record.get(R::freeMonsters), 0, 1e9)) requireEncoded(record.get(R::freeMonsters), "the free monsters' count");
     if (record.get(R::rewardGate).isDefined()) requireEncoded(record.get(R::rewardGate), "the kill reward's gate");
     if (!isWholeIn(record.get(R::heroesKilled), 0, 1e9)) throw Fault("the battle record has no kill count");
     if (!isWholeIn(record.get(R::turn), 0, 1e9)) throw Fault("the battle record has no turn");

@@ -29,6 +29,8 @@ TEST_F(SavedBattleCheckTest, BattleAsTheGameSavesItPasses) {
     EXPECT_EQ(problem(), "");
     saved.get(RS::heroes).set(3, -1);  // a removal under way, after a free entry
     EXPECT_EQ(problem(), "");
+    saved.get(RS::record).set(BR::freeMonsters, 2);  // the count in its plain form
+    EXPECT_EQ(problem(), "");
 }
 
 TEST_F(SavedBattleCheckTest, EveryCorruptShapeIsRefused) {
@@ -86,6 +88,7 @@ TEST_F(SavedBattleCheckTest, EveryCorruptShapeIsRefused) {
         {"core index free", [](auto& t) { t.saved.get(RS::record).get(BR::core).set(1, 4); }, "core"},
         {"watched index beyond", [](auto& t) { t.saved.get(RS::record).get(BR::watchedBuilding).set(1, 9); },
          "watches"},
+        {"free count a text", [](auto& t) { t.saved.get(RS::record).set(BR::freeMonsters, "2"); }, "count"},
         {"turn missing", [](auto& t) { t.saved.get(RS::record).set(BR::turn, Value()); }, "turn"},
         {"free type none", [](auto& t) { t.saved.get(RS::record).get(BR::freeMonsterTypes).push(40); },
          "free monster"},
