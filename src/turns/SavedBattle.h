@@ -13,7 +13,7 @@ class Img;
 class SavedBattle {
 public:
     static constexpr const char* kKey = "gamedata";
-    static constexpr const char* kAsideKey = "gamedatarefused";
+    static constexpr const char* kAsideKey = "gamedataunusable";
     static constexpr const char* kRenewButton = "renew";
 
     explicit SavedBattle(Sysinfo& sysinfo) : sysinfo_(sysinfo) {}
