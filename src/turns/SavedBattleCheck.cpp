@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
+#include "turns/UnitEffects.h"
 
 namespace game {
 
@@ -135,6 +136,12 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
     const Value range = unit.get(UnitSlot::range);
     if (range.isDefined() && !isWholeIn(range, 1, 3)) throw Fault(name + " has a range outside 1..3");
     checkTableIndices(list, unit, name);
+    for (int markSlot : {UnitEffects::EffectSlot::weakened, UnitEffects::EffectSlot::cursed}) {
+        const Value mark = unit.get(markSlot);
+        if (mark.isDefined() && !(mark.isArray() && isWholeIn(mark.get(0), 0, 1e6) && isWholeIn(mark.get(1), 1, 99))) {
+            throw Fault(name + " has a weakening of no known form");
+        }
+    }
     if (list != L::monsters && list != L::heroes) return;
     const Value state = unit.get(UnitKey::state);
     if (!state.isArray() || state.length() != 4) throw Fault(name + " has no status list");

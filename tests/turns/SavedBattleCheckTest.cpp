@@ -6,6 +6,7 @@
 #include "core/ValueJson.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/SavedBattleCheck.h"
+#include "turns/UnitEffects.h"
 
 namespace game::test {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(SavedBattleCheckTest, BattleAsTheGameSavesItPasses) {
     saved.get(RS::heroes).set(3, -1);  // a removal under way, after a free entry
     EXPECT_EQ(problem(), "");
     saved.get(RS::record).set(BR::freeMonsters, 2);  // the count in its plain form
+    saved.get(RS::heroes).get(0).set(UnitEffects::EffectSlot::cursed, Value::array({1, 2}));
     EXPECT_EQ(problem(), "");
 }
 
@@ -79,6 +81,9 @@ TEST_F(SavedBattleCheckTest, EveryCorruptShapeIsRefused) {
         {"skill no pair", [](auto& t) { t.unit(RS::monsters, 0).get(UnitSlot::activeSkills).push(7); }, "skill"},
         {"skill track 4",
          [](auto& t) { t.unit(RS::monsters, 0).get(UnitSlot::activeSkills).push(Value::array({4, 95})); }, "skill"},
+        {"weakening of a text",
+         [](auto& t) { t.unit(RS::heroes, 0).set(UnitEffects::EffectSlot::weakened, Value::array({"a", 1})); },
+         "weakening"},
         {"record missing", [](auto& t) { t.saved.set(RS::record, Value()); }, "battle record"},
         {"unknown level", [](auto& t) { t.saved.get(RS::record).set(BR::levelCode, 77); }, "level"},
         {"tier 3", [](auto& t) { t.saved.get(RS::record).set(BR::tier, 3); }, "tier"},
