@@ -9,11 +9,13 @@
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
+#include "services/SettingsScreen.h"
 #include "turns/BattleFlow.h"
 #include "turns/LevelCode.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
 #include "turns/SavedBattle.h"
+#include "ui/ImageFactory.h"
 
 namespace game {
 
@@ -75,6 +77,7 @@ void BattleEntry::leave() {
 void BattleEntry::enter(double killedWorth) {
     sysinfo_.battleFlow->beginBattle(killedWorth);
     enableBattleButtons();
+    offerRestartAndHome();
     buildBoardFromRunState();
     setShown("totgamestage", true);
     setShown("winfailstage", false);
@@ -86,6 +89,22 @@ void BattleEntry::enter(double killedWorth) {
 // The board units take it from here once they can build a whole board; until then
 // the run state waits in slot 20 with nothing drawn of it.
 void BattleEntry::buildBoardFromRunState() {}
+
+// The settings panel's restart begins the running battle again from its layout, and
+// its home leaves it, once the player has said yes.
+void BattleEntry::offerRestartAndHome() {
+    if (!sysinfo_.settings) return;
+    SpArr& sparr = sparr_;
+    Img& img = img_;
+    Sysinfo& sysinfo = sysinfo_;
+    sysinfo_.settings->restartBattle = [&sparr, &img, &sysinfo] {
+        const Value record = sysinfo.runState.get(RunStateLayout::record);
+        const auto entry = [&record](int at) { return static_cast<int>(record.get(at).toNumber()); };
+        sysinfo.images->startBattle(sparr, img, sysinfo, entry(BattleRecord::levelCode), entry(BattleRecord::tier),
+                                    entry(BattleRecord::boss), true);
+    };
+    sysinfo_.settings->leaveBattle = [&sparr, &img, &sysinfo] { sysinfo.images->leaveBattle(sparr, img, sysinfo); };
+}
 
 void BattleEntry::enableBattleButtons() {
     for (const char* name : kBattleButtons) {

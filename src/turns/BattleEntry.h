@@ -33,6 +33,7 @@ private:
     void enter(double killedWorth);
     // The board's own build of the units, tiles and site maps from the run state.
     void buildBoardFromRunState();
+    void offerRestartAndHome();
     void enableBattleButtons();
     void setTrack(int track);
     void setShown(const char* layer, bool shown);

@@ -4,6 +4,7 @@
 #include "core/ValueJson.h"
 #include "basedata/UnitSlot.h"
 #include "platform/store/Store.h"
+#include "services/SettingsScreen.h"
 #include "turns/BattleEntry.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/SavedBattle.h"
@@ -75,6 +76,23 @@ TEST_F(BattleEntryTest, RestartDropsTheSavedBattleItReplaces) {
     saveBattle();
     start(0, 0, 0, true);
     EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
+}
+
+TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
+    sysinfo.images = std::make_shared<ImageFactory>();
+    sysinfo.settings = std::make_shared<SettingsScreen>();
+    start(0, 1);
+    record().set(BR::turn, 9);
+    saveBattle();
+    const auto before = flow().generation;
+    sysinfo.settings->restartBattle();
+    EXPECT_EQ(record().get(BR::turn).toNumber(), 1) << "the battle begins again";
+    EXPECT_EQ(record().get(BR::tier).toNumber(), 1) << "on its own tier";
+    EXPECT_GT(flow().generation, before);
+    EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
+    sysinfo.settings->leaveBattle();
+    EXPECT_TRUE(shown("menustage"));
+    EXPECT_FALSE(shown("totgamestage"));
 }
 
 TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
