@@ -1179,7 +1179,7 @@ const std::array<Layout, kEncounterLevels>& encounterLayouts() {
         {// encounter 14
          {
              "######DDfDD######",
-             "#####-x-e-x-#####",
+             "#####ex---x-#####",
              "####-x-x-x-x-####",
              "####x-x-x-x-x####",
              "###x-xxxxxxx-x###",
