@@ -237,6 +237,7 @@ TEST_F(ScreenGoldenTest, PicturesShownTogetherLeaveEachOtherClear) {
         {"upgrade2stageicon3", "upgrade2stagenum0"}, {"upgrade2stageicon4", "upgrade2stagenum1"},
         {"upgrade2stageicon5", "upgrade2stagenum2"}, {"UIinfostageicon3", "UIinfostagenum0"},
         {"UIinfostageicon4", "UIinfostagenum1"},     {"UIinfostageicon5", "UIinfostagenum2"},
+        {"UIinfostagename", "UIinfostageicon2"},
     };
     for (const BuiltScene* scene : {english.get(), chinese.get()}) {
         ASSERT_EQ(scene->buildStage(), 4) << scene->failure;
