@@ -22,11 +22,25 @@ show shopstage
 frames 2
 screenshot shop-$2.png
 hide shopstage
+hide startstage
+show difficultystage
+frames 2
+screenshot difficulty-$2.png
+hide difficultystage
+show upgrade2stage
+frames 2
+screenshot skills-$2.png
+hide upgrade2stage
+show startstage
 hide menustage
 show totgamestage
 show UIinfostage
 frames 2
 screenshot infopanel-$2.png
+hide UIinfostage
+show winfailstage
+frames 2
+screenshot result-$2.png
 SCRIPT
     SDL_AUDIODRIVER=dummy "$game" --headless --mute --lang "$1" --data-dir "$data" --script "$script"
     rm -rf "$data" "$script"

@@ -42,7 +42,7 @@ const std::vector<Building>& buildings() {
         {"build005", 1, {11, 2, 10, 17}, 2, 9, 12, 1, 0, 1, 1, 1, false},            // 5 nest
         {"build006", 3, {118, 117, 113, 112}, kNone, 12, 12, 2, 2, 2, 1, 2, false},  // 6 heroes' keep
         {"build007", 1, {13}, 2, 8, 10, 1, 0, 1, 1, 1, false},                       // 7 altar
-        {"build008", 3, {0, 1, 15, 26}, kNone, 20, 20, 2, 3, 3, 2, 2, true},         // 8 heroes' stronghold
+        {"build008", 3, {0, 1, 15, 26}, kNone, 14, 20, 1, 3, 3, 2, 2, true},         // 8 heroes' stronghold
         {"build009", 1, {}, kNone, 4, 0, 0, 0, 0, 0, 0, false},                      // 9 ruin
         {"build010", 1, {106, 113, 117, 118, 112}, kNone, 6, 0, 0, 0, 1, 0, 0, false},  // 10 heroes' camp
         {"build011", 3, {3, 5, 0, 14, 16}, kNone, 20, 20, 2, 3, 4, 2, 2, true},      // 11 upgraded core

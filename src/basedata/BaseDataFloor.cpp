@@ -66,7 +66,7 @@ const std::vector<std::vector<int>>& startHeroTable() {
 const std::vector<std::vector<int>>& heroBuildingTable() {
     static const auto table = byFloor({
         {1, 5, {}},
-        {6, 8, {108, 108}},
+        {6, 8, {108}},
         {9, 10, {106, 108}},
         {11, 12, {113, 106, 108}},
         {13, 16, {113, 106, 117, 108}},

@@ -171,7 +171,7 @@ const std::array<StoryLayout, BaseDataFloor::floors>& storyLayouts() {
          {
              "#################",
              "#################",
-             "####--D-f----####",
+             "####----f----####",
              "####-x-x-x---####",
              "####.........####",
              "####.........####",
@@ -196,7 +196,7 @@ const std::array<StoryLayout, BaseDataFloor::floors>& storyLayouts() {
          {
              "#################",
              "#################",
-             "###---D-f-----###",
+             "###---e-f-----###",
              "###-x-x-x-x---###",
              "###...........###",
              "###...........###",
@@ -220,7 +220,7 @@ const std::array<StoryLayout, BaseDataFloor::floors>& storyLayouts() {
         {// floor 8
          {
              "#################",
-             "###---D-f-----###",
+             "###---e-f-----###",
              "###--x-x-x-x--###",
              "###...........###",
              "###...........###",
@@ -1179,7 +1179,7 @@ const std::array<Layout, kEncounterLevels>& encounterLayouts() {
         {// encounter 14
          {
              "######DDfDD######",
-             "#####-x-e-x-#####",
+             "#####ex---x-#####",
              "####-x-x-x-x-####",
              "####x-x-x-x-x####",
              "###x-xxxxxxx-x###",

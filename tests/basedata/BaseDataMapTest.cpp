@@ -127,6 +127,55 @@ TEST_F(BaseDataMapTest, EveryLevelHasTheTwoSidesAndNoIsland) {
     }
 }
 
+// A monster without rock walking steps one tile at a time onto ground that holds no
+// building; heroes and the boss stand aside or fall, so they do not block the way.
+TEST_F(BaseDataMapTest, AMeleeMonsterCanWalkUpToEveryHeroBuilding) {
+    auto isBuilding = [](const Value& tile) {
+        if (!tile.isText()) return false;
+        const char marker = tile.asText()[0];
+        return marker == 'w' || marker == 'a' || marker == 'b' || marker == 'd' || marker == 'f';
+    };
+    auto isHeroBuilding = [](const Value& tile) {
+        return tile.isText() && (tile.asText()[0] == 'd' || tile.asText()[0] == 'f');
+    };
+    for (const Level& level : allLevels()) {
+        SCOPED_TRACE(level.name);
+        const auto core = tilesOf(level.tiles, "w");
+        ASSERT_EQ(core.size(), 1u);
+        auto walkable = [&](int t) { return !isRock(level.tiles.get(t)) && !isBuilding(level.tiles.get(t)); };
+
+        // From the tiles beside the core, where the player's monsters come onto the board.
+        std::vector<bool> reached(kTiles, false);
+        std::deque<int> open;
+        auto visitNeighbours = [&](int t, const auto& visit) {
+            const int row = t / kColumns, column = t % kColumns;
+            if (row > 0) visit(t - kColumns);
+            if (row < kRows - 1) visit(t + kColumns);
+            if (column > 0) visit(t - 1);
+            if (column < kColumns - 1) visit(t + 1);
+        };
+        auto enter = [&](int t) {
+            if (reached[static_cast<std::size_t>(t)] || !walkable(t)) return;
+            reached[static_cast<std::size_t>(t)] = true;
+            open.push_back(t);
+        };
+        visitNeighbours(core[0], enter);
+        while (!open.empty()) {
+            const int t = open.front();
+            open.pop_front();
+            visitNeighbours(t, enter);
+        }
+
+        for (int t = 0; t < kTiles; ++t) {
+            if (!isHeroBuilding(level.tiles.get(t))) continue;
+            bool besideAReachedTile = false;
+            visitNeighbours(t, [&](int next) { besideAReachedTile |= reached[static_cast<std::size_t>(next)]; });
+            EXPECT_TRUE(besideAReachedTile) << level.tiles.get(t).asText() << " at tile " << t << " (row " << t / kColumns
+                                            << ", column " << t % kColumns << ") has no reachable tile beside it";
+        }
+    }
+}
+
 TEST_F(BaseDataMapTest, StoryFloorsPlaceTheFloorTablesHeroesAndBuildings) {
     for (int floor = 0; floor < 30; ++floor) {
         SCOPED_TRACE(floor + 1);

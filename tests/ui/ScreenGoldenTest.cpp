@@ -30,9 +30,11 @@
 #include "core/GameError.h"
 #include "platform/app/AssetFolder.h"
 #include "platform/display/Container.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/script/DisplayDump.h"
 #include "platform/store/StoreRegistry.h"
+#include "platform/texture/PixelPainter.h"
 #include "platform/texture/TextureSource.h"
 #include "support/TempFolder.h"
 #include "ui/ImageFactory.h"
@@ -199,6 +201,73 @@ TEST_F(ScreenGoldenTest, BothLanguagesBuildTheSameTree) {
     ASSERT_EQ(english->buildStage(), 4) << english->failure;
     ASSERT_EQ(chinese->buildStage(), 4) << chinese->failure;
     EXPECT_EQ(english->dump("stage"), chinese->dump("stage"));
+}
+
+// Where a picture puts paint on the screen: the inked part of its texture for a
+// picture, the box around everything inside for a button or a number widget.
+platform::Rect paintedPart(const BuiltScene& scene, const std::string& name) {
+    if (scene.img.get(name)) {
+        const platform::DisplayObject& object = scene.img.at(name);
+        const auto* image = dynamic_cast<const platform::Image*>(&object);
+        if (!image) return object.bounds(nullptr);
+        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
+        if (!ink) return {};
+        return image->transformationTo(nullptr).mapBox(
+            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
+    }
+    return scene.sparr.at(name).bounds(nullptr);
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// Pictures that a screen shows at the same time, the second drawn over or beside
+// the first: neither may cover the other's words or number.
+TEST_F(ScreenGoldenTest, PicturesShownTogetherLeaveEachOtherClear) {
+    struct Pair {
+        const char* under;
+        const char* over;
+    };
+    const Pair pairs[] = {
+        {"floora0", "floorb0"},            {"floornum0", "floorb0"},
+        {"floora14", "floorb14"},          {"diffa", "diffb"},
+        {"dnum", "diffb"},                 {"winboxtip", "winstart"},
+        {"shopstagebg2", "shopstagezuannum"}, {"shopstagebg2", "shopthinginfopirce"},
+        {"upgrade2stageicon3", "upgrade2stagenum0"}, {"upgrade2stageicon4", "upgrade2stagenum1"},
+        {"upgrade2stageicon5", "upgrade2stagenum2"}, {"UIinfostageicon3", "UIinfostagenum0"},
+        {"UIinfostageicon4", "UIinfostagenum1"},     {"UIinfostageicon5", "UIinfostagenum2"},
+        {"UIinfostagename", "UIinfostageicon2"},
+    };
+    for (const BuiltScene* scene : {english.get(), chinese.get()}) {
+        ASSERT_EQ(scene->buildStage(), 4) << scene->failure;
+        for (const Pair& pair : pairs) {
+            const platform::Rect under = paintedPart(*scene, pair.under), over = paintedPart(*scene, pair.over);
+            EXPECT_GT(under.width * under.height, 0) << pair.under << " paints something";
+            EXPECT_FALSE(overlap(under, over)) << pair.over << " covers " << pair.under << " at (" << over.x << ", "
+                                               << over.y << ") " << over.width << " x " << over.height;
+        }
+    }
+}
+
+// A button's middle picture is its label: it lies on the face and never makes the
+// button larger than its face, which the layout places.
+TEST_F(ScreenGoldenTest, EveryButtonsMiddlePictureStaysOnItsFace) {
+    const BuiltScene& scene = *english;
+    ASSERT_EQ(scene.buildStage(), 4) << scene.failure;
+    const std::string middle = "buttonmiddle";
+    int buttons = 0;
+    for (const auto& [name, object] : scene.img.entries()) {
+        if (!name.ends_with(middle)) continue;
+        const std::string key = name.substr(0, name.size() - middle.size());
+        const platform::Rect label = object->bounds(nullptr), face = scene.img.at(key + "buttonup").bounds(nullptr);
+        EXPECT_TRUE(label.x >= face.x && label.y >= face.y && label.right() <= face.right() &&
+                    label.bottom() <= face.bottom())
+            << key << ": middle " << label.width << " x " << label.height << " on a face " << face.width << " x "
+            << face.height;
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 0);
 }
 
 }  // namespace

@@ -135,6 +135,13 @@ Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::opti
         painter.border(outline->thickness, outline->colour, 1);
     } else if (const Cell* cell = miniMapCellFor(name)) {
         painter.fillAll(cell->colour);
+    } else if (!size.words.empty()) {
+        // The panel takes only its box; the rest of the picture stays clear for what
+        // the game lays over it.
+        const WordsBox& box = size.words;
+        Pixels panel(box.width, box.height);
+        paintPanel(panel, name, words);
+        painter.blend(panel, box.left, box.top);
     } else {
         paintPanel(pixels, name, words);
     }

@@ -16,6 +16,7 @@ namespace platform {
 // words; a number glyph ("num7w") is its character in its colour. Frames and marks
 // laid over other pictures are outlines only, mini-map cells plain colours, and
 // large pictures without words (frames, bars, plates) carry their name small in a corner.
+// A picture whose size comes with a words' box is clear outside that box.
 class PlaceholderArt {
 public:
     explicit PlaceholderArt(TextRasterizer& text) : text_(text) {}

@@ -15,6 +15,18 @@ bool readSide(std::istringstream& in, int& side) {
     return static_cast<bool>(in >> side) && side >= 1 && side <= kMaxSide;
 }
 
+// The optional words' box: nothing more on the line, or four numbers that stay
+// inside the picture.
+bool readWordsBox(std::istringstream& in, Size& size) {
+    if ((in >> std::ws).eof()) return true;
+    WordsBox& box = size.words;
+    std::string extra;
+    if (!(in >> box.left >> box.top) || !readSide(in, box.width) || !readSide(in, box.height) || (in >> extra)) {
+        return false;
+    }
+    return box.left >= 0 && box.top >= 0 && box.left + box.width <= size.width && box.top + box.height <= size.height;
+}
+
 }  // namespace
 
 SizeTable SizeTable::parse(std::string_view text, const core::ErrorSink& report) {
@@ -32,11 +44,11 @@ void SizeTable::parseInto(std::string_view text, const core::ErrorSink& report) 
         std::string key;
         if (!(fields >> key)) continue;
         Size size;
-        std::string extra;
-        if (!readSide(fields, size.width) || !readSide(fields, size.height) || (fields >> extra)) {
+        if (!readSide(fields, size.width) || !readSide(fields, size.height) || !readWordsBox(fields, size)) {
             if (report) {
-                report("sizes line " + std::to_string(number) + ": expected KEY WIDTH HEIGHT (1 to 4096), got '" +
-                       line + "'");
+                report("sizes line " + std::to_string(number) +
+                       ": expected KEY WIDTH HEIGHT (1 to 4096) and, optionally, the words' box LEFT TOP WIDTH HEIGHT "
+                       "inside the picture, got '" + line + "'");
             }
             continue;
         }

@@ -8,9 +8,22 @@
 
 namespace platform {
 
+// The part of a picture that its placeholder panel and words take, from its top-left
+// corner: a picture that the game partly covers with another (a star row, a number)
+// keeps clear of it. Empty: the whole picture.
+struct WordsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool empty() const { return width == 0 || height == 0; }
+    bool operator==(const WordsBox&) const = default;
+};
+
 struct Size {
     int width = 0;
     int height = 0;
+    WordsBox words{};
     bool operator==(const Size&) const = default;
 };
 

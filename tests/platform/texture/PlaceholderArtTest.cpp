@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/texture/BitmapTextRasterizer.h"
 
@@ -138,4 +139,22 @@ TEST_F(PlaceholderArtTest, LargePicturesWithoutWordsCarryTheirNameSmallInTheTopL
     const auto words = whiteExtent(paint("info384", {300, 200}, "About"));
     ASSERT_TRUE(words);
     EXPECT_NEAR((words->top + words->bottom) / 2.0, 100, 4);
+}
+
+TEST_F(PlaceholderArtTest, APictureWithAWordsBoxIsClearOutsideItAndWritesInsideIt) {
+    // The currency bar's word keeps between a price on its left and a number on its right.
+    const Size bar{200, 24, {72, 2, 46, 20}};
+    Pixels pixels = paint("info278", bar, "Wallet");
+    PixelPainter painter(pixels);
+    for (const auto& [x, y] : {std::pair{0, 12}, std::pair{71, 12}, std::pair{118, 12}, std::pair{199, 12},
+                              std::pair{100, 0}, std::pair{100, 23}}) {
+        EXPECT_EQ(painter.at(x, y).a, 0) << x << ", " << y << ": outside the box";
+    }
+    EXPECT_GT(painter.at(73, 12).a, 0) << "the panel fills its box";
+    const auto ink = whiteExtent(pixels);
+    ASSERT_TRUE(ink) << "the word is written";
+    EXPECT_GE(ink->left, 72);
+    EXPECT_LE(ink->right, 72 + 46 - 1);
+    EXPECT_GE(ink->top, 2);
+    EXPECT_LE(ink->bottom, 2 + 20 - 1);
 }

@@ -37,6 +37,24 @@ TEST(SizeTableTest, BadLinesAreReportedByNumberAndSkipped) {
     EXPECT_EQ(table.lookup("image5"), (Size{6, 7}));
 }
 
+TEST(SizeTableTest, AWordsBoxFollowsTheSizeAndStaysInsideThePicture) {
+    std::vector<std::string> reports;
+    const SizeTable table = SizeTable::parse(
+        "info1 200 24  72 2 46 20\n"
+        "info2 200 24  72 2 46\n"      // three numbers of four
+        "info3 200 24  160 2 46 20\n"  // past the right edge
+        "info4 200 24  0 4 200 21\n"   // past the bottom
+        "info5 200 24  -1 0 10 10\n"   // left of the picture
+        "info6 200 24  0 0 0 10\n"     // an empty box
+        "info7 200 24  0 0 10 10 5\n",
+        [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_EQ(table.lookup("info1"), (Size{200, 24, {72, 2, 46, 20}}));
+    EXPECT_EQ(reports.size(), 6u);
+    for (const char* name : {"info2", "info3", "info4", "info5", "info6", "info7"}) {
+        EXPECT_EQ(table.lookup(name), SizeTable::kBuiltInDefault) << name;
+    }
+}
+
 TEST(SizeTableTest, TheShippedTableCoversTheLayoutFrames) {
     std::vector<std::string> reports;
     const SizeTable table = SizeTable::load(std::string(UMBRAFOLD_SOURCE_ASSETS) + "/sizes",
