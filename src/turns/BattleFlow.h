@@ -5,16 +5,41 @@
 namespace game {
 
 class ResultScreen;
+class AttackResolver;
+class InfoPanel;
+class HeroAI;
+class UnitHooks;
+class UnitAnimator;
+class PanelInput;
+class SkillView;
+struct BattlePanel;
 
-// The battle flow (Sysinfo slot 8). It holds the result screen from the start, since
-// the end of the boot and the title's logo gift hand the progress over through it
-// before any battle has been fought.
+// The battle flow (Sysinfo slot 8): what every part of a battle shares. It holds the
+// result screen from the start, since the end of the boot and the title's logo gift
+// hand the progress over through it before any battle has been fought.
 class BattleFlow {
 public:
     BattleFlow();
     ~BattleFlow();
 
+    std::shared_ptr<InfoPanel> infoPanel;
+    std::shared_ptr<BattlePanel> extraPanel1;
+    std::shared_ptr<BattlePanel> extraPanel2;  // the recovery panel over the information panel
+    std::shared_ptr<SkillView> skillView;
+    // True from the press of the end-turn button until the player's next turn begins.
+    bool enemyTurn = false;
+    std::shared_ptr<HeroAI> heroAI;
+    // True once the battle's result is showing; a settled battle changes no more.
+    bool battleOver = false;
+    std::shared_ptr<UnitHooks> unitHooks;
+    std::shared_ptr<UnitAnimator> unitAnimator;
     std::shared_ptr<ResultScreen> resultScreen;
+    std::shared_ptr<AttackResolver> attackResolver;
+    double prizeBasis = 0;
+    std::shared_ptr<PanelInput> panelInput;
+    // Raised by every battle start. A deferred step keeps the value it was made under
+    // and does nothing once a newer battle has begun.
+    int battleGeneration = 0;
 };
 
 }  // namespace game
