@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/BoardUnits.h"
 #include "boot/ErrorReporter.h"
@@ -14,6 +15,7 @@
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "platform/app/HeadlessHost.h"
 #include "platform/display/Image.h"
 #include "platform/store/StoreRegistry.h"
 #include "screens/progress/MenuFlow.h"
@@ -41,6 +43,10 @@ protected:
             folder.string(), [this](const std::string& message) { reports.push_back(message); });
         sysinfo.system = std::make_shared<SystemCore>();
         sysinfo.system->store = &stores->open("Umbrafoldsysinfo");
+        platform::HostSettings settings;
+        settings.dataFolder = (folder / "host").string();
+        host = std::make_unique<platform::HeadlessHost>(settings);
+        sysinfo.system->runtime = &host->app();
         sysinfo.codec = std::make_shared<BigInt>();
         sysinfo.data = std::make_shared<DataManager>();
         sysinfo.menuFlow = std::make_shared<MenuFlow>();
@@ -115,9 +121,17 @@ protected:
     core::Value encode(double n) const { return sysinfo.codec->TakeButton(n); }
     bool shown(const std::string& key) const { return img.at(key).visible(); }
 
+    // The sound effects played so far, by path.
+    std::vector<std::string> sounds() {
+        std::vector<std::string> played;
+        for (const auto& call : host->sound().calls()) played.push_back(call.path);
+        return played;
+    }
+
     // The slots whose numbers are plain, not encoded.
     static inline const std::set<int> kPlainSlots = {8, 9, 75, 81};
     std::unique_ptr<platform::StoreRegistry> stores;
+    std::unique_ptr<platform::HeadlessHost> host;
 };
 
 }  // namespace game::test
