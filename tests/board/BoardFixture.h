@@ -58,6 +58,7 @@ protected:
         sysinfo.board = std::make_shared<BoardUnits>();
         sysinfo.playerData = sysinfo.data->newPlayerData();
         store().data().set("playdata", sysinfo.data->deepCopy(sysinfo.playerData));
+        sysinfo.data->deriveAll(sysinfo);
         store().data().set("actioneffectoff", false);
         newRun();
     }

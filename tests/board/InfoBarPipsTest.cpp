@@ -67,7 +67,8 @@ TEST_F(InfoBarPipsTest, ShieldRowShowsPointsThenSpareMoves) {
     };
     const Case cases[] = {{3, 2, "FFFEE-------"},          {14, 2, "FFFFFFFFFFFF"},
                           {0, 0, "------------"},          {core::Value(), core::Value(), "------------"},
-                          {-2, 3, "E-----------"},         {0, 3, "EEE---------"}};
+                          {-2, 3, "E-----------"},         {0, 3, "EEE---------"},
+                          {3, -5, "FFF---------"}};
     for (const Case& c : cases) {
         entry(0, 0).set(13, c.shield.isNumber() ? encode(c.shield.toNumber()) : core::Value());
         entry(0, 0).set(93, c.spare.isNumber() ? encode(c.spare.toNumber()) : core::Value());
