@@ -39,7 +39,7 @@ struct BootedGame {
         root().sysinfo.board->buildBoard(root().sparr, root().sysinfo, root().img);
     }
     // The drop-ins and their dust wait on the clock; each build starts from a quiet one.
-    void quietClock() const { host->app().stage().juggler().purge(); }
+    void quietClock() const { root().sparr.at("stage").stage()->juggler().purge(); }
 
     const fs::path folder = fs::temp_directory_path() / "umbrafold-board-bench";
     platform::HostSettings settings;

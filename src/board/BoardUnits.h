@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -10,6 +12,14 @@ namespace game {
 struct Sysinfo;
 class SpArr;
 class Img;
+
+}  // namespace game
+
+namespace platform {
+class Image;
+}
+
+namespace game {
 
 // The units on the board (Sysinfo slot 19): the run state's unit lists turned into
 // what the player sees, and the site maps that answer which unit stands on a tile.
@@ -78,11 +88,18 @@ public:
                            const core::Value& nowhp, int index);
 
 private:
+    friend class TileHighlights;
+
     void orderAndPaintGround(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     void fillInfoBar(SpArr& sparr, Sysinfo& sysinfo, Img& img, const core::Value& unit, int kind, int index,
                      const std::string& name, const std::string& bar);
     void dropIn(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& container, const std::string& bar,
                 double finalY);
+
+    // The scene builder makes the 357 overlays once and nothing replaces them, so
+    // their handles are looked up by name once per picture table, not at every request.
+    std::vector<std::shared_ptr<platform::Image>> overlays_;
+    const Img* overlaysOf_ = nullptr;
 };
 
 }  // namespace game

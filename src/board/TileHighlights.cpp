@@ -1,5 +1,7 @@
 #include "board/TileHighlights.h"
 
+#include <exception>
+
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "basedata/UnitSlot.h"
@@ -45,14 +47,26 @@ void TileHighlights::show(int index, const std::string& mode, int skill) {
         } else if (mode == "skill") {
             sysinfo_.battleFlow->skillView->showSkillTiles(img_, sysinfo_, sparr_, skill, index);
         }
-    } catch (const core::GameError& error) {
+    } catch (const std::exception& error) {
         sysinfo_.errors->reportError(error.what());
     }
 }
 
 void TileHighlights::hideAll() {
-    const int count = BoardState::tiles(sysinfo_);
-    for (int tile = 0; tile < count; ++tile) img_.at("move" + std::to_string(tile)).setVisible(false);
+    const auto count = static_cast<std::size_t>(BoardState::tiles(sysinfo_));
+    auto& overlays = board_.overlays_;
+    if (board_.overlaysOf_ != &img_ || overlays.size() != count) {
+        overlays.clear();
+        board_.overlaysOf_ = nullptr;
+        for (std::size_t tile = 0; tile < count; ++tile) {
+            const std::string key = "move" + std::to_string(tile);
+            auto overlay = std::dynamic_pointer_cast<platform::Image>(img_.get(key));
+            if (!overlay) throw core::GameError("no overlay picture named '" + key + "'");
+            overlays.push_back(std::move(overlay));
+        }
+        board_.overlaysOf_ = &img_;
+    }
+    for (const auto& overlay : overlays) overlay->setVisible(false);
 }
 
 void TileHighlights::monsterMoves(int index) {
@@ -142,7 +156,7 @@ void TileHighlights::markTargets(const std::vector<int>& tiles) {
 }
 
 void TileHighlights::mark(int tile, const char* texture) {
-    auto& overlay = img_.as<platform::Image>("move" + std::to_string(tile));
+    platform::Image& overlay = *board_.overlays_.at(static_cast<std::size_t>(tile));
     overlay.setVisible(true);
     overlay.setTexture(sysinfo_.textures->getTexture(texture));
 }
