@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "core/Value.h"
 
 namespace game {

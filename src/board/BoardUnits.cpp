@@ -8,10 +8,10 @@
 #include "board/TileHighlights.h"
 #include "board/UnitRemoval.h"
 #include "basedata/UnitSlot.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -54,10 +54,6 @@ std::shared_ptr<platform::Container> addSprite(SpArr& sparr, const std::string& 
     sparr.at(layer).addChild(sprite);
     sparr.set(key, sprite);
     return sprite;
-}
-
-void retexture(Sysinfo& sysinfo, platform::Image& image, const std::string& texture) {
-    image.setTexture(sysinfo.textures->getTexture(texture));
 }
 
 }  // namespace
@@ -116,9 +112,9 @@ void BoardUnits::orderAndPaintGround(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     }
     for (int tile = 0; tile < count; ++tile) {
         const int value = BoardState::tileValue(sysinfo, tile);
-        auto& picture = img.as<platform::Image>("land" + std::to_string(tile));
-        retexture(sysinfo, picture, "map" + std::to_string(value));
-        if (value < BoardState::rockFrom) layer.setChildIndex(&picture, layer.numChildren() - 1);
+        const std::string picture = "land" + std::to_string(tile);
+        sysinfo.images->setPicture(img, sysinfo, picture, "map" + std::to_string(value));
+        if (value < BoardState::rockFrom) layer.setChildIndex(&img.at(picture), layer.numChildren() - 1);
     }
 }
 
@@ -147,7 +143,7 @@ int BoardUnits::firstFreeIndex(Sysinfo& sysinfo, int kind) const {
 void BoardUnits::paintTile(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, int value) {
     auto& layer = sparr.at(kTileLayer);
     layer.unflatten();
-    retexture(sysinfo, img.as<platform::Image>("land" + std::to_string(tile)), "map" + std::to_string(value));
+    sysinfo.images->setPicture(img, sysinfo, "land" + std::to_string(tile), "map" + std::to_string(value));
     layer.flatten();
 }
 

@@ -5,10 +5,10 @@
 #include "board/InfoPanel.h"
 #include "basedata/UnitSlot.h"
 #include "boot/ErrorReporter.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "platform/display/Image.h"
@@ -55,7 +55,7 @@ int InfoBarPips::valueOr(const core::Value& passed, const core::Value& unit, int
 }
 
 void InfoBarPips::setPip(const std::string& name, const char* texture) {
-    img_.as<platform::Image>(name).setTexture(sysinfo_.textures->getTexture(texture));
+    sysinfo_.images->setPicture(img_, sysinfo_, name, texture);
 }
 
 std::string InfoBarPips::pip(const char* row, int number) const {

@@ -1,7 +1,7 @@
 #include "turns/PanelInput.h"
 
 #include "board/InfoPanel.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"

@@ -11,7 +11,7 @@
 
 #include "board/BoardUnits.h"
 #include "boot/ErrorReporter.h"
-#include "boot/SystemCore.h"
+#include "tables/SystemCore.h"
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -22,8 +22,8 @@
 #include "support/ReadText.h"
 #include "turns/BattleFlow.h"
 #include "ui/EffectSpawner.h"
-#include "ui/screens/GameFieldBuild.h"
-#include "ui/screens/PanelBuildFixture.h"
+#include "board/GameFieldBuild.h"
+#include "ui/PanelBuildFixture.h"
 
 namespace game::test {
 

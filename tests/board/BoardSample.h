@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "basedata/BaseDataHero.h"
-#include "boot/Sysinfo.h"
+#include "tables/Sysinfo.h"
 #include "core/Value.h"
 #include "data/DataManager.h"
 

@@ -119,7 +119,7 @@ void ResultScreen::submitProgress(Sysinfo& sysinfo, SpArr& spArr) {
 void ResultScreen::open(Img&, Sysinfo& sysinfo, SpArr& sparr, bool won, const std::string& layer) {
     sysinfo.battleFlow->battleOver = true;
     lastWon = won;
-    if (auto screen = sparr.get(layer)) screen->setVisible(true);
+    if (sparr.has(layer)) sysinfo.system->screens().show(sparr, layer);
 }
 
 }  // namespace game
