@@ -47,3 +47,7 @@ SCRIPT
 }
 shots en-US eng
 shots zh-CN chn
+# The board of a sample battle, built by the board-units test from the game's own
+# records (the battle start does not exist yet), kept here as board.png.
+UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
+    --gtest_filter='BoardPictureTest.*' >/dev/null

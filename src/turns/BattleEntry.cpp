@@ -1,5 +1,6 @@
 #include "turns/BattleEntry.h"
 
+#include "board/BoardUnits.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -78,17 +79,13 @@ void BattleEntry::enter(double killedWorth) {
     sysinfo_.battleFlow->beginBattle(killedWorth);
     enableBattleButtons();
     offerRestartAndHome();
-    buildBoardFromRunState();
+    sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);
     setShown("totgamestage", true);
     setShown("winfailstage", false);
     setShown("menustage", false);
     const Value code = sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode);
     setTrack(battleTrack(sysinfo_, static_cast<int>(code.toNumber())));
 }
-
-// The board units take it from here once they can build a whole board; until then
-// the run state waits in slot 20 with nothing drawn of it.
-void BattleEntry::buildBoardFromRunState() {}
 
 // The settings panel's restart begins the running battle again from its layout, and
 // its home leaves it, once the player has said yes.

@@ -32,7 +32,6 @@ public:
 private:
     void enter(double killedWorth);
     // The board's own build of the units, tiles and site maps from the run state.
-    void buildBoardFromRunState();
     void offerRestartAndHome();
     void enableBattleButtons();
     void setTrack(int track);

@@ -1,24 +1,32 @@
 #include "turns/BattleFlow.h"
 
+#include "board/InfoPanel.h"
 #include "screens/progress/ResultScreen.h"
+#include "turns/BattlePanel.h"
+#include "turns/PanelInput.h"
+#include "turns/SkillView.h"
+#include "turns/UnitAnimator.h"
+#include "turns/UnitHooks.h"
 
 namespace game {
 
-BattleFlow::BattleFlow() : resultScreen(std::make_shared<ResultScreen>()) {}
+BattleFlow::BattleFlow()
+    : infoPanel(std::make_shared<InfoPanel>()),
+      extraPanel1(std::make_shared<BattlePanel>()),
+      extraPanel2(std::make_shared<BattlePanel>()),
+      skillView(std::make_shared<SkillView>()),
+      unitHooks(std::make_shared<UnitHooks>()),
+      unitAnimator(std::make_shared<UnitAnimator>()),
+      resultScreen(std::make_shared<ResultScreen>()),
+      panelInput(std::make_shared<PanelInput>()) {}
 
 BattleFlow::~BattleFlow() = default;
 
 void BattleFlow::beginBattle(double killedWorth) {
     battleOver = false;
     enemyTurn = false;
-    ++generation;
+    ++battleGeneration;
     prizeBasis = killedWorth;
-}
-
-std::function<void()> BattleFlow::guarded(std::function<void()> step) const {
-    return [this, step = std::move(step), madeIn = generation] {
-        if (generation == madeIn) step();
-    };
 }
 
 }  // namespace game

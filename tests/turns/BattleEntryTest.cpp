@@ -46,18 +46,18 @@ TEST_F(BattleEntryTest, StartClearsWhatTheLastBattleEndedWith) {
     flow().battleOver = true;
     flow().enemyTurn = true;
     flow().prizeBasis = 17;
-    const auto before = flow().generation;
+    const auto before = flow().battleGeneration;
     start(0);
     EXPECT_FALSE(flow().battleOver);
     EXPECT_FALSE(flow().enemyTurn);
     EXPECT_EQ(flow().prizeBasis, 0) << "the prize counts this battle's kills only";
-    EXPECT_GT(flow().generation, before);
+    EXPECT_GT(flow().battleGeneration, before);
     for (const char* button : {"uiend", "restart", "home"}) EXPECT_TRUE(enabled(button)) << button;
 }
 
 TEST_F(BattleEntryTest, BadChoiceIsReportedAndStartsNothing) {
     flow().battleOver = true;
-    const auto before = flow().generation;
+    const auto before = flow().battleGeneration;
     start(31);
     start(0, 5);
     start(0, 0, 9);
@@ -65,7 +65,7 @@ TEST_F(BattleEntryTest, BadChoiceIsReportedAndStartsNothing) {
     EXPECT_FALSE(shown("totgamestage"));
     EXPECT_TRUE(shown("menustage"));
     EXPECT_TRUE(flow().battleOver) << "the last battle's state is left alone";
-    EXPECT_EQ(flow().generation, before);
+    EXPECT_EQ(flow().battleGeneration, before);
     EXPECT_NE(errorLog().find("no level has the code 31"), std::string::npos) << errorLog();
     EXPECT_NE(errorLog().find("no tier 5"), std::string::npos);
     EXPECT_NE(errorLog().find("no boss 9"), std::string::npos);
@@ -84,11 +84,11 @@ TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
     start(0, 1);
     record().set(BR::turn, 9);
     saveBattle();
-    const auto before = flow().generation;
+    const auto before = flow().battleGeneration;
     sysinfo.settings->restartBattle();
     EXPECT_EQ(record().get(BR::turn).toNumber(), 1) << "the battle begins again";
     EXPECT_EQ(record().get(BR::tier).toNumber(), 1) << "on its own tier";
-    EXPECT_GT(flow().generation, before);
+    EXPECT_GT(flow().battleGeneration, before);
     EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
     sysinfo.settings->leaveBattle();
     EXPECT_TRUE(shown("menustage"));
@@ -97,12 +97,12 @@ TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
 
 TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
     start(0);
-    const auto during = flow().generation;
+    const auto during = flow().battleGeneration;
     factory.leaveBattle(sparr, img, sysinfo);
     EXPECT_TRUE(shown("menustage"));
     EXPECT_FALSE(shown("totgamestage"));
     EXPECT_EQ(track(), BattleEntry::kMenuTrack);
-    EXPECT_NE(flow().generation, during) << "deferred steps of the battle left must not run";
+    EXPECT_NE(flow().battleGeneration, during) << "deferred steps of the battle left must not run";
 }
 
 TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {

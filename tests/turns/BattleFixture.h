@@ -16,6 +16,15 @@
 #include "platform/display/ErrorReporter.h"
 #include "turns/BattleFlow.h"
 #include "turns/RunStateLayout.h"
+#include "board/BoardUnits.h"
+#include "board/GameFieldBuild.h"
+#include "platform/app/AssetFolder.h"
+#include "platform/display/Stage.h"
+#include "platform/texture/TextureSource.h"
+#include "ui/BuildContext.h"
+#include "ui/EffectSpawner.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
 
 namespace game::test {
 
@@ -34,9 +43,13 @@ protected:
         sysinfo.errors->logFile = (folder / ErrorReporter::kLogFileName).string();
         platform::ErrorReporter::install([errors = sysinfo.errors](const std::string& trace) { errors->reportError(trace); });
         sysinfo.battleFlow = std::make_shared<BattleFlow>();
-        for (const char* name : {"stage", "totgamestage", "menustage", "winfailstage"}) {
-            sparr.set(name, std::make_shared<platform::Container>());
+        showBoardOnAPhone();
+        for (const char* name : {"totgamestage", "menustage", "winfailstage"}) {
+            auto layer = std::make_shared<platform::Container>();
+            sparr.at(name == std::string("winfailstage") ? "totgamestage" : "stage").addChild(layer);
+            sparr.set(name, layer);
         }
+        GameFieldBuild::build(BuildContext(img, sysinfo, sparr), "totgamestage");
         for (const char* name : {"uiend", "restart", "home", "renew"}) {
             auto button = std::make_shared<platform::Button>();
             button->setEnabled(false);
@@ -47,6 +60,26 @@ protected:
     void TearDown() override {
         platform::ErrorReporter::install({});
         BaseDataFixture::TearDown();
+    }
+
+    // A 540 x 960 screen with the game's own pictures, and what the board draws with.
+    void showBoardOnAPhone() {
+        sysinfo.scale = 1.5;
+        sysinfo.screenWidth = 540;
+        sysinfo.screenHeight = 960;
+        sysinfo.textures = std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS),
+                                                                      "eng", nullptr, nullptr, core::ErrorSink{});
+        sysinfo.images = std::make_shared<ImageFactory>();
+        sysinfo.numbers = std::make_shared<NumberWidgets>();
+        sysinfo.effects = std::make_shared<EffectSpawner>();
+        sysinfo.board = std::make_shared<BoardUnits>();
+        stage_ = std::make_shared<platform::Stage>(540, 960);
+        auto root = std::make_shared<platform::Container>();
+        stage_->addChild(root);
+        sparr.set("stage", root);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) stage_->advanceFrame();
     }
 
     // A layout of rock with the given entries at the given tiles.
@@ -71,6 +104,9 @@ protected:
 
     SpArr sparr;
     Img img;
+
+private:
+    std::shared_ptr<platform::Stage> stage_;
 };
 
 }  // namespace game::test

@@ -1,30 +1,87 @@
+#include "turns/BattleFlow.h"
+
 #include <gtest/gtest.h>
 
-#include "turns/BattleFlow.h"
+#include "board/BattleTimer.h"
+#include "board/BoardFixture.h"
+#include "board/InfoPanel.h"
+#include "screens/progress/ResultScreen.h"
+#include "turns/BattlePanel.h"
+#include "turns/PanelInput.h"
+#include "turns/UnitAnimator.h"
+#include "turns/UnitHooks.h"
 
 namespace game::test {
 namespace {
 
-TEST(BattleFlowTest, DeferredStepsOfABattleThatIsGoneDoNothing) {
-    BattleFlow flow;
-    flow.beginBattle();
+class BattleFlowTest : public BoardFixture {};
+
+// Start-up relies on the members existing from construction on; a battle starts unsettled.
+TEST_F(BattleFlowTest, EveryMemberTheBattleReachesIsThereFromTheStart) {
+    const BattleFlow flow;
+    EXPECT_TRUE(flow.infoPanel && flow.extraPanel1 && flow.extraPanel2 && flow.skillView && flow.unitHooks &&
+                flow.unitAnimator && flow.resultScreen && flow.panelInput);
+    EXPECT_FALSE(flow.battleOver);
+    EXPECT_FALSE(flow.enemyTurn);
+    EXPECT_TRUE(flow.unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));
+}
+
+TEST_F(BattleFlowTest, ATapOnThePanelClosesIt) {
+    sysinfo.battleFlow->panelInput->handleTap(img, sysinfo, sparr, {10, 10}, {10, 10}, "UIinfostage");
+    EXPECT_TRUE(sysinfo.battleFlow->infoPanel->closeRequested);
+}
+
+TEST_F(BattleFlowTest, TheResultScreenSettlesTheBattle) {
+    layer("winfailstage").setVisible(false);
+    sysinfo.battleFlow->resultScreen->open(img, sysinfo, sparr, false);
+    EXPECT_TRUE(sysinfo.battleFlow->battleOver);
+    EXPECT_FALSE(sysinfo.battleFlow->resultScreen->lastWon);
+    EXPECT_TRUE(sparr.at("winfailstage").visible());
+}
+
+// The shot flies from the attacker's tile to the target's in 0.2 s and goes; a moved
+// monster's views glide to its new tile.
+TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
+    UnitAnimator& animator = *sysinfo.battleFlow->unitAnimator;
+    auto& effects = sparr.at("effectstage");
+    animator.attack(sparr, sysinfo, img, 39, 37, 0, 3, false, 0, 2);
+    ASSERT_EQ(effects.numChildren(), 1);
+    const auto shot = effects.childAt(0);
+    EXPECT_EQ(shot->textureName(), "icon014");
+    const double startX = shot->x();
+    frames(6);
+    EXPECT_GT(shot->x(), startX) << "on its way two tiles to the right";
+    EXPECT_LT(shot->x(), startX + 100 * sysinfo.scale);
+    frames(6);
+    EXPECT_NEAR(shot->x() - startX, 100 * sysinfo.scale, 1e-6);
+    EXPECT_EQ(effects.numChildren(), 0) << "gone once it has landed";
+
+    put(0, monster(37));
+    board().placeUnit(sparr, sysinfo, img, 0, 0, false);
+    animator.animateMove(sparr, sysinfo, img, 54, 0, "mob");
+    frames(13);
+    EXPECT_NEAR(sparr.at("mobstage0").y() / sysinfo.scale, 200, 1e-6);
+    EXPECT_NEAR(sparr.at("mobinfostage0").x() / sysinfo.scale, 150, 1e-6);
+}
+
+TEST_F(BattleFlowTest, EveryStartAndLeaveEndsTheDeferredStepsOfTheBattleBefore) {
+    BattleFlow& flow = *sysinfo.battleFlow;
     int ran = 0;
-    const auto step = flow.guarded([&] { ++ran; });
-    step();
-    EXPECT_EQ(ran, 1) << "its own battle still runs";
-
-    const auto restarted = flow.guarded([&] { ++ran; });
     flow.beginBattle();
-    restarted();
+    BattleTimer::after(sparr, sysinfo, 0.1, [&] { ++ran; });
+    frames(10);
+    EXPECT_EQ(ran, 1) << "its own battle still runs";
+    BattleTimer::after(sparr, sysinfo, 0.1, [&] { ++ran; });
+    flow.beginBattle();
+    frames(10);
     EXPECT_EQ(ran, 1) << "a restart cancels it";
-
-    const auto left = flow.guarded([&] { ++ran; });
+    BattleTimer::after(sparr, sysinfo, 0.1, [&] { ++ran; });
     flow.endBattle();
-    left();
+    frames(10);
     EXPECT_EQ(ran, 1) << "leaving cancels it";
 }
 
-TEST(BattleFlowTest, PrizeBasisCountsThisBattlesKills) {
+TEST_F(BattleFlowTest, PrizeBasisCountsThisBattlesKills) {
     BattleFlow flow;
     flow.beginBattle();
     flow.countHeroKill(4);

@@ -11,6 +11,7 @@
 #include "platform/store/Store.h"
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
+#include "turns/BattleFlow.h"
 
 namespace game {
 
@@ -113,6 +114,12 @@ void ResultScreen::submitProgress(Sysinfo& sysinfo, SpArr& spArr) {
     run->layer = std::static_pointer_cast<platform::Container>(stage.shared_from_this());
     run->listener = stage.addEventListener(platform::event::EnterFrame,
                                            [run](platform::Event&) { run->stepAchievements(); });
+}
+
+void ResultScreen::open(Img&, Sysinfo& sysinfo, SpArr& sparr, bool won, const std::string& layer) {
+    sysinfo.battleFlow->battleOver = true;
+    lastWon = won;
+    if (sparr.has(layer)) sysinfo.system->screens().show(sparr, layer);
 }
 
 }  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct Sysinfo;
+class SpArr;
+class Img;
+
+// Shows what the battle did once the run state already says so: a shot flying from
+// the attacker's tile to the target's, a monster walking to its new tile, a unit
+// reaching for the building it takes. Each is a short tween on the battle's clock and
+// changes nothing in the run state.
+class UnitAnimator {
+public:
+    static constexpr double kShotSeconds = 0.2;
+    static constexpr double kMoveSeconds = 0.2;
+
+    virtual ~UnitAnimator() = default;
+
+    virtual void attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetTile, int attackerTile,
+                        int attackerIndex, double damage, bool critical, int attackerKind, int attackerRange);
+    // The unit's container and info bar glide to the tile; `kindName` is "mob".
+    virtual void animateMove(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, int index,
+                             const std::string& kindName);
+    // A shot of the capturer's kind onto the captured tile; `style` is always 1.
+    virtual void animateCapture(SpArr& sparr, Sysinfo& sysinfo, Img& img, int capturedTile, int capturerTile,
+                                int index, const std::string& kindName, int style);
+
+private:
+    void fly(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, int fromTile, int toTile) const;
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "board/InfoBarPips.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/BoardFixture.h"
+#include "board/InfoPanel.h"
+
+namespace game::test {
+namespace {
+
+// One monster of 8 HP and 3 actions, placed on tile 37 of a built battle screen.
+class InfoBarPipsTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        store().data().set("firstteach0b", false);
+        put(0, monster(37));
+        board().placeUnit(sparr, sysinfo, img, 0, 0, false);
+    }
+    // The row as letters: F full (the first texture), E empty or second texture, - hidden.
+    std::string row(const char* name, int pips, const char* full) {
+        std::string look;
+        for (int n = 0; n < pips; ++n) {
+            const std::string key = std::string("mob") + name + "0num" + std::to_string(n);
+            look += !shown(key) ? '-' : textureOf(key) == full ? 'F' : 'E';
+        }
+        return look;
+    }
+    std::string hpRow() { return row("hp", 8, "icon017"); }
+    std::string shieldRow() { return row("block", 12, "icon022"); }
+    std::string actionRow() { return row("action", 3, "icon019"); }
+    bool barFlat() { return sparr.at("mobinfostage0").isFlattened(); }
+};
+
+TEST_F(InfoBarPipsTest, PlacementDrawsEachRowFromTheRecord) {
+    EXPECT_EQ(hpRow(), "FFFFFEEE");
+    EXPECT_EQ(shieldRow(), "FF----------");
+    EXPECT_EQ(actionRow(), "FFE");
+    EXPECT_TRUE(barFlat());
+}
+
+TEST_F(InfoBarPipsTest, HpRowFromTheRecordOrAPassedValue) {
+    struct Case {
+        double slot;
+        double passed;  // -1: the record's
+        const char* look;
+    };
+    const Case cases[] = {{5, -1, "FFFFFEEE"}, {8, -1, "FFFFFFFF"}, {12, -1, "FFFFFFFF"},
+                          {0, -1, "EEEEEEEE"}, {-3, -1, "EEEEEEEE"}, {5, 2, "FFEEEEEE"}, {2.9, -1, "FFEEEEEE"}};
+    for (const Case& c : cases) {
+        entry(0, 0).set(1, encode(c.slot));
+        board().showHpPips(sparr, sysinfo, img, 0, 0, c.passed == -1 ? core::Value(-1) : encode(c.passed));
+        EXPECT_EQ(hpRow(), c.look) << c.slot << " " << c.passed;
+        EXPECT_TRUE(barFlat());
+    }
+    EXPECT_EQ(decode(entry(0, 0).get(1)), 2.9) << "a passed value leaves the record alone";
+}
+
+// Shield points first, spare moves after them, the rest hidden.
+TEST_F(InfoBarPipsTest, ShieldRowShowsPointsThenSpareMoves) {
+    struct Case {
+        core::Value shield, spare;  // undefined: absent from the record
+        const char* look;
+    };
+    const Case cases[] = {{3, 2, "FFFEE-------"},          {14, 2, "FFFFFFFFFFFF"},
+                          {0, 0, "------------"},          {core::Value(), core::Value(), "------------"},
+                          {-2, 3, "E-----------"},         {0, 3, "EEE---------"},
+                          {3, -5, "FFF---------"}};
+    for (const Case& c : cases) {
+        entry(0, 0).set(13, c.shield.isNumber() ? encode(c.shield.toNumber()) : core::Value());
+        entry(0, 0).set(93, c.spare.isNumber() ? encode(c.spare.toNumber()) : core::Value());
+        board().showBlockPips(sparr, sysinfo, img, 0, 0);
+        EXPECT_EQ(shieldRow(), c.look) << c.shield.toText() << " " << c.spare.toText();
+    }
+    board().showBlockPips(sparr, sysinfo, img, 0, 0, encode(1), encode(1));
+    EXPECT_EQ(shieldRow(), "FE----------") << "passed values stand in for both slots";
+}
+
+TEST_F(InfoBarPipsTest, OutOfActionsTipsThePlayerOnce) {
+    auto& panel = *sysinfo.battleFlow->infoPanel;
+    store().data().set("firstteach0b", true);
+    entry(0, 0).set(57, encode(0));
+    board().showActionPips(sparr, sysinfo, img, 0, 0);
+    EXPECT_EQ(actionRow(), "EEE");
+    EXPECT_TRUE(panel.closeRequested);
+    EXPECT_FALSE(store().data().get("firstteach0b").isTruthy());
+    const int hints = sparr.at("uistage").numChildren();
+    EXPECT_GT(sparr.at("tipstage").numChildren() + sparr.at("uistage").numChildren(), 0);
+
+    // Second time: message and close request, no hint.
+    panel.closeRequested = false;
+    board().showActionPips(sparr, sysinfo, img, 0, 0);
+    EXPECT_TRUE(panel.closeRequested);
+    EXPECT_EQ(sparr.at("uistage").numChildren(), hints);
+
+    // A negative value spends every pip but is no "out of actions"; a hero never tips.
+    panel.closeRequested = false;
+    board().showActionPips(sparr, sysinfo, img, 0, 0, encode(-1));
+    EXPECT_EQ(actionRow(), "EEE");
+    EXPECT_FALSE(panel.closeRequested);
+    put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}, {57, 0}, {58, 2}}));
+    board().placeUnit(sparr, sysinfo, img, 1, 0, false);
+    EXPECT_FALSE(panel.closeRequested);
+}
+
+TEST_F(InfoBarPipsTest, AUnitWithoutActionsOrGoneIsLeftAlone) {
+    entry(0, 0).set(58, core::Value());
+    entry(0, 0).set(57, encode(0));
+    board().showActionPips(sparr, sysinfo, img, 0, 0);
+    EXPECT_FALSE(sysinfo.battleFlow->infoPanel->closeRequested);
+    EXPECT_EQ(actionRow(), "FFE");
+
+    for (const core::Value& gone : {core::Value(-1), core::Value()}) {
+        sysinfo.runState.get(0).set(0, gone);
+        board().showHpPips(sparr, sysinfo, img, 0, 0, encode(0));
+        EXPECT_EQ(hpRow(), "FFFFFEEE");
+    }
+    sysinfo.runState = core::Value();
+    board().showBlockPips(sparr, sysinfo, img, 0, 0, encode(0));
+    EXPECT_TRUE(errorLog().empty()) << errorLog();
+}
+
+TEST_F(InfoBarPipsTest, AMissingPipIsReported) {
+    img.erase("mobhp0num3");
+    board().showHpPips(sparr, sysinfo, img, 0, 0, encode(8));
+    EXPECT_NE(errorLog().find("mobhp0num3"), std::string::npos);
+    EXPECT_FALSE(barFlat()) << "left unflattened until the next redraw";
+}
+
+// The refreshes show the value of the moment they were made, when the hit lands.
+TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHit) {
+    const core::Value hp = encode(1);
+    board().refreshHpAfter(sparr, sysinfo, img, 0.5, 0, hp, 0);
+    board().refreshBlockAfter(sparr, sysinfo, img, 0.5, 0, encode(0), 0);
+    hp.items() = encode(7).items();  // the caller's value changing later changes nothing
+    frames(29);
+    EXPECT_EQ(hpRow(), "FFFFFEEE");
+    EXPECT_EQ(shieldRow(), "FF----------");
+    frames(2);
+    EXPECT_EQ(hpRow(), "FEEEEEEE");
+    EXPECT_EQ(shieldRow(), "------------");
+
+    // Made before a new battle began: nothing.
+    board().refreshHpAfter(sparr, sysinfo, img, 0, 0, encode(8), 0);
+    ++sysinfo.battleFlow->battleGeneration;
+    frames(2);
+    EXPECT_EQ(hpRow(), "FEEEEEEE");
+}
+
+}  // namespace
+}  // namespace game::test
