@@ -235,15 +235,17 @@ protected:
         }
         return out;
     }
-    // The pictures of the pop-ups and messages on a layer, in order: its children
-    // that neither table names.
+    // The pictures of the pop-ups and messages on a layer, in order: its children that
+    // neither table names, each a body whose first child is the picture.
     std::vector<std::string> popupsOn(const std::string& layerKey) const {
         std::set<const platform::DisplayObject*> named;
         for (const auto& [name, object] : img.entries()) named.insert(object.get());
         for (const auto& [name, object] : sparr.entries()) named.insert(object.get());
         std::vector<std::string> pictures;
         for (const auto& child : sparr.at(layerKey).children()) {
-            if (!named.contains(child.get())) pictures.push_back(child->textureName());
+            const auto* body = dynamic_cast<const platform::Container*>(child.get());
+            if (named.contains(child.get()) || !body || body->numChildren() == 0) continue;
+            pictures.push_back(body->children().front()->textureName());
         }
         return pictures;
     }
