@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "platform/display/Stage.h"
 #include "turns/BattleFlow.h"

@@ -5,15 +5,16 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanelContents.h"
 #include "boot/ErrorReporter.h"
-#include "boot/Img.h"
-#include "boot/SpArr.h"
-#include "boot/Sysinfo.h"
-#include "boot/SystemCore.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "core/GameError.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tween.h"
+#include "tables/ScreenStack.h"
 #include "turns/BattleFlow.h"
 #include "turns/PanelInput.h"
 
@@ -81,6 +82,10 @@ void InfoPanel::attachListeners() {
         if (closeRequested) close();
     });
     closeListener_ = closeButton_->addEventListener(platform::event::Triggered, [this](platform::Event&) { close(); });
+    // The back key does what the close button does while the panel is the screen on top.
+    tables_.sysinfo->system->screens().onBack(layerName_, [this] {
+        if (listening_) close();
+    });
     listening_ = true;
 }
 
@@ -98,11 +103,11 @@ void InfoPanel::onTouch(platform::Event& event) {
     auto* touchEvent = event.as<platform::TouchEvent>();
     if (!touchEvent || !layer_) return;
     const platform::Touch* touch = touchEvent->getTouch(*layer_);
-    if (!touch) return;
+    Sysinfo& sysinfo = *tables_.sysinfo;
+    if (!touch || !sysinfo.system->screens().isOnTop(*tables_.sparr, layerName_)) return;
     const platform::Point at = touch->location(stageLayer_.get());
     if (touch->phase == platform::TouchPhase::Began) touchStart_ = at;
     if (touch->phase != platform::TouchPhase::Ended) return;
-    Sysinfo& sysinfo = *tables_.sysinfo;
     sysinfo.battleFlow->panelInput->handleTap(*tables_.img, sysinfo, *tables_.sparr, at, touchStart_, layerName_);
 }
 

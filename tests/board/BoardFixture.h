@@ -14,7 +14,7 @@
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
 #include "boot/ErrorReporter.h"
-#include "boot/SystemCore.h"
+#include "tables/SystemCore.h"
 #include "core/Random.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -25,9 +25,9 @@
 #include "turns/BattleFlow.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
-#include "ui/screens/GameFieldBuild.h"
-#include "ui/screens/InfoPanelBuild.h"
-#include "ui/screens/PanelBuildFixture.h"
+#include "board/GameFieldBuild.h"
+#include "board/InfoPanelBuild.h"
+#include "ui/PanelBuildFixture.h"
 
 namespace game::test {
 
@@ -122,10 +122,10 @@ protected:
         animator = std::make_shared<RecordingAnimator>();
         random.draws.clear();
         clock = 0;
+        layer("bgstage");
         layer("totgamestage");
         GameFieldBuild::build(context(), "totgamestage");
         InfoPanelBuild::build(context(), "totgamestage");
-        layer("bgstage");
 
         platform::AppHost::Services services;
         services.device = std::make_unique<platform::HeadlessDevice>(540, 960, "en-US");

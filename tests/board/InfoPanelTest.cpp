@@ -362,6 +362,21 @@ TEST_F(InfoPanelOpeningTest, ItSlidesInThenHandsOnTapsAndCloses) {
     const std::size_t taps = input->taps.size();
     tap(backdrop());
     EXPECT_EQ(input->taps.size(), taps) << "nothing reaches the battle flow once closed";
+
+    open(mob, "showmob");
+    advance(0.35);
+    EXPECT_TRUE(sysinfo.system->screens().back(sparr));
+    EXPECT_EQ(panel().state(), State::Hidden) << "the back key closes it like its button";
+    EXPECT_EQ(closeSounds(), 2u);
+}
+
+// A panel drawn over the information panel takes the touches on its own backdrop.
+TEST_F(InfoPanelOpeningTest, TouchesOnAPanelAboveAreNotItsOwn) {
+    open(mob, "showmob");
+    advance(0.35);
+    sysinfo.system->screens().show(sparr, "UIsellstage");
+    tap(backdrop());
+    EXPECT_TRUE(input->taps.empty());
 }
 
 // A touch that began during the slide is passed on with the start (0, 0); one that
