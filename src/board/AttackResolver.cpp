@@ -38,10 +38,12 @@ struct Lookup {
     int kind;
 };
 // Where each side looks for what stands on the tile: units before buildings.
-constexpr std::array<Lookup, 3> kPlayerTargets{
-    {{&BoardUnits::heroSites, kHero}, {&BoardUnits::heroBuildingSites, kHeroBuilding}, {&BoardUnits::neutralSites, kNeutral}}};
-constexpr std::array<Lookup, 3> kHeroTargets{
-    {{&BoardUnits::mobSites, kMonster}, {&BoardUnits::buildingSites, kBuilding}, {&BoardUnits::neutralSites, kNeutral}}};
+constexpr std::array<Lookup, 3> kPlayerTargets{{{&BoardUnits::heroSites, kHero},
+                                                {&BoardUnits::heroBuildingSites, kHeroBuilding},
+                                                {&BoardUnits::neutralSites, kNeutral}}};
+constexpr std::array<Lookup, 3> kHeroTargets{{{&BoardUnits::mobSites, kMonster},
+                                              {&BoardUnits::buildingSites, kBuilding},
+                                              {&BoardUnits::neutralSites, kNeutral}}};
 
 bool isUnit(int kind) { return kind == kMonster || kind == kHero; }
 bool isSet(const core::Value& record, int slot) { return record.get(slot).isTruthy(); }
@@ -57,10 +59,14 @@ core::Value liveRecord(const Sysinfo& sysinfo, int kind, int index) {
 // The target slot that lowers hits of the attacker's range, or -1 for none.
 int guardSlot(int range, double level) {
     switch (range) {
-        case 1: return level == kLevelWithoutCloseGuard ? -1 : UnitSlot::guardType1;
-        case 2: return UnitSlot::guardType2;
-        case 3: return UnitSlot::guardType3;
-        default: return -1;
+        case 1:
+            return level == kLevelWithoutCloseGuard ? -1 : UnitSlot::guardType1;
+        case 2:
+            return UnitSlot::guardType2;
+        case 3:
+            return UnitSlot::guardType3;
+        default:
+            return -1;
     }
 }
 
@@ -95,7 +101,8 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
         if (hp <= rule::boardA) {
             if (isUnit(target.kind)) {
                 hooks.onKill(sparr, sysinfo, img, attackerKind, attackerIndex, targetTile, t);
-                hooks.onDeath(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t, targetTile);
+                hooks.onDeath(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t,
+                              targetTile);
             }
             board.removeUnit(sparr, sysinfo, img, target.index, t, target.kind);
             return;
@@ -146,7 +153,8 @@ AttackResolver::Hit AttackResolver::strike(Sysinfo& sysinfo, const core::Value& 
         return {codec.ButtontoUse(target.get(UnitSlot::hp)), false};
     }
     Hit hit{codec.ButtontoUse(attacker.get(UnitSlot::attack)), false};
-    if (isSet(attacker, UnitSlot::bonusHitChance) && PercentRoll::succeeds(codec, attacker.get(UnitSlot::bonusHitChance))) {
+    if (isSet(attacker, UnitSlot::bonusHitChance) &&
+        PercentRoll::succeeds(codec, attacker.get(UnitSlot::bonusHitChance))) {
         hit.damage = codec.O0OO(hit.damage, rule::boardC);
     }
     const auto range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
@@ -160,7 +168,8 @@ AttackResolver::Hit AttackResolver::strike(Sysinfo& sysinfo, const core::Value& 
     if (!isSet(target, UnitSlot::critProof) && PercentRoll::succeeds(codec, attacker.get(UnitSlot::critChance))) {
         hit.critical = true;
         hit.damage = codec.multiply(hit.damage, "2");
-        if (isSet(attacker, UnitSlot::critBonus)) hit.damage = codec.O0OO(hit.damage, codec.ButtontoUse(attacker.get(UnitSlot::critBonus)));
+        if (isSet(attacker, UnitSlot::critBonus))
+            hit.damage = codec.O0OO(hit.damage, codec.ButtontoUse(attacker.get(UnitSlot::critBonus)));
     }
     if (hit.damage < rule::boardB) hit.damage = rule::boardB;
     const int guard = guardSlot(range, sysinfo.runState.get(2).get(0).toNumber());
@@ -185,11 +194,12 @@ double AttackResolver::travelTime(Sysinfo& sysinfo, Img& img, const core::Value&
 
 void AttackResolver::afterDelay(SpArr& sparr, Sysinfo& sysinfo, Img& img, double seconds, int targetTile,
                                 int attackerTile, int attackerIndex, Hit hit, int attackerKind, int attackerRange) {
-    BattleTimer::after(sparr, sysinfo, seconds, [&sparr, &sysinfo, &img, targetTile, attackerTile, attackerIndex, hit,
-                                                 attackerKind, attackerRange] {
-        sysinfo.battleFlow->unitAnimator->attack(sparr, sysinfo, img, targetTile, attackerTile, attackerIndex,
-                                                 hit.damage, hit.critical, attackerKind, attackerRange);
-    });
+    BattleTimer::after(
+        sparr, sysinfo, seconds,
+        [&sparr, &sysinfo, &img, targetTile, attackerTile, attackerIndex, hit, attackerKind, attackerRange] {
+            sysinfo.battleFlow->unitAnimator->attack(sparr, sysinfo, img, targetTile, attackerTile, attackerIndex,
+                                                     hit.damage, hit.critical, attackerKind, attackerRange);
+        });
 }
 
 }  // namespace game

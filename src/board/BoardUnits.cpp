@@ -13,10 +13,9 @@
 #include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "platform/display/Container.h"
-#include "platform/display/Image.h"
-#include "platform/texture/TextureSource.h"
 #include "turns/BattleFlow.h"
 #include "turns/UnitHooks.h"
+#include "ui/ImageFactory.h"
 
 namespace game {
 
@@ -46,10 +45,6 @@ core::Value unitRecord(const Sysinfo& sysinfo, int kind, int index) {
     return entry.isArray() ? entry : core::Value();
 }
 
-void retexture(Sysinfo& sysinfo, Img& img, const std::string& name, const std::string& texture) {
-    img.as<platform::Image>(name).setTexture(sysinfo.textures->getTexture(texture));
-}
-
 int whole(const Sysinfo& sysinfo, const core::Value& encoded) {
     return static_cast<int>(std::trunc(sysinfo.codec->ButtontoUse(encoded)));
 }
@@ -74,13 +69,20 @@ bool hasPips(int kind) { return kind == 0 || kind == 1 || kind == 3 || kind == 4
 
 std::string BoardUnits::kindName(int kind) {
     switch (kind) {
-        case 0: return "mob";
-        case 1: return "hero";
-        case 3: return "building";
-        case 4: return "herobuilding";
-        case 5: return "neutralbuilding";
-        case 9: return "deadhero";
-        default: return "";
+        case 0:
+            return "mob";
+        case 1:
+            return "hero";
+        case 3:
+            return "building";
+        case 4:
+            return "herobuilding";
+        case 5:
+            return "neutralbuilding";
+        case 9:
+            return "deadhero";
+        default:
+            return "";
     }
 }
 
@@ -102,16 +104,19 @@ void BoardUnits::removeUnit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index,
     try {
         const core::Value list = sysinfo.runState.get(kind);
         const core::Value unit = list.get(index);
-        if (!unit.isArray()) throw core::GameError("no unit to remove at " + kindName(kind) + " " + std::to_string(index));
+        if (!unit.isArray())
+            throw core::GameError("no unit to remove at " + kindName(kind) + " " + std::to_string(index));
         const int tile = static_cast<int>(unit.get(UnitKey::site).asInt());
         const bool asked = !forced && (kind == 0 || kind == 1);
-        if (asked && !sysinfo.battleFlow->unitHooks->allowRemoval(sparr, sysinfo, img, index, tile, kind, count)) return;
+        if (asked && !sysinfo.battleFlow->unitHooks->allowRemoval(sparr, sysinfo, img, index, tile, kind, count))
+            return;
         list.set(index, -1);
         rebuildSites(sparr, sysinfo, img);
         BattleTimer::after(sparr, sysinfo, count, [&sparr, &sysinfo, list, index, kind, unitLayer, infoLayer] {
             list.set(index, core::Value());
             const std::string name = kindName(kind);
-            for (const auto& [view, layer] : {std::pair{name + "stage", unitLayer}, std::pair{name + "infostage", infoLayer}}) {
+            for (const auto& [view, layer] :
+                 {std::pair{name + "stage", unitLayer}, std::pair{name + "infostage", infoLayer}}) {
                 auto shown = sparr.get(view + std::to_string(index));
                 auto parent = sparr.get(layer);
                 if (shown && parent && shown->parent() == parent.get()) parent->removeChild(shown.get());
@@ -122,8 +127,8 @@ void BoardUnits::removeUnit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index,
     }
 }
 
-void BoardUnits::showTiles(SpArr& /*sparr*/, Sysinfo& /*sysinfo*/, Img& img, int /*index*/,
-                           const std::string& /*kind*/, int /*skill*/) {
+void BoardUnits::showTiles(SpArr& /*sparr*/, Sysinfo& /*sysinfo*/, Img& img, int /*index*/, const std::string& /*kind*/,
+                           int /*skill*/) {
     for (int tile = 0; tile < kTiles; ++tile) {
         if (auto overlay = img.get("move" + std::to_string(tile))) overlay->setVisible(false);
     }
@@ -136,12 +141,13 @@ void BoardUnits::showHpPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index,
         const int left = whole(sysinfo, hp == core::Value(-1) ? unit.get(UnitSlot::hp) : hp);
         const int pips = whole(sysinfo, unit.get(UnitSlot::maxHp));
         const std::string stem = kindName(kind) + "hp" + std::to_string(index) + "num";
-        for (int p = 0; p < pips; ++p) retexture(sysinfo, img, stem + std::to_string(p), p < left ? "icon017" : "icon016");
+        for (int p = 0; p < pips; ++p)
+            sysinfo.images->setPicture(img, sysinfo, stem + std::to_string(p), p < left ? "icon017" : "icon016");
     });
 }
 
-void BoardUnits::showBlockPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, int kind,
-                               const core::Value& shield, const core::Value& spare) {
+void BoardUnits::showBlockPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, int kind, const core::Value& shield,
+                               const core::Value& spare) {
     const core::Value unit = unitRecord(sysinfo, kind, index);
     if (!unit.isArray() || !hasPips(kind)) return;
     redrawBar(sparr, sysinfo, kind, index, [&] {
@@ -152,7 +158,7 @@ void BoardUnits::showBlockPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int ind
             const std::string pip = stem + std::to_string(b);
             const bool shown = b < points || b < points + moves;
             img.at(pip).setVisible(shown);
-            if (shown) retexture(sysinfo, img, pip, b < points ? "icon022" : "icon025");
+            if (shown) sysinfo.images->setPicture(img, sysinfo, pip, b < points ? "icon022" : "icon025");
         }
     });
 }

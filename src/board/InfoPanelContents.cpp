@@ -15,9 +15,7 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "platform/display/Button.h"
-#include "platform/display/Image.h"
 #include "platform/store/Store.h"
-#include "platform/texture/TextureSource.h"
 #include "turns/BattleFlow.h"
 #include "turns/BattlePanel.h"
 #include "ui/ImageFactory.h"
@@ -124,8 +122,10 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     panel_.shownBuilding = -1;
     panel_.shownMobOption = -1;
     if (kind == "build") return data.deepCopy(data.builds.get(index));
-    const int list = kind == "hero" ? kHeroes : kind == "herobuilding" ? kHeroBuildings
-                                              : kind == "neutralbuilding" ? kNeutrals : -1;
+    const int list = kind == "hero"              ? kHeroes
+                     : kind == "herobuilding"    ? kHeroBuildings
+                     : kind == "neutralbuilding" ? kNeutrals
+                                                 : -1;
     if (list < 0) throw core::GameError("the information panel shows no kind '" + kind + "'");
     const core::Value record = data.deepCopy(unitEntry(list, index));
     drawEnemy(record);
@@ -223,7 +223,8 @@ void InfoPanelContents::drawSkills(const core::Value& record) {
         const core::Value pair = skills.get(s);
         picture(button + "buttonup", stem + "s" + pair.get(0).toText());
         const auto& off = UnitSlot::pairsOffInChallenges;
-        const bool offHere = onChallengeLevel() && std::find(off.begin(), off.end(), pair.get(1).toInteger()) != off.end();
+        const bool offHere =
+            onChallengeLevel() && std::find(off.begin(), off.end(), pair.get(1).toInteger()) != off.end();
         enable(button, free && !offHere);
     }
     if (count > 0 && onTeachingLevel()) hint("uiskill0", "info297", "firstteach1c");
@@ -307,7 +308,7 @@ void InfoPanelContents::enable(const std::string& button, bool enabled) const {
 
 // Texture names come from records, so the source's name check guards them.
 void InfoPanelContents::picture(const std::string& name, const std::string& texture) const {
-    img_.as<platform::Image>(name).setTexture(sysinfo_.textures->getTexture(texture));
+    sysinfo_.images->setPicture(img_, sysinfo_, name, texture);
 }
 
 // Shown numbers are whole: a fraction in a record shows its whole part.

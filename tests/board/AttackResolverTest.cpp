@@ -62,7 +62,7 @@ TEST_F(AttackResolverTest, DamageFollowsTheRulesInTheirOrder) {
         {"the last shield point goes to nothing", 1, kHeroes, {}, {{S::shield, 1}}, {}, 0, false, 0},
         {"critical: doubled", 1, kHeroes, {{S::critChance, 50}}, {}, {50}, 6, true, 0},
         {"critical missed by one", 1, kHeroes, {{S::critChance, 50}}, {}, {51}, 3, false, 0},
-        {"critical: doubled, then the bonus", 1, kHeroes, {{S::critChance, 50}, {S::critBonus, 3}}, {}, {1}, 9, true, 0},
+        {"doubled, then the bonus", 1, kHeroes, {{S::critChance, 50}, {S::critBonus, 3}}, {}, {1}, 9, true, 0},
         {"critical-proof: no roll", 1, kHeroes, {{S::critChance, 100}}, {{S::critProof, true}}, {}, 3, false, 0},
         {"instant kill takes the HP", 1, kHeroes, {{S::slayChance, 30}}, {}, {30}, 20, false, 0},
         {"instant kill missed", 1, kHeroes, {{S::slayChance, 30}}, {}, {31, 50}, 3, false, 0},
@@ -76,7 +76,7 @@ TEST_F(AttackResolverTest, DamageFollowsTheRulesInTheirOrder) {
         {"no range-1 guard on level 2001", 2001, kHeroes, {}, {{S::guardType1, 2}}, {50}, 3, false, 0},
         {"range-2 guard", 1, kHeroes, {{S::range, 2}}, {{S::guardType2, 3}}, {50}, 2, false, 0},
         {"range-3 guard", 1, kHeroes, {{S::range, 3}}, {{S::guardType3, 1}, {S::guardType1, 9}}, {50}, 2, false, 0},
-        {"challenge hero buildings take nothing", 2000, kHeroBuildings, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 3},
+        {"challenge hero buildings", 2000, kHeroBuildings, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 3},
         {"hero buildings elsewhere take damage", 1001, kHeroBuildings, {}, {}, {50}, 3, false, 0},
     };
     for (const Case& c : cases) {
@@ -132,8 +132,8 @@ TEST_F(AttackResolverTest, UnitsAreHitBeforeBuildingsOnOneTile) {
     const int neutral = target(kNeutrals, {}, 121);
     random.rolls({50});
     attack(heroAttacker, 121, kHeroes);
-    EXPECT_EQ(hooks->calls, std::vector<std::string>{"onHit " + std::to_string(neutral) + " 5 1 " +
-                                                     std::to_string(heroAttacker)});
+    EXPECT_EQ(hooks->calls,
+              std::vector<std::string>{"onHit " + std::to_string(neutral) + " 5 1 " + std::to_string(heroAttacker)});
 }
 
 // All hooks get the same total delay; a kill goes onKill, onDeath, then the removal
@@ -189,9 +189,9 @@ TEST_F(AttackResolverTest, TheShotTakesItsTravelTimeAndTheDisplayWaitsForIt) {
         double seconds;
     };
     const Flight flights[] = {
-        {1, kFrom + 1, 0, 0.2},          {2, kFrom + 18, 0, 0.2},  // one diagonal step: 0.141 s raised
-        {3, kFrom + 3, 0, 0.3},          {3, kFrom + 2 + 17, 0, std::sqrt(5.0) * 0.1},
-        {1, kFrom + 1, 1.0, 1.2},        {3, kFrom - 51, 0.5, 0.8},
+        {1, kFrom + 1, 0, 0.2},   {2, kFrom + 18, 0, 0.2},  // one diagonal step: 0.141 s raised
+        {3, kFrom + 3, 0, 0.3},   {3, kFrom + 2 + 17, 0, std::sqrt(5.0) * 0.1},
+        {1, kFrom + 1, 1.0, 1.2}, {3, kFrom - 51, 0.5, 0.8},
     };
     for (const Flight& f : flights) {
         freshBattle(1);

@@ -102,7 +102,8 @@ public:
     };
     void attack(SpArr&, Sysinfo&, Img&, int targetTile, int attackerTile, int attackerIndex, double damage,
                 bool critical, int attackerKind, int attackerRange) override {
-        shots.push_back({targetTile, attackerTile, attackerIndex, damage, critical, attackerKind, attackerRange, *clock});
+        shots.push_back(
+            {targetTile, attackerTile, attackerIndex, damage, critical, attackerKind, attackerRange, *clock});
     }
     std::vector<Shot> shots;
     const double* clock = nullptr;

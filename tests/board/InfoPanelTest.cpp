@@ -120,7 +120,11 @@ TEST_F(InfoPanelTest, SkillsFollowTheStunAndTheChallengeRules) {
         bool message;
     };
     const Case cases[] = {
-        {1, 2, true, true, false}, {1, 1, false, false, true}, {2000, 2, false, true, false}, {1001, 2, true, true, false}};
+        {1, 2, true, true, false},
+        {1, 1, false, false, true},
+        {2000, 2, false, true, false},
+        {1001, 2, true, true, false},
+    };
     for (const Case& c : cases) {
         freshBattle(c.level);
         const int mob = monster();
@@ -184,8 +188,9 @@ TEST_F(InfoPanelTest, DataRowsFollowTheKind) {
     const Case cases[] = {
         {kBuildings, "showbuild", {{S::attack, 1}, {S::range, 2}}, 2, "info238", "num-w num-w"},  // no income
         {kNeutrals, "neutralbuilding", {{S::actionsPerTurn, 3}}, 5, "info254", "num0w"},
-        {kHeroes, "hero", {{S::attack, 2}, {S::range, 3}, {S::critChance, 7}, {S::critRaised, true}}, 3, "info232", "num2w"},
-        {kHeroes, "hero", {{S::attack, 2}, {S::range, 1}, {S::critChance, 7}, {S::critRaised, true}}, 4, "info236", "num7g"},
+        {kHeroes, "hero", {{S::attack, 2}, {S::range, 3}}, 3, "info232", "num2w"},
+        {kHeroes, "hero", {{S::attack, 2}, {S::range, 1}, {S::critChance, 7}, {S::critRaised, true}}, 4, "info236",
+         "num7g"},
         {kHeroBuildings, "herobuilding", {{S::defence, 4}, {S::defenceRaised, true}}, 1, "info383", "num4g"},
     };
     for (const Case& c : cases) {
