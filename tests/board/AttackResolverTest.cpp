@@ -267,6 +267,7 @@ TEST_F(AttackResolverTest, NothingHappensOnceTheBattleIsOverOrGone) {
     ++sysinfo.battleFlow->battleGeneration;
     advance(0.5);
     EXPECT_TRUE(animator->shots.empty());
+    EXPECT_EQ(textureOf("herohp0num19"), "icon017") << "the old battle's pips are not redrawn";
 
     hooks->calls.clear();
     sysinfo.battleFlow->battleOver = true;
