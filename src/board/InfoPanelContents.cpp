@@ -67,7 +67,7 @@ void InfoPanelContents::fill(int index, const std::string& kind, bool reset) {
     core::Value record;
     panel_.shownUnit = -1;
     showPart("uihuifu", false);
-    sysinfo_.battleFlow->healPanel->closeRequested = true;
+    sysinfo_.battleFlow->extraPanel2->closeRequested = true;
     if (kind == "deadhero") {
         record = drawGrave(index);
     } else {

@@ -14,7 +14,7 @@ class InfoPanel;
 // Fills the information panel for one thing: a monster, a building with its build
 // list, a build option, a building type, an enemy, a neutral building or the boss's
 // grave. It changes only the panel's prebuilt parts, the panel's shown indices, the
-// tile highlights, three hint flags and the heal panel's close request; never a unit
+// tile highlights, three hint flags and the recovery panel's close request; never a unit
 // record, the run state or the player data.
 class InfoPanelContents {
 public:

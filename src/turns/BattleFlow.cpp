@@ -17,7 +17,7 @@ BattleFlow::BattleFlow()
       unitHooks(std::make_shared<UnitHooks>()),
       unitAnimator(std::make_shared<UnitAnimator>()),
       panelInput(std::make_shared<PanelInput>()),
-      healPanel(std::make_shared<BattlePanel>()) {}
+      extraPanel2(std::make_shared<BattlePanel>()) {}
 
 BattleFlow::~BattleFlow() = default;
 

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<UnitHooks> unitHooks;
     std::shared_ptr<UnitAnimator> unitAnimator;
     std::shared_ptr<PanelInput> panelInput;
-    std::shared_ptr<BattlePanel> healPanel;
+    std::shared_ptr<BattlePanel> extraPanel2;  // the recovery panel over the information panel
 
     // True once the battle's result is showing; a settled battle changes no more.
     bool battleOver = false;

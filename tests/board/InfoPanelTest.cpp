@@ -82,7 +82,7 @@ protected:
 
 TEST_F(InfoPanelTest, AMonsterShowsItsStatsSkillsAndButtons) {
     const int mob = monster();
-    sysinfo.battleFlow->healPanel->closeRequested = false;
+    sysinfo.battleFlow->extraPanel2->closeRequested = false;
     refresh(mob, "showmob");
     EXPECT_EQ(indices(), (std::vector<int>{mob, -1, -1, -1, -1}));
     EXPECT_EQ(textureOf("UIinfostagetype"), "mob014");
@@ -107,7 +107,7 @@ TEST_F(InfoPanelTest, AMonsterShowsItsStatsSkillsAndButtons) {
         EXPECT_EQ(textureOf("UIinfostageicon" + std::to_string(k)), rows[k].first) << k;
         EXPECT_EQ(shown("UIinfostagenum" + std::to_string(k)), rows[k].second) << k;
     }
-    EXPECT_TRUE(sysinfo.battleFlow->healPanel->closeRequested);
+    EXPECT_TRUE(sysinfo.battleFlow->extraPanel2->closeRequested);
     EXPECT_TRUE(errors().empty());
 }
 
