@@ -1,5 +1,6 @@
 #include "turns/BattleFlow.h"
 
+#include "board/AttackResolver.h"
 #include "board/InfoPanel.h"
 #include "screens/progress/ResultScreen.h"
 #include "turns/BattlePanel.h"
@@ -18,6 +19,7 @@ BattleFlow::BattleFlow()
       unitHooks(std::make_shared<UnitHooks>()),
       unitAnimator(std::make_shared<UnitAnimator>()),
       resultScreen(std::make_shared<ResultScreen>()),
+      attackResolver(std::make_shared<AttackResolver>()),
       panelInput(std::make_shared<PanelInput>()) {}
 
 BattleFlow::~BattleFlow() = default;

@@ -1,0 +1,205 @@
+#include "board/AttackResolver.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "basedata/RuleConstants.h"
+#include "basedata/UnitSlot.h"
+#include "board/BattleTimer.h"
+#include "board/BoardUnits.h"
+#include "board/PercentRoll.h"
+#include "boot/ErrorReporter.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "core/GameError.h"
+#include "data/BigInt.h"
+#include "turns/BattleFlow.h"
+#include "turns/UnitAnimator.h"
+#include "turns/UnitHooks.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMonster = 0;
+constexpr int kHero = 1;
+constexpr int kBuilding = 3;
+constexpr int kHeroBuilding = 4;
+constexpr int kNeutral = 5;
+constexpr int kChallengeLevels = 2000;
+// The challenge level on which range-1 guards do not hold.
+constexpr int kLevelWithoutCloseGuard = 2001;
+
+struct Lookup {
+    BoardUnits::SiteMap BoardUnits::*sites;
+    int kind;
+};
+// Where each side looks for what stands on the tile: units before buildings.
+constexpr std::array<Lookup, 3> kPlayerTargets{{{&BoardUnits::heroSites, kHero},
+                                                {&BoardUnits::heroBuildingSites, kHeroBuilding},
+                                                {&BoardUnits::neutralSites, kNeutral}}};
+constexpr std::array<Lookup, 3> kHeroTargets{{{&BoardUnits::mobSites, kMonster},
+                                              {&BoardUnits::buildingSites, kBuilding},
+                                              {&BoardUnits::neutralSites, kNeutral}}};
+
+bool isUnit(int kind) { return kind == kMonster || kind == kHero; }
+bool isSet(const core::Value& record, int slot) { return record.get(slot).isTruthy(); }
+
+core::Value liveRecord(const Sysinfo& sysinfo, int kind, int index) {
+    const core::Value entry = sysinfo.runState.get(kind).get(index);
+    if (!entry.isArray()) {
+        throw core::GameError("no unit at " + BoardUnits::kindName(kind) + " " + std::to_string(index));
+    }
+    return entry;
+}
+
+// The target slot that lowers hits of the attacker's range, or -1 for none.
+int guardSlot(int range, double level) {
+    switch (range) {
+        case 1:
+            return level == kLevelWithoutCloseGuard ? -1 : UnitSlot::guardType1;
+        case 2:
+            return UnitSlot::guardType2;
+        case 3:
+            return UnitSlot::guardType3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attackerIndex, int targetTile,
+                            int attackerKind, double extraDelay) {
+    BattleFlow& flow = *sysinfo.battleFlow;
+    if (flow.battleOver) return;
+    try {
+        const core::Value attacker = liveRecord(sysinfo, attackerKind, attackerIndex);
+        const Target target = findTarget(sysinfo, targetTile, attackerKind);
+        core::Value record = liveRecord(sysinfo, target.kind, target.index);
+        record.set(UnitSlot::dormant, core::Value());
+
+        const Hit hit = damage(sysinfo, attacker, record, target.kind);
+        const double t = travelTime(sysinfo, img, attacker, targetTile, extraDelay);
+        const int attackerTile = static_cast<int>(attacker.get(UnitKey::site).asInt());
+        const int range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
+        afterDelay(sparr, sysinfo, img, t, targetTile, attackerTile, attackerIndex, hit, attackerKind, range);
+
+        UnitHooks& hooks = *flow.unitHooks;
+        if (isUnit(target.kind) && hit.damage > rule::boardA) {
+            hooks.onDamage(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t, targetTile);
+        }
+        hooks.onHit(sparr, sysinfo, img, target.index, target.kind, attackerKind, attackerIndex, t);
+
+        const BigInt& codec = *sysinfo.codec;
+        record = liveRecord(sysinfo, target.kind, target.index);
+        const double hp = codec.reduce(codec.ButtontoUse(record.get(UnitSlot::hp)), hit.damage);
+        BoardUnits& board = *sysinfo.board;
+        if (hp <= rule::boardA) {
+            if (isUnit(target.kind)) {
+                hooks.onKill(sparr, sysinfo, img, attackerKind, attackerIndex, targetTile, t);
+                hooks.onDeath(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t,
+                              targetTile);
+            }
+            board.removeUnit(sparr, sysinfo, img, target.index, t, target.kind);
+            return;
+        }
+        record.set(UnitSlot::hp, codec.TakeButton(hp));
+        board.refreshHpAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::hp).deepCopy(), target.index);
+        board.refreshBlockAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::shield).deepCopy(),
+                                target.index);
+    } catch (const std::exception& error) {
+        sysinfo.errors->reportError(error.what());
+    }
+}
+
+AttackResolver::Target AttackResolver::findTarget(Sysinfo& sysinfo, int targetTile, int attackerKind) {
+    const std::array<Lookup, 3>* order = nullptr;
+    if (attackerKind == kMonster || attackerKind == kBuilding) order = &kPlayerTargets;
+    if (attackerKind == kHero || attackerKind == kHeroBuilding) order = &kHeroTargets;
+    if (!order) throw core::GameError("no side attacks as kind " + std::to_string(attackerKind));
+    BoardUnits& board = *sysinfo.board;
+    for (const Lookup& lookup : *order) {
+        const BoardUnits::SiteMap& sites = board.*lookup.sites;
+        if (auto found = sites.find(targetTile); found != sites.end()) return {lookup.kind, found->second};
+    }
+    throw core::GameError("nothing to attack on tile " + std::to_string(targetTile));
+}
+
+AttackResolver::Hit AttackResolver::damage(Sysinfo& sysinfo, const core::Value& attacker, const core::Value& target,
+                                           int targetKind) {
+    const double level = sysinfo.runState.get(2).get(0).toNumber();
+    if (level >= kChallengeLevels && targetKind == kHeroBuilding) return {};
+
+    const BigInt& codec = *sysinfo.codec;
+    const auto shield = static_cast<int>(std::trunc(codec.ButtontoUse(target.get(UnitSlot::shield))));
+    if (shield > rule::boardA) {
+        const double lowered = codec.reduce(shield, rule::boardB);
+        target.set(UnitSlot::shield, codec.TakeButton(lowered <= rule::boardA ? rule::boardA : lowered));
+        return {rule::boardA, false};
+    }
+    return strike(sysinfo, attacker, target, targetKind);
+}
+
+// The damage of a hit that the shield does not stop.
+AttackResolver::Hit AttackResolver::strike(Sysinfo& sysinfo, const core::Value& attacker, const core::Value& target,
+                                           int targetKind) {
+    const BigInt& codec = *sysinfo.codec;
+    if (isUnit(targetKind) && isSet(attacker, UnitSlot::slayChance) && !isSet(target, UnitSlot::boss) &&
+        PercentRoll::succeeds(codec, attacker.get(UnitSlot::slayChance))) {
+        return {codec.ButtontoUse(target.get(UnitSlot::hp)), false};
+    }
+    Hit hit{codec.ButtontoUse(attacker.get(UnitSlot::attack)), false};
+    if (isSet(attacker, UnitSlot::bonusHitChance) &&
+        PercentRoll::succeeds(codec, attacker.get(UnitSlot::bonusHitChance))) {
+        hit.damage = codec.O0OO(hit.damage, rule::boardC);
+    }
+    const auto range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
+    // Shots that arc (range 2, and 0 read the same way) pass over a unit's defence,
+    // never over a building's walls.
+    const bool walled = targetKind == kBuilding || targetKind == kHeroBuilding;
+    if (walled || (range != 0 && range != 2)) {
+        hit.damage = codec.reduce(hit.damage, codec.ButtontoUse(target.get(UnitSlot::defence)));
+        if (hit.damage <= 1) hit.damage = 1;
+    }
+    if (!isSet(target, UnitSlot::critProof) && PercentRoll::succeeds(codec, attacker.get(UnitSlot::critChance))) {
+        hit.critical = true;
+        hit.damage = codec.multiply(hit.damage, "2");
+        if (isSet(attacker, UnitSlot::critBonus))
+            hit.damage = codec.O0OO(hit.damage, codec.ButtontoUse(attacker.get(UnitSlot::critBonus)));
+    }
+    if (hit.damage < rule::boardB) hit.damage = rule::boardB;
+    const int guard = guardSlot(range, sysinfo.runState.get(2).get(0).toNumber());
+    if (guard >= 0 && isSet(target, guard)) {
+        hit.damage = codec.reduce(hit.damage, codec.ButtontoUse(target.get(guard)));
+        if (hit.damage < rule::boardA) hit.damage = rule::boardA;
+    }
+    return hit;
+}
+
+double AttackResolver::travelTime(Sysinfo& sysinfo, Img& img, const core::Value& attacker, int targetTile,
+                                  double extraDelay) {
+    double t = kShortestFlight;
+    if (attacker.get(UnitSlot::range).toNumber() != 1) {
+        const platform::DisplayObject& to = img.at("land" + std::to_string(targetTile));
+        const platform::DisplayObject& from = img.at("land" + std::to_string(attacker.get(UnitKey::site).asInt()));
+        const double pixels = std::hypot(to.x() - from.x(), to.y() - from.y()) / sysinfo.scale;
+        t = std::max(kFlightPerPixel * pixels, kShortestFlight);
+    }
+    return t + extraDelay;
+}
+
+void AttackResolver::afterDelay(SpArr& sparr, Sysinfo& sysinfo, Img& img, double seconds, int targetTile,
+                                int attackerTile, int attackerIndex, Hit hit, int attackerKind, int attackerRange) {
+    BattleTimer::after(
+        sparr, sysinfo, seconds,
+        [&sparr, &sysinfo, &img, targetTile, attackerTile, attackerIndex, hit, attackerKind, attackerRange] {
+            sysinfo.battleFlow->unitAnimator->attack(sparr, sysinfo, img, targetTile, attackerTile, attackerIndex,
+                                                     hit.damage, hit.critical, attackerKind, attackerRange);
+        });
+}
+
+}  // namespace game
