@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +184,47 @@ TEST_F(GameBinaryTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstIsKilled)
     const fs::path shortScript = folder / "short.txt";
     std::ofstream(shortScript) << "frames 50\n";
     EXPECT_EQ(run("--headless --data-dir " + dataDir + " --script " + shortScript.string()), 0) << errors();
+}
+
+// The title-logo gift as a player finds it: five touches on the logo only click, the
+// sixth gives boss 1, owned at level 1 of its first skill.
+std::string logoGiftScript(const std::string& firstSkillLevel) {
+    return "watchdog 200\n"
+           "frames 120\n"
+           "expect view startstage visible 1\n"
+           "expect view logo visible 1\n"
+           "tap logo\ntap logo\ntap logo\ntap logo\ntap logo\n"
+           "store Umbrafoldsysinfo\n"
+           "tap logo\n"
+           "frames 30\n"
+           "expect store Umbrafoldsysinfo playdata.4.1.0 " +
+           firstSkillLevel + "\n";
+}
+
+TEST_F(GameBinaryTest, TheLogoGiftScenarioHoldsItsExpectationsWithinItsWatchdog) {
+    const std::string levelOne = core::ValueJson::write(BigInt().TakeButton(core::Value(1))).text;
+    const GameRun run = play(logoGiftScript(levelOne));
+    ASSERT_EQ(run.exitCode, 0) << errors();
+    EXPECT_EQ(errors(), "");
+    const Value beforeTheSixth = core::ValueJson::read(run.out);
+    EXPECT_FALSE(beforeTheSixth.get("playdata").get(4).get(1).isPresent()) << "five touches give nothing";
+}
+
+TEST_F(GameBinaryTest, AWrongExpectationFailsTheRunWithOneLine) {
+    const std::string levelTwo = core::ValueJson::write(BigInt().TakeButton(core::Value(2))).text;
+    const GameRun run = play(logoGiftScript(levelTwo));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string message = errors();
+    EXPECT_EQ(message.rfind("script line 13: expect store Umbrafoldsysinfo playdata.4.1.0: found [", 0), 0u) << message;
+    EXPECT_NE(message.find("], expected " + levelTwo + "\n"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
+    const GameRun run = play("watchdog 100\nframes 60\nframes 60\nstore Umbrafoldsysinfo\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(errors(), "script line 3: the watchdog set on line 1 ran out: more frames than it allows\n");
+    EXPECT_EQ(run.out, "") << "the run ends where the watchdog ran out";
 }
 
 }  // namespace
