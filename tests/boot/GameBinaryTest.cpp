@@ -21,6 +21,7 @@
 #include "boot/GameDocument.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
+#include "platform/app/KeyCodes.h"
 #include "platform/store/Store.h"
 #include "support/TempFolder.h"
 
@@ -225,6 +226,16 @@ TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(errors(), "script line 3: the watchdog set on line 1 ran out: more frames than it allows\n");
     EXPECT_EQ(run.out, "") << "the run ends where the watchdog ran out";
+}
+
+TEST_F(GameBinaryTest, TheBackKeyClosesTheScreenOnTopOfTheTitle) {
+    const std::string back = "key " + std::to_string(platform::KeyCodes::Back) + "\n";
+    const GameRun run = play("watchdog 200\nframes 120\n"
+                             "show settingstage\nshow aboutstage\n" + back +
+                             "expect view aboutstage visible 0\nexpect view settingstage visible 1\n" + back +
+                             "expect view settingstage visible 0\nexpect view startstage visible 1\n",
+                             "--target 1");
+    EXPECT_EQ(run.exitCode, 0) << errors();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "basedata/BaseDataBoss.h"
+#include "boot/BootFixture.h"
+#include "platform/app/KeyCodes.h"
+#include "tables/ScreenStack.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "data/DataFixture.h"
@@ -195,6 +198,83 @@ TEST_F(LogoGiftTest, ANewSceneStartsTheCountAgain) {
     tapLogo();
     EXPECT_FALSE(giftGiven());
     EXPECT_EQ(count(), 1);
+}
+
+// The booted game on its title screen, on a build target of the test's choice: the
+// screens the title opens and the back key as the device delivers it.
+class TitleScreensTest : public game::test::BootFixture {
+protected:
+    void boot(int target) {
+        stop();
+        start(target);
+        runToReady();
+    }
+    game::ScreenStack& screens() { return root()->sysinfo.system->screens(); }
+    game::SpArr& spArr() { return root()->sparr; }
+    std::string top() { return screens().top(spArr()); }
+    bool pressBack() { return host().app().key(platform::KeyCodes::Back); }
+
+    static constexpr const char* kFromTitle[] = {"floorstage", "floor2stage", "rankstage", "settingstage",
+                                                 "getappstage"};
+    static constexpr const char* kOverSettings[] = {"aboutstage", "bookstage", "keystage", "yesstage"};
+};
+
+TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
+    for (int target : {0, 1, 2}) {
+        boot(target);
+        ASSERT_EQ(top(), "startstage") << target;
+        for (const char* screen : kFromTitle) {
+            SCOPED_TRACE(std::string(screen) + " on target " + std::to_string(target));
+            screens().show(spArr(), screen);
+            EXPECT_EQ(top(), screen);
+            EXPECT_FALSE(screens().isOnTop(spArr(), "startstage"));
+            EXPECT_TRUE(pressBack()) << "the screen took the key";
+            EXPECT_FALSE(spArr().at(screen).visible());
+            EXPECT_EQ(top(), "startstage");
+        }
+        EXPECT_EQ(pressBack(), target == 0) << "on the title the key keeps its default, but on the first phone";
+        EXPECT_EQ(top(), "startstage");
+    }
+}
+
+TEST_F(TitleScreensTest, APanelOverTheSettingsClosesFirstThenTheSettings) {
+    boot(1);
+    for (const char* panel : kOverSettings) {
+        SCOPED_TRACE(panel);
+        screens().show(spArr(), "settingstage");
+        screens().show(spArr(), panel);
+        EXPECT_EQ(top(), panel);
+        EXPECT_FALSE(screens().isOnTop(spArr(), "settingstage"));
+        EXPECT_FALSE(screens().isOnTop(spArr(), "showsettingstage")) << "the settings' own layer lies under it too";
+
+        EXPECT_TRUE(pressBack());
+        EXPECT_FALSE(spArr().at(panel).visible());
+        EXPECT_TRUE(spArr().at("settingstage").visible());
+        EXPECT_EQ(top(), "settingstage");
+        EXPECT_TRUE(screens().isOnTop(spArr(), "showsettingstage"));
+
+        EXPECT_TRUE(pressBack());
+        EXPECT_EQ(top(), "startstage");
+    }
+}
+
+TEST_F(TitleScreensTest, TheLogoGiftCountsOnlyWhileTheTitleIsOnTop) {
+    boot(0);
+    auto& count = root()->sysinfo.data->basedataboss->count;
+    const platform::DisplayObject& logo = root()->img.at("logo");
+    const auto tapLogo = [&] {
+        const double x = logo.x() + logo.width() / 2, y = logo.y() + logo.height() / 2;
+        host().app().touch(platform::TouchPhase::Began, x, y);
+        host().app().touch(platform::TouchPhase::Ended, x, y);
+    };
+    for (const char* screen : kFromTitle) {
+        screens().show(spArr(), screen);
+        tapLogo();
+        EXPECT_EQ(count, 0) << screen;
+        pressBack();
+    }
+    tapLogo();
+    EXPECT_EQ(count, 1);
 }
 
 }  // namespace
