@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "basedata/BaseDataFixture.h"
 #include "basedata/BaseDataMob.h"
 #include "basedata/UnitSlot.h"
+#include "basedata/BaseDataBoss.h"
+#include "basedata/BaseDataHero.h"
 
 namespace game::test {
 namespace {
@@ -99,23 +102,43 @@ TEST_F(BaseDataMobTest, PricesRiseByOneStepALevel) {
     }
 }
 
-TEST_F(BaseDataMobTest, LoadingAgainGivesTheSameTables) {
-    const Value before = Value::array({data().mobBase, data().mobSkillCost, data().mobSkillStart, data().bossBase,
-                                       data().bossSkillCost, data().buildBase, data().floorReward})
-                             .deepCopy();
-    data().loadBaseData(sysinfo);
-    const Value after = Value::array({data().mobBase, data().mobSkillCost, data().mobSkillStart, data().bossBase,
-                                      data().bossSkillCost, data().buildBase, data().floorReward});
-    ASSERT_EQ(after.length(), before.length());
-    for (std::size_t table = 0; table < after.length(); ++table) {
-        // Encoded numbers may be spelt differently each time; their values must not change.
-        EXPECT_EQ(after.get(table).length(), before.get(table).length()) << table;
-    }
-    for (int id = 0; id < 20; ++id) {
-        for (int slot : {UnitSlot::hp, UnitSlot::price, UnitSlot::attack, UnitSlot::maxActionPoints}) {
-            EXPECT_EQ(number(base(id), slot), number(before.get(0).get(id), slot)) << id << " " << slot;
+// Every base table with each encoded number replaced by its value: encoded numbers
+// may be spelt differently on each load, their values never.
+core::Value plainTables(const DataManager& data, const BigInt& codec) {
+    using core::Value;
+    const std::function<Value(const Value&)> plain = [&](const Value& v) -> Value {
+        if (codec.isEncoded(v)) return Value::number(codec.ButtontoUse(v));
+        if (v.isObject()) {
+            Value out = Value::object();
+            for (const auto& [key, member] : v.members()) out.set(key, plain(member));
+            return out;
         }
-        EXPECT_EQ(base(id).get(UnitSlot::range), before.get(0).get(id).get(UnitSlot::range));
+        if (!v.isArray()) return v.deepCopy();
+        Value out = Value::array();
+        for (std::size_t i = 0; i < v.length(); ++i) out.push(plain(v.get(i)));
+        return out;
+    };
+    const Value tables = Value::object();
+    const std::pair<const char*, const Value*> named[] = {
+        {"mobBase", &data.mobBase},         {"mobSkillMax", &data.mobSkillMax},
+        {"mobSkillCost", &data.mobSkillCost}, {"mobSkillStart", &data.mobSkillStart},
+        {"buildBase", &data.buildBase},     {"bossBase", &data.bossBase},
+        {"bossSkillMax", &data.bossSkillMax}, {"bossSkillCost", &data.bossSkillCost},
+        {"bossSkillStart", &data.bossSkillStart}, {"bonusBase", &data.bonusBase},
+        {"floorUnits", &data.floorUnits},   {"floorReward", &data.floorReward},
+        {"floorBuildings", &data.floorBuildings}, {"floorPick", &data.floorPick},
+        {"heroBase", &data.basedatahero->heroBase}, {"shopPrices", &data.basedataboss->shopPrices},
+    };
+    for (const auto& [name, table] : named) tables.set(name, plain(*table));
+    return tables;
+}
+
+TEST_F(BaseDataMobTest, LoadingAgainGivesTheSameTables) {
+    const Value before = plainTables(data(), codec);
+    data().loadBaseData(sysinfo);
+    const Value after = plainTables(data(), codec);
+    for (const auto& [name, table] : before.members()) {
+        EXPECT_EQ(after.get(name), table) << name << " changed on a second load";
     }
 }
 
