@@ -19,7 +19,7 @@ struct Building {
     const char* texture;
     int range;
     std::vector<int> menu;  // unit ids offered; empty: no menu
-    int successor;          // building index, -1 for none, kNone for an empty slot 81
+    int successor;          // building index, -1 for none, kNone for an empty UnitSlot::successor
     int hp;
     int price;
     int defence;
@@ -61,7 +61,7 @@ const std::vector<Building>& buildings() {
 constexpr int kCritChance = 0;  // buildings' hits are never critical
 constexpr int kShield = 0;
 constexpr int kTableValue = 1;
-constexpr int kLastWithTableValue = 18;  // building 19 has no slot 22
+constexpr int kLastWithTableValue = 18;  // building 19 has no UnitSlot::tableValue
 
 bool hasActions(const Building& b) { return b.maxActions > 0; }
 

@@ -98,7 +98,7 @@ bool isRockWalker(int id) { return id == 4 || id == 10 || id == 11; }
 // Active skills: the pair's first element is the skill's price in action points.
 constexpr int kQuickSkill = 1;
 constexpr int kStrongSkill = 2;
-constexpr int kFreeStepChance = 30;  // percent, the fixed rows of slot 32
+constexpr int kFreeStepChance = 30;  // percent, the fixed rows of UnitSlot::freeStepChance
 
 SkillRow set(int slot) { return {SkillOp::Set, slot}; }
 SkillRow setTwo(int a, int b) { return {SkillOp::SetTwo, a, b}; }

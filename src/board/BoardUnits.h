@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The units on the board (Sysinfo slot 19).
+// The units on the board (Sysinfo::board).
 class BoardUnits {};  // built with the board
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class ResultScreen;
 
-// The battle flow (Sysinfo slot 8). It holds the result screen from the start, since
+// The battle flow (Sysinfo::battleFlow). It holds the result screen from the start, since
 // the end of the boot and the title's logo gift hand the progress over through it
 // before any battle has been fought.
 class BattleFlow {

@@ -18,11 +18,11 @@ struct DiscardCase {
     bool discarded;
 };
 
-TEST(DiscardTest, ReadsTheStoredSaveVersionAsTheRulesSay) {
+TEST(DiscardTest, SavesOlderThanR29AndTheR100TestBuildAreDiscarded) {
     const DiscardCase cases[] = {
         {"absent", Value(), false},
         {"null", Value::null(), false},
-        {"r100, by the first test", "r100", true},
+        {"r100, the test build's saves", "r100", true},
         {"r28", "r28", true},
         {"r29", "r29", false},
         {"r115, the version of this game", "r115", false},

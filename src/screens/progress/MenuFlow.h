@@ -19,7 +19,7 @@ class SkillUpgradePanel;
 class UnitListScreen;
 class DifficultyInfoPanel;
 
-// The menu flow (Sysinfo slot 7): holds the progression screens, which exist from the
+// The menu flow (Sysinfo::menuFlow): holds the progression screens, which exist from the
 // creation of the registry on, since every derivation of the run-time tables ends with
 // the relic screen's bonuses, and routes the touches of the title screen.
 class MenuFlow {
