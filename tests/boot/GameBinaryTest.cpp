@@ -23,6 +23,7 @@
 #include "data/BigInt.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/store/Store.h"
+#include "support/FirstStartDefaults.h"
 #include "support/TempFolder.h"
 
 namespace game::test {
@@ -71,15 +72,11 @@ TEST_F(GameBinaryTest, AFirstRunWritesTheDefaultsAndANewGameThatASecondRunKeeps)
         play("frames 120\nset Umbrafoldsysinfo soundoff true\nstore Umbrafoldsysinfo\n", "--lang zh-TW");
     ASSERT_EQ(first.exitCode, 0) << errors();
     const Value stored = core::ValueJson::read(first.out);
-    const std::pair<const char*, Value> expected[] = {
-        {"fwidth", 540},       {"fheight", 960},           {"t", 1.5},        {"rh", 0},
-        {"chn", "chn"},        {"othersoundoff", false},   {"actioneffectoff", false},
-        {"addr", false},       {"version", 0},             {"andoff", false}, {"versiontestnum", 5},
-        {"addnum", 0},         {"state", 0},               {"lose", false},   {"bgm", 0},
-        {"ready", 1},          {"loadgct", false},         {"battlestop", false},
-        {"complete", false},   {"bigv", "r115"},           {"soundoff", true},
-    };
+    // Chinese from the device language and the music switched off by the script; the
+    // save version written by the end of the boot.
+    const auto expected = FirstStartDefaults::with({{"chn", "chn"}, {"soundoff", true}});
     for (const auto& [name, value] : expected) EXPECT_EQ(stored.get(name), value) << name;
+    EXPECT_EQ(stored.get("bigv"), Value("r115"));
     for (const char* flag : GameDocument::kHintFlags) EXPECT_EQ(stored.get(flag), Value(true)) << flag;
     expectPlayerDataLayout(stored.get("playdata"));
 
