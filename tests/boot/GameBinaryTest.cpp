@@ -227,10 +227,8 @@ TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
 
 TEST_F(GameBinaryTest, TheBackKeyClosesTheScreenOnTopOfTheTitle) {
     const std::string back = "key " + std::to_string(platform::KeyCodes::Back) + "\n";
-    const GameRun run = play("watchdog 200\nframes 120\n"
-                             "show settingstage\nshow aboutstage\n" + back +
-                             "expect view aboutstage visible 0\nexpect view settingstage visible 1\n" + back +
-                             "expect view settingstage visible 0\nexpect view startstage visible 1\n",
+    const GameRun run = play("watchdog 200\nframes 120\nshow floorstage\nexpect view floorstage visible 1\n" + back +
+                                 "expect view floorstage visible 0\nexpect view startstage visible 1\n",
                              "--target 1");
     EXPECT_EQ(run.exitCode, 0) << errors();
 }

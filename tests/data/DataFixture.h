@@ -42,6 +42,7 @@ protected:
     std::vector<std::string> reports;
     RegistryRig rig{folder, [this](const std::string& message) { reports.push_back(message); }};
     Sysinfo& sysinfo = rig.sysinfo;
+    std::unique_ptr<platform::StoreRegistry> stores;  // a test's own fresh stores, from openStores
 };
 
 }  // namespace game::test

@@ -19,11 +19,10 @@ namespace game {
 
 namespace {
 
-// The screens the title opens and the panels the settings open over it. Until a
-// screen has a close of its own, the back key closes it as its close button will:
-// the screen hides and what lies under it shows again.
-constexpr const char* kClosedByBack[] = {"floorstage",  "floor2stage", "rankstage", "settingstage", "getappstage",
-                                         "aboutstage", "bookstage",   "keystage",  "yesstage"};
+// The screens the title opens that have no behaviour of their own yet. Until each gets
+// its own close, the back key closes it as its close button will: the screen hides
+// and the title shows again. The settings panel gives the key a close of its own.
+constexpr const char* kClosedByBack[] = {"floorstage", "floor2stage", "rankstage", "getappstage"};
 
 // The title screen is what the player sees: it is on top and no battle runs. The logo
 // keeps its own flag set under a battle or a panel, so the gift must not rely on it.

@@ -35,7 +35,7 @@ public:
     std::shared_ptr<DifficultyInfoPanel> difficultyInfoPanel;  // the difficulty screens' boss card
 
     // Once the scene is built, before the loading ends: gives the back key to the screens
-    // the title opens and to the panels the settings open over them.
+    // the title opens that have no close of their own yet.
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     // Once the game is ready: from now on the end of every touch on "stage" goes to the
     // title-logo gift while the title screen is what the player sees.

@@ -16,6 +16,7 @@
 #include "data/PlayerDataLayout.h"
 #include "platform/app/HeadlessHost.h"
 #include "screens/progress/MenuFlow.h"
+#include "services/SettingsScreen.h"
 #include "turns/BattleFlow.h"
 #include "ui/BuildContext.h"
 #include "ui/ImageFactory.h"
@@ -201,7 +202,9 @@ TEST_F(LogoGiftTest, ANewSceneStartsTheCountAgain) {
 }
 
 // The booted game on its title screen, on a build target of the test's choice: the
-// screens the title opens and the back key as the device delivers it.
+// screens the title opens and the back key as the device delivers it. The settings
+// panel opens and closes itself, with its slide; the screens that have no behaviour
+// of their own yet are shown through the stack and closed by the menu flow.
 class TitleScreensTest : public game::test::BootFixture {
 protected:
     void boot(int target) {
@@ -212,11 +215,23 @@ protected:
     game::ScreenStack& screens() { return root()->sysinfo.system->screens(); }
     game::SpArr& spArr() { return root()->sparr; }
     std::string top() { return screens().top(spArr()); }
-    bool pressBack() { return host().app().key(platform::KeyCodes::Back); }
+    bool pressBack() {
+        const bool taken = host().app().key(platform::KeyCodes::Back);
+        frames(kSlideFrames);
+        return taken;
+    }
+    void open(const std::string& screen) {
+        if (screen == "settingstage") {
+            root()->sysinfo.settings->openSettings(spArr(), root()->sysinfo, root()->img);
+        } else {
+            screens().show(spArr(), screen);
+        }
+        frames(kSlideFrames);
+    }
 
+    static constexpr int kSlideFrames = 40;  // a slide in or out takes half a second
     static constexpr const char* kFromTitle[] = {"floorstage", "floor2stage", "rankstage", "settingstage",
                                                  "getappstage"};
-    static constexpr const char* kOverSettings[] = {"aboutstage", "bookstage", "keystage", "yesstage"};
 };
 
 TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
@@ -225,7 +240,7 @@ TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
         ASSERT_EQ(top(), "startstage") << target;
         for (const char* screen : kFromTitle) {
             SCOPED_TRACE(std::string(screen) + " on target " + std::to_string(target));
-            screens().show(spArr(), screen);
+            open(screen);
             EXPECT_EQ(top(), screen);
             EXPECT_FALSE(screens().isOnTop(spArr(), "startstage"));
             EXPECT_TRUE(pressBack()) << "the screen took the key";
@@ -237,21 +252,20 @@ TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
     }
 }
 
-TEST_F(TitleScreensTest, APanelOverTheSettingsClosesFirstThenTheSettings) {
+TEST_F(TitleScreensTest, ThePanelOnTopClosesFirstThenTheScreenUnderIt) {
     boot(1);
-    for (const char* panel : kOverSettings) {
-        SCOPED_TRACE(panel);
-        screens().show(spArr(), "settingstage");
-        screens().show(spArr(), panel);
-        EXPECT_EQ(top(), panel);
-        EXPECT_FALSE(screens().isOnTop(spArr(), "settingstage"));
-        EXPECT_FALSE(screens().isOnTop(spArr(), "showsettingstage")) << "the settings' own layer lies under it too";
+    for (const char* screen : {"floorstage", "floor2stage", "rankstage"}) {
+        SCOPED_TRACE(screen);
+        open(screen);
+        open("settingstage");
+        EXPECT_EQ(top(), "settingstage");
+        EXPECT_FALSE(screens().isOnTop(spArr(), screen));
+        EXPECT_TRUE(screens().isOnTop(spArr(), "showsettingstage")) << "the panel's own layer is part of it";
 
         EXPECT_TRUE(pressBack());
-        EXPECT_FALSE(spArr().at(panel).visible());
-        EXPECT_TRUE(spArr().at("settingstage").visible());
-        EXPECT_EQ(top(), "settingstage");
-        EXPECT_TRUE(screens().isOnTop(spArr(), "showsettingstage"));
+        EXPECT_FALSE(spArr().at("settingstage").visible());
+        EXPECT_TRUE(spArr().at(screen).visible());
+        EXPECT_EQ(top(), screen);
 
         EXPECT_TRUE(pressBack());
         EXPECT_EQ(top(), "startstage");
@@ -268,7 +282,7 @@ TEST_F(TitleScreensTest, TheLogoGiftCountsOnlyWhileTheTitleIsOnTop) {
         host().app().touch(platform::TouchPhase::Ended, x, y);
     };
     for (const char* screen : kFromTitle) {
-        screens().show(spArr(), screen);
+        open(screen);
         tapLogo();
         EXPECT_EQ(count, 0) << screen;
         pressBack();
