@@ -72,7 +72,7 @@ void MenuFlow::hookRenew(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     SavedBattle(sysinfo).refreshRenewButton(img);
     renewButton_ = renew;
     renewListener_ = renew->addEventListener(platform::event::Triggered, [&img, &sysinfo, &spArr](platform::Event&) {
-        if (titleOnTop(spArr)) sysinfo.images->resumeBattle(spArr, img, sysinfo);
+        if (titleOnTop(sysinfo, spArr)) sysinfo.images->resumeBattle(spArr, img, sysinfo);
     });
 }
 
