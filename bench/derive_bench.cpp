@@ -6,13 +6,10 @@
 #include <memory>
 
 #include "basedata/RuleConstants.h"
-#include "tables/Sysinfo.h"
-#include "tables/SystemCore.h"
-#include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
-#include "platform/store/StoreRegistry.h"
-#include "screens/progress/MenuFlow.h"
+#include "support/RegistryRig.h"
+#include "tables/Sysinfo.h"
 
 namespace {
 
@@ -20,14 +17,7 @@ using core::Value;
 using L = game::PlayerDataLayout;
 
 struct Game {
-    Game() : folder(std::filesystem::temp_directory_path() / "umbrafold-derive-bench") {
-        std::filesystem::remove_all(folder);
-        stores = std::make_unique<platform::StoreRegistry>(folder.string(), [](const std::string&) {});
-        sysinfo.system = std::make_shared<game::SystemCore>();
-        sysinfo.system->store = &stores->open("Umbrafoldsysinfo");
-        sysinfo.codec = std::make_shared<game::BigInt>();
-        sysinfo.data = std::make_shared<game::DataManager>();
-        sysinfo.menuFlow = std::make_shared<game::MenuFlow>();
+    Game() {
         game::DataManager& data = *sysinfo.data;
         data.loadBaseData(sysinfo);
         Value playdata = data.newPlayerData();
@@ -47,9 +37,9 @@ struct Game {
     }
     ~Game() { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder;
-    std::unique_ptr<platform::StoreRegistry> stores;
-    game::Sysinfo sysinfo;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "umbrafold-derive-bench";
+    game::test::RegistryRig rig{folder};
+    game::Sysinfo& sysinfo = rig.sysinfo;
 };
 
 void BM_DeriveAll(benchmark::State& state) {

@@ -27,6 +27,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/StoreRegistry.h"
 #include "platform/texture/TextureSource.h"
+#include "support/FirstStartDefaults.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 #include "ui/SceneBuilder.h"
@@ -52,7 +53,7 @@ class Stores {
 public:
     Stores() : folder_(makeFolder()), registry_(folder_, [](const std::string&) {}) {
         platform::Store& main = registry_.open("Umbrafoldsysinfo");
-        for (const char* flag : {"soundoff", "othersoundoff", "actioneffectoff"}) main.data().set(flag, false);
+        game::test::FirstStartDefaults::seed(main);
     }
     ~Stores() {
         std::error_code ignored;

@@ -20,6 +20,32 @@ done
 
 SUDO=()
 [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
+
+# Another package manager (an unattended upgrade, a second ./test) may hold apt's locks:
+# wait for it, at most LOCK_WAIT seconds in all, instead of failing at once.
+LOCK_WAIT=${UMBRAFOLD_LOCK_WAIT:-600}
+LOCK_DEADLINE=$((SECONDS + LOCK_WAIT))
+apt_get() {
+  local log status
+  log=$(mktemp)
+  while true; do
+    status=0
+    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=10 "$@" 2>"$log" || status=$?
+    cat "$log" >&2
+    if [ "$status" -eq 0 ] || ! grep -qiE 'could not get lock|unable to acquire|another process' "$log"; then
+      rm -f "$log"
+      return "$status"
+    fi
+    if [ "$SECONDS" -ge "$LOCK_DEADLINE" ]; then
+      echo "deps.sh: another package manager still holds the lock after ${LOCK_WAIT} s; try again later" >&2
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "deps.sh: another package manager holds the lock; waiting" >&2
+    sleep 5
+  done
+}
+
 echo "Installing: ${missing[*]}"
-"${SUDO[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq "${missing[@]}"

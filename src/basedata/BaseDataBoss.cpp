@@ -136,27 +136,20 @@ void BaseDataBoss::loadTables(Sysinfo& sysinfo) {
 
     for (std::size_t b = 0; b < data.bossNames.length(); ++b) {
         const Boss& boss = kBosses[b];
-        Value record = TableBuilder::emptyRecord();
-        record.set(UnitSlot::texture, data.bossNames.get(b));
-        record.set(UnitSlot::hp, build.encoded(boss.hp));
-        record.set(UnitSlot::maxHp, build.encoded(boss.hp));
-        record.set(UnitSlot::price, build.encoded(kPrice));
-        record.set(UnitSlot::critRaised, false);
-        record.set(UnitSlot::critChance, build.encoded(kCritChance));
-        record.set(UnitSlot::defence, build.encoded(boss.defence));
-        record.set(UnitSlot::attack, build.encoded(boss.attack));
-        record.set(UnitSlot::range, boss.range);
+        Value record = build.unitRecord({.texture = data.bossNames.get(b),
+                                         .hp = boss.hp,
+                                         .price = kPrice,
+                                         .critChance = kCritChance,
+                                         .defence = boss.defence,
+                                         .attack = boss.attack,
+                                         .range = boss.range,
+                                         .shield = kShield,
+                                         .worth = kWorth,
+                                         .actions = boss.actions,
+                                         .maxActions = boss.maxActions,
+                                         .activeSkills = true});
         record.set(UnitSlot::income, build.encoded(kIncome));
         record.set(UnitSlot::tableValue, build.encoded(kTableValue));
-        record.set(UnitSlot::shield, build.encoded(kShield));
-        record.set(UnitSlot::canMove, true);
-        record.set(UnitSlot::attackRaised, false);
-        record.set(UnitSlot::defenceRaised, false);
-        record.set(UnitSlot::worth, build.encoded(kWorth));
-        record.set(UnitSlot::actionsPerTurn, build.encoded(boss.actions));
-        record.set(UnitSlot::actionPoints, build.encoded(boss.actions));
-        record.set(UnitSlot::maxActionPoints, build.encoded(boss.maxActions));
-        record.set(UnitSlot::activeSkills, Value::array());
         record.set(UnitSlot::graveBuilding, kGraveBuilding);
         record.set(UnitSlot::boss, true);
         // The flag follows the picture, not the index.

@@ -19,7 +19,7 @@ struct Building {
     const char* texture;
     int range;
     std::vector<int> menu;  // unit ids offered; empty: no menu
-    int successor;          // building index, -1 for none, kNone for an empty slot 81
+    int successor;          // building index, -1 for none, kNone for an empty UnitSlot::successor
     int hp;
     int price;
     int defence;
@@ -61,7 +61,7 @@ const std::vector<Building>& buildings() {
 constexpr int kCritChance = 0;  // buildings' hits are never critical
 constexpr int kShield = 0;
 constexpr int kTableValue = 1;
-constexpr int kLastWithTableValue = 18;  // building 19 has no slot 22
+constexpr int kLastWithTableValue = 18;  // building 19 has no UnitSlot::tableValue
 
 bool hasActions(const Building& b) { return b.maxActions > 0; }
 
@@ -77,25 +77,21 @@ void BaseDataBuild::loadTables(Sysinfo& sysinfo) {
 
     for (std::size_t i = 0; i < data.buildNames.length(); ++i) {
         const Building& b = table[i];
-        Value record = TableBuilder::emptyRecord();
-        record.set(UnitSlot::texture, data.buildNames.get(i));
-        record.set(UnitSlot::hp, build.encoded(b.hp));
-        record.set(UnitSlot::maxHp, build.encoded(b.hp));
-        record.set(UnitSlot::price, build.encoded(b.price));
-        record.set(UnitSlot::critChance, build.encoded(kCritChance));
-        record.set(UnitSlot::defence, build.encoded(b.defence));
-        record.set(UnitSlot::attack, build.encoded(b.attack));
-        record.set(UnitSlot::range, b.range);
+        Value record = build.unitRecord({.texture = data.buildNames.get(i),
+                                         .hp = b.hp,
+                                         .price = b.price,
+                                         .critChance = kCritChance,
+                                         .defence = b.defence,
+                                         .attack = b.attack,
+                                         .range = b.range,
+                                         .shield = kShield,
+                                         .canMove = false,
+                                         .fighter = false,
+                                         .actions = hasActions(b) ? std::optional<int>(b.actions) : std::nullopt,
+                                         .maxActions = b.maxActions});
         if (!b.menu.empty()) record.set(UnitSlot::buildMenu, build.plainList(b.menu));
         record.set(UnitSlot::income, build.encoded(b.income));
-        record.set(UnitSlot::shield, build.encoded(kShield));
         if (static_cast<int>(i) <= kLastWithTableValue) record.set(UnitSlot::tableValue, build.encoded(kTableValue));
-        record.set(UnitSlot::canMove, false);
-        if (hasActions(b)) {
-            record.set(UnitSlot::actionsPerTurn, build.encoded(b.actions));
-            record.set(UnitSlot::actionPoints, build.encoded(b.actions));
-            record.set(UnitSlot::maxActionPoints, build.encoded(b.maxActions));
-        }
         if (b.successor != kNone) record.set(UnitSlot::successor, b.successor);
         if (b.critProof) record.set(UnitSlot::critProof, true);
         data.buildBase.set(i, record);

@@ -55,25 +55,18 @@ std::string textureOf(int id) {
 }  // namespace
 
 Value BaseDataHero::makeRecord(const TableBuilder& build, const char* texture, const Stats& stats) {
-    Value record = TableBuilder::emptyRecord();
-    record.set(UnitSlot::texture, texture);
-    record.set(UnitSlot::hp, build.encoded(stats.hp));
-    record.set(UnitSlot::maxHp, build.encoded(stats.hp));
-    record.set(UnitSlot::price, build.encoded(stats.worth));
-    record.set(UnitSlot::critRaised, false);
-    record.set(UnitSlot::critChance, build.encoded(stats.critChance));
-    record.set(UnitSlot::defence, build.encoded(stats.defence));
-    record.set(UnitSlot::attack, build.encoded(stats.attack));
-    record.set(UnitSlot::range, stats.range);
-    record.set(UnitSlot::shield, build.encoded(stats.shield));
-    record.set(UnitSlot::canMove, true);
+    Value record = build.unitRecord({.texture = texture,
+                                     .hp = stats.hp,
+                                     .price = stats.worth,
+                                     .critChance = stats.critChance,
+                                     .defence = stats.defence,
+                                     .attack = stats.attack,
+                                     .range = stats.range,
+                                     .shield = stats.shield,
+                                     .worth = stats.worth,
+                                     .actions = stats.actions,
+                                     .maxActions = stats.maxActions});
     if (stats.cheapClaim) record.set(UnitSlot::cheapClaim, true);
-    record.set(UnitSlot::attackRaised, false);
-    record.set(UnitSlot::defenceRaised, false);
-    record.set(UnitSlot::worth, build.encoded(stats.worth));
-    record.set(UnitSlot::actionsPerTurn, build.encoded(stats.actions));
-    record.set(UnitSlot::actionPoints, build.encoded(stats.actions));
-    record.set(UnitSlot::maxActionPoints, build.encoded(stats.maxActions));
     if (stats.rockWalker) record.set(UnitSlot::rockWalker, true);
     return record;
 }

@@ -93,12 +93,14 @@ constexpr std::array<int, 20> kRanges = {1, 2, 1, 1, 2, 3, 1, 3, 2, 2, 2, 3, 1, 
 constexpr std::array<int, 18> kOrder = {3, 5, 0, 4, 11, 9, 15, 8, 6, 2, 10, 7, 1, 14, 17, 12, 13, 16};
 constexpr int kCritChance = 5;  // percent, every monster
 
+constexpr std::size_t kTotemOf13 = 18;  // stands where it is summoned
+
 bool isRockWalker(int id) { return id == 4 || id == 10 || id == 11; }
 
 // Active skills: the pair's first element is the skill's price in action points.
 constexpr int kQuickSkill = 1;
 constexpr int kStrongSkill = 2;
-constexpr int kFreeStepChance = 30;  // percent, the fixed rows of slot 32
+constexpr int kFreeStepChance = 30;  // percent, the fixed rows of UnitSlot::freeStepChance
 
 SkillRow set(int slot) { return {SkillOp::Set, slot}; }
 SkillRow setTwo(int a, int b) { return {SkillOp::SetTwo, a, b}; }
@@ -177,25 +179,19 @@ void BaseDataMob::loadTables(Sysinfo& sysinfo) {
 
     for (std::size_t id = 0; id < data.mobNames.length(); ++id) {
         const Monster& m = kMonsters[id];
-        Value record = TableBuilder::emptyRecord();
-        record.set(UnitSlot::texture, data.mobNames.get(id));
-        record.set(UnitSlot::hp, build.encoded(m.hp));
-        record.set(UnitSlot::maxHp, build.encoded(m.hp));
-        record.set(UnitSlot::price, build.encoded(m.price));
-        record.set(UnitSlot::critRaised, false);
-        record.set(UnitSlot::critChance, build.encoded(kCritChance));
-        record.set(UnitSlot::defence, build.encoded(m.defence));
-        record.set(UnitSlot::attack, build.encoded(m.attack));
-        record.set(UnitSlot::range, kRanges[id]);
-        record.set(UnitSlot::shield, build.encoded(m.shield));
-        record.set(UnitSlot::canMove, id != 18);
-        record.set(UnitSlot::attackRaised, false);
-        record.set(UnitSlot::defenceRaised, false);
-        record.set(UnitSlot::worth, build.encoded(m.price));
-        record.set(UnitSlot::actionsPerTurn, build.encoded(m.actions));
-        record.set(UnitSlot::actionPoints, build.encoded(m.actions));
-        record.set(UnitSlot::maxActionPoints, build.encoded(m.maxActions));
-        record.set(UnitSlot::activeSkills, Value::array());
+        Value record = build.unitRecord({.texture = data.mobNames.get(id),
+                                         .hp = m.hp,
+                                         .price = m.price,
+                                         .critChance = kCritChance,
+                                         .defence = m.defence,
+                                         .attack = m.attack,
+                                         .range = kRanges[id],
+                                         .shield = m.shield,
+                                         .canMove = id != kTotemOf13,
+                                         .worth = m.price,
+                                         .actions = m.actions,
+                                         .maxActions = m.maxActions,
+                                         .activeSkills = true});
         if (isRockWalker(static_cast<int>(id))) record.set(UnitSlot::rockWalker, true);
         data.mobBase.set(id, record);
     }

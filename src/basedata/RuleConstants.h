@@ -4,11 +4,11 @@
 
 namespace game::rule {
 
-// The hidden constants of the rules, in one place. Several rules share one stored
-// value under different names, and some values are pinned by the role they play
-// (an index, a marker the platform services also write, a page count); those say so.
-// Every value is whole: the number widgets refuse fractions. Tables and rules encode
-// them with the codec (TakeButton) where a rule keeps an encoded number.
+// The game's hidden constants, in one place. Several features share one stored value
+// under different names, and some values are pinned by the role they play (an index,
+// a marker the platform services also write, a page count); those say so. Every value
+// is whole: the number widgets refuse fractions. The tables encode them with the codec
+// (TakeButton) where the game keeps an encoded number.
 // docs/balance.md explains the choices.
 
 // --- Shop constants K1..K14 ---------------------------------------------------------
@@ -35,19 +35,20 @@ inline constexpr int K14 = 5;  // relic raises of the relic pack (good 17)
 inline constexpr int boardA = 0;  // death bound, shield bound, blocked-hit damage, guard floor, free-monster floor
 // boardB: shield spent per blocked hit, least damage, free-monster step, kill-reward step and amount.
 inline constexpr int boardB = 1;
-inline constexpr int boardC = 2;  // extra damage of a bonus hit (slot 29)
+inline constexpr int boardC = 2;  // extra damage of a bonus hit (UnitSlot::bonusHitChance)
 inline constexpr int boardD = 8;  // kill reward: kills counted down from D + round(u * G)
 inline constexpr int boardE = 0;  // kill reward gate: reset to E + round(u * F); 0 lets every countdown pay
 inline constexpr int boardF = 0;
 inline constexpr int boardG = 4;
 
 // --- Action points --------------------------------------------------------------------
-inline constexpr int orderCost = 1;     // attack, step, a building's share of a summon, a cheap claim (slot 42)
-inline constexpr int captureCost = 2;   // capture or seizure without slot 42
-inline constexpr int freeStepCost = 0;  // free step, cheap summon (slot 47); floor of spare moves
+// An attack, a step, a building's share of a summon, a claim with UnitSlot::cheapClaim.
+inline constexpr int orderCost = 1;
+inline constexpr int captureCost = 2;   // capture or seizure without UnitSlot::cheapClaim
+inline constexpr int freeStepCost = 0;  // free step, cheap summon (UnitSlot::cheapSummon); floor of spare moves
 // Both must stay above 0: the heroes' phase ends because every order spends points.
 static_assert(orderCost > 0 && captureCost > 0);
-// Spare moves (slot 93): spent only above this bound, by this step.
+// Spare moves (UnitSlot::spareMoves): spent only above this bound, by this step.
 inline constexpr int spareMoveBound = freeStepCost;
 inline constexpr int spareMoveStep = orderCost;
 
@@ -115,21 +116,22 @@ inline constexpr std::array<int, relicCount> relicMaxLevels = {5, 3, 3, 5, 3, 3,
 // Bonus per level, whole numbers.
 inline constexpr std::array<int, relicCount> relicFactor = {1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 5, 1, 5, 1};
 inline constexpr int priceFloor = 1;      // least building price the price relic leaves
-inline constexpr int emptySlotValue = 0;  // an unset monster slot 16 or 34
+inline constexpr int emptySlotValue = 0;  // an unset UnitSlot::relicPassiveA or relicPassiveB
 inline constexpr int bonusBase = 0;       // the floor table's relic bonus base (bonusTotal as loaded)
 
 // --- Player data ----------------------------------------------------------------------
 inline constexpr int newFirstCurrency = 30;
 inline constexpr int newSecondCurrency = 10;
-inline constexpr int storyPageLimit = 1;           // [0][3], new game and upgrade step 2: 30 floors on pages 0-1
-inline constexpr int newEncounterPageLimit = 0;    // [0][4] of a new game: must be 0, or upgrade step 3 fires at once
-inline constexpr int upgradeEncounterPageLimit = 0;  // [0][4] written by upgrade step 2
+inline constexpr int storyPageLimit = 1;           // [0][3], new game and addPageLimits: 30 floors on pages 0-1
+// [0][4] of a new game: must be 0, or the upgrade's rebuildSoldOutMarks runs on every new game.
+inline constexpr int newEncounterPageLimit = 0;
+inline constexpr int upgradeEncounterPageLimit = 0;  // [0][4] written by addPageLimits
 inline constexpr int boughtEncounterPageLimit = K2;  // [0][4] after good 16: pages 0-2, 18 levels
 inline constexpr int newItemCount = K4;            // [8][0..3]
 inline constexpr int newItem4Count = K6;           // [8][4]
 inline constexpr int soldOutMarker = K1;           // [8][5..23]
-inline constexpr int companionEntry = K11;         // monster entry of upgrade step 4 (monster 13's companion)
-inline constexpr int secondCurrencyBase = newSecondCurrency;  // upgrade step 11 ...
+inline constexpr int companionEntry = K11;         // the entry addCompanionEntry fills: monster 13's companion
+inline constexpr int secondCurrencyBase = newSecondCurrency;  // grantSecondCurrency: this ...
 inline constexpr int secondCurrencyThreshold = 1;            // ... per floor won at tier 1 or better ...
 inline constexpr int secondCurrencyPerFloor = tierOnePrize;  // ... the tier-1 prize it would have earned
 static_assert(newEncounterPageLimit == 0 && relicStartLevel == 0 && companionEntry == 18);

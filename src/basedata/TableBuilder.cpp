@@ -38,4 +38,30 @@ Value TableBuilder::priceList(int base, int step, const Value& encodedMax) const
 
 Value TableBuilder::emptyRecord() { return Value::array(UnitSlot::count); }
 
+Value TableBuilder::unitRecord(const UnitStats& stats) const {
+    using S = UnitSlot;
+    Value record = emptyRecord();
+    record.set(S::texture, stats.texture);
+    record.set(S::hp, encoded(stats.hp));
+    record.set(S::maxHp, encoded(stats.hp));
+    record.set(S::price, encoded(stats.price));
+    record.set(S::critChance, encoded(stats.critChance));
+    record.set(S::defence, encoded(stats.defence));
+    record.set(S::attack, encoded(stats.attack));
+    record.set(S::range, stats.range);
+    record.set(S::shield, encoded(stats.shield));
+    record.set(S::canMove, stats.canMove);
+    if (stats.fighter) {
+        for (int flag : {S::critRaised, S::attackRaised, S::defenceRaised}) record.set(flag, false);
+        record.set(S::worth, encoded(stats.worth));
+    }
+    if (stats.actions) {
+        record.set(S::actionsPerTurn, encoded(*stats.actions));
+        record.set(S::actionPoints, encoded(*stats.actions));
+        record.set(S::maxActionPoints, encoded(stats.maxActions));
+    }
+    if (stats.activeSkills) record.set(S::activeSkills, Value::array());
+    return record;
+}
+
 }  // namespace game

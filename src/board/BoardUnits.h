@@ -21,7 +21,7 @@ class Image;
 
 namespace game {
 
-// The units on the board (Sysinfo slot 19): the run state's unit lists turned into
+// The units on the board (Sysinfo::board): the run state's unit lists turned into
 // what the player sees, and the site maps that answer which unit stands on a tile.
 // The pips and the highlights live in their own classes; these are their doors.
 class BoardUnits {

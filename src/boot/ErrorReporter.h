@@ -9,7 +9,7 @@ struct Sysinfo;
 class Img;
 class SpArr;
 
-// Where the game's caught errors go (Sysinfo slot 11): each trace is written with a
+// Where the game's caught errors go (Sysinfo::errors): each trace is written with a
 // time stamp to standard error and appended to the log file in the data folder, so
 // a player's report can come with the log. Each goes as one line of valid UTF-8 with
 // its control characters escaped. Reporting never fails the caller.

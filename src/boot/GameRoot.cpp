@@ -170,6 +170,9 @@ void GameRoot::readySteps() {
             if (auto* key = event.as<platform::KeyboardEvent>()) blockBackKey(*key);
         });
     }
+    addEventListener(platform::event::KeyDown, [this](platform::Event& event) {
+        if (auto* key = event.as<platform::KeyboardEvent>()) routeBackKey(*key);
+    });
     sysinfo.menuFlow->afterStart(img, sysinfo, sparr);
     sysinfo.battleFlow->resultScreen->submitProgress(sysinfo, sparr);
 }
@@ -183,6 +186,13 @@ void GameRoot::run() {
 
 void GameRoot::blockBackKey(platform::KeyboardEvent& key) const {
     if (key.keyCode() == platform::KeyCodes::Back) key.preventDefault();
+}
+
+// The screen on top closes, or holds the key; where no screen takes it, the device
+// keeps its default (on the phones that leave the game, the first one excepted).
+void GameRoot::routeBackKey(platform::KeyboardEvent& key) const {
+    if (key.keyCode() != platform::KeyCodes::Back) return;
+    if (sysinfo.system->screens().back(sparr)) key.preventDefault();
 }
 
 platform::DisplayObject* GameRoot::find(const std::string& name) const {

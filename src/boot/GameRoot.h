@@ -30,7 +30,6 @@ class GameRoot : public platform::Container {
 public:
     enum class BootStage { Constructed, BuildingScene, FinishingLoading, Running };
 
-    static constexpr const char* kVersion = "r115";
     static constexpr const char* kBackupStore = "Umbrafoldsysinfo2";
 
     // A root, constructed and booting: what the scene's factory makes.
@@ -65,6 +64,7 @@ private:
     void readySteps();
     void run();
     void blockBackKey(platform::KeyboardEvent& key) const;
+    void routeBackKey(platform::KeyboardEvent& key) const;
     // The boot's stages hang on this root's frames one at a time.
     void nextStage(BootStage stage, void (GameRoot::*handler)());
     void appendToLog(const std::string& line) const;

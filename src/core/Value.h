@@ -15,7 +15,7 @@
 
 namespace core {
 
-// A dynamic value with the rules of the runtime the game was designed for:
+// A dynamic value that behaves as the values of the runtime the game was designed for:
 // eight kinds, arrays and objects shared by reference, arrays with holes and named
 // properties beside their indices, and reads that give undefined where the runtime
 // gives undefined. Indexing undefined or null throws GameError ("the step fails").
@@ -74,13 +74,13 @@ public:
     bool isArray() const { return kind() == Kind::Array; }
     bool isObject() const { return kind() == Kind::Object; }
 
-    // The three tests the rules distinguish: "any value counts as set",
+    // The three tests the game distinguishes: "any value counts as set",
     // "missing means absent or null", and the runtime's truth.
     bool isDefined() const { return !isUndefined(); }
     bool isPresent() const { return !isUndefined() && !isNull(); }
     bool isTruthy() const;
 
-    // Conversions by the runtime's rules (never throw).
+    // Conversions as the runtime makes them (never throw).
     double toNumber() const;
     std::int64_t toInteger() const;  // toNumber truncated toward zero; NaN gives 0; saturates
     std::string toText() const;
@@ -134,7 +134,7 @@ public:
     Ref operator[](const std::string& key) const;
     Ref operator[](const Value& key) const;
 
-    // Arrays: length, holes, and the few list operations the rules use.
+    // Arrays: length, holes, and the few list operations the game uses.
     std::size_t length() const;  // arrays: entries; texts: bytes; otherwise 0
     void setLength(std::size_t length) const;
     void push(Value value) const;

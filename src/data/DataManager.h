@@ -19,7 +19,7 @@ class BaseDataBoss;
 class BaseDataFloor;
 
 // The one owner of the base tables and of the run-time records derived from them
-// (Sysinfo slot 16). The table objects fill its arrays when they load, through the
+// (Sysinfo::data). The table objects fill its arrays when they load, through the
 // registry; deriveAll rebuilds the run-time records from the base records, the
 // player's skill levels and the relic levels.
 class DataManager {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Where things stand in the player data (Sysinfo slot 17, saved as `playdata`):
+// Where things stand in the player data (Sysinfo::playerData, saved as `playdata`):
 // twelve sub-arrays, read by index all over the game.
 struct PlayerDataLayout {
     static constexpr std::size_t subArrays = 12;

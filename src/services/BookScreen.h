@@ -8,7 +8,7 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The book screen (Sysinfo slot 25): the dungeon guide on "bookstage", a page at a
+// The book screen (Sysinfo::book): the dungeon guide on "bookstage", a page at a
 // time ("book000" onwards), turned by the two arrows, which are disabled at the ends.
 // It always opens on the first page.
 class BookScreen {

@@ -12,7 +12,7 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The gift-code screen (Sysinfo slot 26), on the keypad panel "keystage": eight digit
+// The gift-code screen (Sysinfo::giftCode), on the keypad panel "keystage": eight digit
 // places, each 1 to 9, set by taps (one step up, 9 back to 1) or typed on the
 // keyboard, then sent to the game's server. The reply "G" grants a treasure box of
 // the second currency; a code is granted at most once.

@@ -13,7 +13,7 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The settings screen (Sysinfo slot 9) on the panel "settingstage", in two variants:
+// The settings screen (Sysinfo::settings) on the panel "settingstage", in two variants:
 // over the title it switches the language, over a battle it offers the book, a
 // restart and the way home, each of those two behind a yes/no question. The three
 // switches (music, sound effects, action effects) are written to the store at once

@@ -8,7 +8,7 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The shop (Sysinfo slot 24): its catalogue of 24 slots, the prices in the current
+// The shop (Sysinfo::shop): its catalogue of 24 slots, the prices in the current
 // price mode, and the item counts it keeps in the player data (sub-array 8).
 class Shop {
 public:

@@ -12,7 +12,7 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The treasure box (Sysinfo slot 27): the small screen on which the player receives
+// The treasure box (Sysinfo::treasureBox): the small screen on which the player receives
 // one prize. A currency gift is credited and saved the moment the box opens; goods
 // and units were stored by the shop before, and the box only reveals them. The player
 // taps the closed box to see the prize, then closes the screen.

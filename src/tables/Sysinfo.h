@@ -29,8 +29,8 @@ class BookScreen;
 class GiftCodeScreen;
 class TreasureBox;
 
-// The shared registry. Members stand in slot order; the comment gives each one's
-// slot, so code can be read next to the rules that name slots by number. The root
+// The shared registry. Members stand in slot order and the comment gives each one's
+// slot number, the index the saved layouts and the services' wiring use. The root
 // of the scene creates the service objects in slot order and owns them for the
 // life of the scene.
 struct Sysinfo {

@@ -15,7 +15,7 @@ struct Sysinfo;
 class Img;
 class SpArr;
 
-// The system object (Sysinfo slot 3): the persisted main store, sound effects, short
+// The system object (Sysinfo::system): the persisted main store, sound effects, short
 // messages and the loading of the game's assets. Every part reaches the store
 // through it.
 class SystemCore {
@@ -32,7 +32,7 @@ public:
 
     platform::Store* store = nullptr;      // the main store of the build target
     platform::AppHost* runtime = nullptr;  // sounds and pictures; set by the root with the store
-    // 0 until the loading starts, 2 once the texture source is in slot 6.
+    // 0 until the loading starts, 2 once the texture source is in Sysinfo::textures.
     int loadPhase = 0;
     bool loadDone = false;
 
@@ -46,7 +46,7 @@ public:
     // screen) and returns at once; a message tagged "get" rises as it fades.
     void showMessage(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& textImage,
                      const std::string& layer = "", const std::string& tag = "") const;
-    // Puts the texture source of the stored language into slot 6 and shows the
+    // Puts the texture source of the stored language into Sysinfo::textures and shows the
     // loading screen on top of "bgstage". The source paints each picture when it is
     // first asked for, so the textures are ready as soon as it stands in its slot.
     void startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr);

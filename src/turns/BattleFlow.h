@@ -15,7 +15,7 @@ class PanelInput;
 class SkillView;
 struct BattlePanel;
 
-// The battle flow (Sysinfo slot 8): what every part of a battle shares. It holds the
+// The battle flow (Sysinfo::battleFlow): what every part of a battle shares. It holds the
 // result screen from the start, since the end of the boot and the title's logo gift
 // hand the progress over through it before any battle has been fought.
 class BattleFlow {

@@ -23,9 +23,9 @@ public:
     Img& img() const { return img_; }
     Sysinfo& sysinfo() const { return sysinfo_; }
     SpArr& sparr() const { return sparr_; }
-    // Slot 10; core::GameError when it is missing.
+    // Sysinfo::images; core::GameError when it is missing.
     ImageFactory& images() const;
-    // Slot 5; core::GameError when it is missing.
+    // Sysinfo::numbers; core::GameError when it is missing.
     NumberWidgets& numbers() const;
 
     // Creates an empty layer, enters it in SpArr under `key`, hides it when asked

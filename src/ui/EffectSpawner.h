@@ -39,7 +39,7 @@ struct Burst {
 struct EffectSpawnerState;
 
 // Plays short bursts of particle pictures: dust where units land and leave, the
-// sparks of a revival, the flash around an opened box (Sysinfo slot 18). Each call
+// sparks of a revival, the flash around an opened box (Sysinfo::effects). Each call
 // returns at once; the burst then runs on the frame events of the "stage" layer
 // until its last particle has faded. All bursts together keep at most 300
 // particles alive, so a storm of effects cannot swamp a frame.

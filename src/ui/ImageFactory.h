@@ -43,7 +43,7 @@ struct PopupMotion {
 };
 
 // Makes the named pictures and buttons of every screen, and the passing pop-ups
-// (Sysinfo slot 10).
+// (Sysinfo::images).
 class ImageFactory {
 public:
     // The marker before a pop-up's value: the value follows the picture as digits.
@@ -52,7 +52,7 @@ public:
     // frames overlapping for a moment flash rather than one hiding the other.
     static constexpr int kFlash = 99;
 
-    // Adds a picture of `texture`, drawn at the scale (slot 0), on top of the layer
+    // Adds a picture of `texture`, drawn at Sysinfo::scale, on top of the layer
     // SpArr[layer] and stores it as Img[name], replacing an older entry (the older
     // picture stays where it is, out of reach of the name). Returns the new entry.
     //

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// Every number the game shows, drawn from glyph pictures (Sysinfo slot 5). A widget
+// Every number the game shows, drawn from glyph pictures (Sysinfo::numbers). A widget
 // is two entries under one key: its container in SpArr (show or hide the whole
 // number through it) and its glyph pictures in Img, index 0 at the left.
 //

@@ -11,7 +11,7 @@
 namespace game {
 
 // Builds the whole visible scene once, at start-up, before the first screen shows
-// (Sysinfo slot 4): every layer of every screen and every element a screen will ever
+// (Sysinfo::sceneBuilder): every layer of every screen and every element a screen will ever
 // use. Screens later only show, hide, move, fade and re-picture what it made.
 //
 // The thirteen top-level layers under "stage", bottom first: "totgamestage",

@@ -89,33 +89,39 @@ TEST_F(BaseDataBossTest, ANewGameOwnsBossZeroWithItsStartLevels) {
     }
 }
 
+// Each stat is the base record's, moved by the level times the track's step in the
+// boss table, so a balance change of a step or a base stat keeps this test true.
 TEST_F(BaseDataBossTest, LevelsGiveTheExpectedStats) {
     own(L::bosses, 0, {2, 1, 2, 1});
     own(L::bosses, 1, {0, 0, 0, 3});
     own(L::bosses, 2, {0, 0, 1, 2});
     own(L::bosses, 3, {1, 2, 3, 4});
     derive();
+    const auto step = [this](int b, int track) { return decode(data().basedataboss->skillStep.get(track).get(b)); };
+    const auto activeSkill = [this](int b, int slot) {
+        const Value pair = boss(b).get(slot);
+        return std::pair{decode(pair.get(0)), decode(pair.get(1))};
+    };
 
-    EXPECT_EQ(decode(boss(0).get(95).get(0)), 1);
-    EXPECT_EQ(decode(boss(0).get(95).get(1)), 2);
-    EXPECT_EQ(decode(boss(0).get(71).get(0)), 2);
-    EXPECT_EQ(decode(boss(0).get(71).get(1)), 1);
-    EXPECT_EQ(number(boss(0), S::slayChance), 10);  // 2 levels of 5 percent
-    EXPECT_EQ(number(boss(0), S::stepHeal), 1);
+    EXPECT_EQ(activeSkill(0, 95), std::pair(1.0, 2 * step(0, 0)));  // a quick skill costs 1 action point
+    EXPECT_EQ(activeSkill(0, 71), std::pair(2.0, 1 * step(0, 1)));  // a strong one 2
+    EXPECT_EQ(number(boss(0), S::slayChance), 2 * step(0, 2));
+    EXPECT_EQ(number(boss(0), S::stepHeal), 1 * step(0, 3));
 
     // The level itself, whatever the step.
     EXPECT_EQ(number(boss(1), S::actionsPerTurn), number(base(1), S::actionsPerTurn) + 3);
     EXPECT_EQ(number(boss(1), S::actionPoints), number(base(1), S::actionPoints));
 
-    EXPECT_EQ(number(boss(2), 39), 1);
-    EXPECT_EQ(number(boss(2), S::maxHp), 16);  // 12 + 2 levels of 2
-    EXPECT_EQ(number(boss(2), S::hp), 16);
+    EXPECT_EQ(number(boss(2), 39), 1 * step(2, 2));
+    EXPECT_EQ(number(boss(2), S::maxHp), number(base(2), S::maxHp) + 2 * step(2, 3));
+    EXPECT_EQ(number(boss(2), S::hp), number(boss(2), S::maxHp));
 
-    EXPECT_EQ(number(boss(3), 20), 2);
-    EXPECT_EQ(number(boss(3), S::spareMoves), 3);
-    EXPECT_EQ(number(boss(3), S::spareMovesGranted), 3);
-    EXPECT_EQ(number(boss(3), S::shield), 4);  // set, not added to the base shield
-    EXPECT_EQ(number(boss(3), S::shieldGranted), 4);
+    EXPECT_EQ(number(boss(3), 20), 2 * step(3, 1));
+    EXPECT_EQ(number(boss(3), S::spareMoves), 3 * step(3, 2));
+    EXPECT_EQ(number(boss(3), S::spareMovesGranted), 3 * step(3, 2));
+    EXPECT_EQ(number(boss(3), S::shield), 4 * step(3, 3));  // set, not added to the base shield
+    EXPECT_NE(number(base(3), S::shield), 0) << "the base shield must show that it is replaced";
+    EXPECT_EQ(number(boss(3), S::shieldGranted), 4 * step(3, 3));
     EXPECT_FALSE(boss(3).get(S::shield).sameRef(boss(3).get(S::shieldGranted)));
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "basedata/BaseDataFixture.h"
 #include "basedata/BaseDataMob.h"
 #include "basedata/UnitSlot.h"
+#include "basedata/BaseDataBoss.h"
+#include "basedata/BaseDataHero.h"
 
 namespace game::test {
 namespace {
@@ -99,23 +102,43 @@ TEST_F(BaseDataMobTest, PricesRiseByOneStepALevel) {
     }
 }
 
-TEST_F(BaseDataMobTest, LoadingAgainGivesTheSameTables) {
-    const Value before = Value::array({data().mobBase, data().mobSkillCost, data().mobSkillStart, data().bossBase,
-                                       data().bossSkillCost, data().buildBase, data().floorReward})
-                             .deepCopy();
-    data().loadBaseData(sysinfo);
-    const Value after = Value::array({data().mobBase, data().mobSkillCost, data().mobSkillStart, data().bossBase,
-                                      data().bossSkillCost, data().buildBase, data().floorReward});
-    ASSERT_EQ(after.length(), before.length());
-    for (std::size_t table = 0; table < after.length(); ++table) {
-        // Encoded numbers may be spelt differently each time; their values must not change.
-        EXPECT_EQ(after.get(table).length(), before.get(table).length()) << table;
-    }
-    for (int id = 0; id < 20; ++id) {
-        for (int slot : {UnitSlot::hp, UnitSlot::price, UnitSlot::attack, UnitSlot::maxActionPoints}) {
-            EXPECT_EQ(number(base(id), slot), number(before.get(0).get(id), slot)) << id << " " << slot;
+// Every base table with each encoded number replaced by its value: encoded numbers
+// may be spelt differently on each load, their values never.
+core::Value plainTables(const DataManager& data, const BigInt& codec) {
+    using core::Value;
+    const std::function<Value(const Value&)> plain = [&](const Value& v) -> Value {
+        if (codec.isEncoded(v)) return Value::number(codec.ButtontoUse(v));
+        if (v.isObject()) {
+            Value out = Value::object();
+            for (const auto& [key, member] : v.members()) out.set(key, plain(member));
+            return out;
         }
-        EXPECT_EQ(base(id).get(UnitSlot::range), before.get(0).get(id).get(UnitSlot::range));
+        if (!v.isArray()) return v.deepCopy();
+        Value out = Value::array();
+        for (std::size_t i = 0; i < v.length(); ++i) out.push(plain(v.get(i)));
+        return out;
+    };
+    const Value tables = Value::object();
+    const std::pair<const char*, const Value*> named[] = {
+        {"mobBase", &data.mobBase},         {"mobSkillMax", &data.mobSkillMax},
+        {"mobSkillCost", &data.mobSkillCost}, {"mobSkillStart", &data.mobSkillStart},
+        {"buildBase", &data.buildBase},     {"bossBase", &data.bossBase},
+        {"bossSkillMax", &data.bossSkillMax}, {"bossSkillCost", &data.bossSkillCost},
+        {"bossSkillStart", &data.bossSkillStart}, {"bonusBase", &data.bonusBase},
+        {"floorUnits", &data.floorUnits},   {"floorReward", &data.floorReward},
+        {"floorBuildings", &data.floorBuildings}, {"floorPick", &data.floorPick},
+        {"heroBase", &data.basedatahero->heroBase}, {"shopPrices", &data.basedataboss->shopPrices},
+    };
+    for (const auto& [name, table] : named) tables.set(name, plain(*table));
+    return tables;
+}
+
+TEST_F(BaseDataMobTest, LoadingAgainGivesTheSameTables) {
+    const Value before = plainTables(data(), codec);
+    data().loadBaseData(sysinfo);
+    const Value after = plainTables(data(), codec);
+    for (const auto& [name, table] : before.members()) {
+        EXPECT_EQ(after.get(name), table) << name << " changed on a second load";
     }
 }
 
@@ -134,7 +157,8 @@ TEST_F(BaseDataMobTest, OwnedAtLevelZeroChangesOnlyTheLevelList) {
     EXPECT_EQ(mob(9).get(S::skillLevels), Value::array({0, 0, 0, 0}));
 }
 
-// Fixed levels and the stats they give, worked out from the monster table.
+// Each stat is the base record's, moved by the level times the track's step in the
+// monster table, so a balance change of a step or a base stat keeps this test true.
 TEST_F(BaseDataMobTest, LevelsGiveTheExpectedStats) {
     own(L::monsters, 3, {2, 1, 1, 3});
     own(L::monsters, 4, {1, 2, 3, 1});
@@ -142,35 +166,38 @@ TEST_F(BaseDataMobTest, LevelsGiveTheExpectedStats) {
     own(L::monsters, 11, {1, 1, 2, 1});
     own(L::monsters, 2, {2, 1, 1, 1});
     derive();
+    const auto step = [this](int id, int track) { return decode(data().basedatamob->skillStep.get(track).get(id)); };
+    const auto was = [this](int id, int slot) { return number(base(id), slot); };
 
-    EXPECT_EQ(number(mob(3), S::hp), 10);  // 6 + 2 levels of 2
-    EXPECT_EQ(number(mob(3), S::maxHp), 10);
-    EXPECT_EQ(number(mob(3), S::relicPassiveA), 1);
-    EXPECT_EQ(number(mob(3), 38), 1);
-    EXPECT_EQ(number(mob(3), S::attack), 5);  // 2 + 3
+    EXPECT_EQ(number(mob(3), S::hp), was(3, S::maxHp) + 2 * step(3, 0));
+    EXPECT_EQ(number(mob(3), S::maxHp), was(3, S::maxHp) + 2 * step(3, 0));
+    EXPECT_EQ(number(mob(3), S::relicPassiveA), 1 * step(3, 1));
+    EXPECT_EQ(number(mob(3), 38), 1 * step(3, 2));
+    EXPECT_EQ(number(mob(3), S::attack), was(3, S::attack) + 3 * step(3, 3));
     EXPECT_EQ(mob(3).get(S::skillLevels), Value::array({2, 1, 1, 3}));
 
     EXPECT_EQ(decode(mob(4).get(17).get(0)), 1);  // a quick skill: 1 action point ...
-    EXPECT_EQ(decode(mob(4).get(17).get(1)), 1);  // ... of strength step x level
+    EXPECT_EQ(decode(mob(4).get(17).get(1)), 1 * step(4, 0));  // ... of strength step x level
     EXPECT_EQ(decode(mob(4).get(26).get(0)), 2);
-    EXPECT_EQ(decode(mob(4).get(26).get(1)), 2);
-    EXPECT_EQ(number(mob(4), S::price), 3);  // 6 - 3
-    EXPECT_EQ(number(mob(4), S::worth), 6);  // the worth keeps the base price
-    EXPECT_EQ(number(mob(4), S::hp), 9);
+    EXPECT_EQ(decode(mob(4).get(26).get(1)), 2 * step(4, 1));
+    EXPECT_EQ(number(mob(4), S::price), was(4, S::price) - 3 * step(4, 2));
+    EXPECT_EQ(number(mob(4), S::worth), was(4, S::price)) << "the worth keeps the base price";
+    EXPECT_EQ(number(mob(4), S::hp), was(4, S::maxHp) + 1 * step(4, 3));
 
-    EXPECT_EQ(number(mob(5), S::critChance), 15);  // 5 + 2 levels of 5
-    EXPECT_EQ(number(mob(5), S::freeStepChance), 30);
-    EXPECT_EQ(number(mob(5), S::relicPassiveB), 1);
-    EXPECT_EQ(number(mob(5), S::maxHp), 6);
+    EXPECT_EQ(number(mob(5), S::critChance), was(5, S::critChance) + 2 * step(5, 0));
+    EXPECT_EQ(number(mob(5), S::freeStepChance), 30);  // a fixed chance, whatever the level
+    EXPECT_EQ(number(mob(5), S::relicPassiveB), 1 * step(5, 2));
+    EXPECT_EQ(number(mob(5), S::maxHp), was(5, S::maxHp) + 2 * step(5, 3));
 
-    EXPECT_EQ(number(mob(11), S::bonusHitChance), 10);
-    EXPECT_EQ(number(mob(11), S::actionsPerTurn), 4);  // the level itself, not the step (0)
-    EXPECT_EQ(number(mob(11), S::actionPoints), 2);
+    EXPECT_EQ(number(mob(11), S::bonusHitChance), 1 * step(11, 0));
+    EXPECT_EQ(number(mob(11), S::actionsPerTurn), was(11, S::actionsPerTurn) + 2)
+        << "the level itself, not the step (" << step(11, 2) << ")";
+    EXPECT_EQ(number(mob(11), S::actionPoints), was(11, S::actionPoints));
 
-    EXPECT_EQ(number(mob(2), S::shield), 4);
-    EXPECT_EQ(number(mob(2), S::guardType3), 1);
-    EXPECT_EQ(number(mob(2), S::guardType1), 1);
-    EXPECT_EQ(number(mob(2), S::guardType2), 1);
+    EXPECT_EQ(number(mob(2), S::shield), was(2, S::shield) + 2 * step(2, 0));
+    EXPECT_EQ(number(mob(2), S::guardType3), 1 * step(2, 2));
+    EXPECT_EQ(number(mob(2), S::guardType1), 1 * step(2, 2));
+    EXPECT_EQ(number(mob(2), S::guardType2), 1 * step(2, 3));
 }
 
 TEST_F(BaseDataMobTest, ActiveSkillListsFollowTrackOrder) {

@@ -21,6 +21,7 @@
 #include "platform/app/HeadlessHost.h"
 #include "platform/store/StoreRegistry.h"
 #include "screens/progress/MenuFlow.h"
+#include "support/RegistryRig.h"
 #include "support/TempFolder.h"
 
 namespace game::test {
@@ -88,7 +89,7 @@ protected:
 
     // A usable player data from the game's own tables, marked so it can be told
     // apart from a new game: story floor 3 won with two stars.
-    static core::Value markedPlayerData();
+    core::Value markedPlayerData() const;
 
     platform::HostSettings settings;
     TempFolder temp;
@@ -101,14 +102,10 @@ private:
 
 inline std::string BootFixture::errorLog() const { return readText(folder / "errors.log"); }
 
-inline core::Value BootFixture::markedPlayerData() {
-    Sysinfo sysinfo;
-    sysinfo.system = std::make_shared<SystemCore>();
-    sysinfo.codec = std::make_shared<BigInt>();
-    sysinfo.data = std::make_shared<DataManager>();
-    sysinfo.menuFlow = std::make_shared<MenuFlow>();
-    sysinfo.data->loadBaseData(sysinfo);
-    core::Value playdata = sysinfo.data->newPlayerData();
+inline core::Value BootFixture::markedPlayerData() const {
+    RegistryRig rig(folder / "tables");  // its store is never written
+    rig.sysinfo.data->loadBaseData(rig.sysinfo);
+    core::Value playdata = rig.sysinfo.data->newPlayerData();
     playdata[1].set(3, 2);
     return playdata;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RegistryRig.h"
+
 #include "support/ReadText.h"
 
 #include <filesystem>
@@ -87,10 +89,8 @@ TEST_F(ErrorReporterTest, AFullLogStartsAfreshBesideTheOlderOne) {
 }
 
 TEST_F(ErrorReporterTest, TheVersionIsTheSaveVersionOfTheNextStart) {
-    platform::StoreRegistry stores(folder.string(), [](const std::string&) {});
-    Sysinfo sysinfo;
-    sysinfo.system = std::make_shared<SystemCore>();
-    sysinfo.system->store = &stores.open("Umbrafoldsysinfo");
+    RegistryRig rig(folder);
+    Sysinfo& sysinfo = rig.sysinfo;
     reporter.initVersion(sysinfo, sysinfo.version);
     EXPECT_EQ(sysinfo.system->store->data().get("bigv"), core::Value("r115"));
 

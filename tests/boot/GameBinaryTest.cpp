@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,9 @@
 #include "boot/GameDocument.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
+#include "platform/app/KeyCodes.h"
 #include "platform/store/Store.h"
+#include "support/FirstStartDefaults.h"
 #include "support/TempFolder.h"
 
 namespace game::test {
@@ -69,15 +72,11 @@ TEST_F(GameBinaryTest, AFirstRunWritesTheDefaultsAndANewGameThatASecondRunKeeps)
         play("frames 120\nset Umbrafoldsysinfo soundoff true\nstore Umbrafoldsysinfo\n", "--lang zh-TW");
     ASSERT_EQ(first.exitCode, 0) << errors();
     const Value stored = core::ValueJson::read(first.out);
-    const std::pair<const char*, Value> expected[] = {
-        {"fwidth", 540},       {"fheight", 960},           {"t", 1.5},        {"rh", 0},
-        {"chn", "chn"},        {"othersoundoff", false},   {"actioneffectoff", false},
-        {"addr", false},       {"version", 0},             {"andoff", false}, {"versiontestnum", 5},
-        {"addnum", 0},         {"state", 0},               {"lose", false},   {"bgm", 0},
-        {"ready", 1},          {"loadgct", false},         {"battlestop", false},
-        {"complete", false},   {"bigv", "r115"},           {"soundoff", true},
-    };
+    // Chinese from the device language and the music switched off by the script; the
+    // save version written by the end of the boot.
+    const auto expected = FirstStartDefaults::with({{"chn", "chn"}, {"soundoff", true}});
     for (const auto& [name, value] : expected) EXPECT_EQ(stored.get(name), value) << name;
+    EXPECT_EQ(stored.get("bigv"), Value("r115"));
     for (const char* flag : GameDocument::kHintFlags) EXPECT_EQ(stored.get(flag), Value(true)) << flag;
     expectPlayerDataLayout(stored.get("playdata"));
 
@@ -183,6 +182,55 @@ TEST_F(GameBinaryTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstIsKilled)
     const fs::path shortScript = folder / "short.txt";
     std::ofstream(shortScript) << "frames 50\n";
     EXPECT_EQ(run("--headless --data-dir " + dataDir + " --script " + shortScript.string()), 0) << errors();
+}
+
+// The title-logo gift as a player finds it: five touches on the logo only click, the
+// sixth gives boss 1, owned at level 1 of its first skill.
+std::string logoGiftScript(const std::string& firstSkillLevel) {
+    return "watchdog 200\n"
+           "frames 120\n"
+           "expect view startstage visible 1\n"
+           "expect view logo visible 1\n"
+           "tap logo\ntap logo\ntap logo\ntap logo\ntap logo\n"
+           "store Umbrafoldsysinfo\n"
+           "tap logo\n"
+           "frames 30\n"
+           "expect store Umbrafoldsysinfo playdata.4.1.0 " +
+           firstSkillLevel + "\n";
+}
+
+TEST_F(GameBinaryTest, TheLogoGiftScenarioHoldsItsExpectationsWithinItsWatchdog) {
+    const std::string levelOne = core::ValueJson::write(BigInt().TakeButton(core::Value(1))).text;
+    const GameRun run = play(logoGiftScript(levelOne));
+    ASSERT_EQ(run.exitCode, 0) << errors();
+    EXPECT_EQ(errors(), "");
+    const Value beforeTheSixth = core::ValueJson::read(run.out);
+    EXPECT_FALSE(beforeTheSixth.get("playdata").get(4).get(1).isPresent()) << "five touches give nothing";
+}
+
+TEST_F(GameBinaryTest, AWrongExpectationFailsTheRunWithOneLine) {
+    const std::string levelTwo = core::ValueJson::write(BigInt().TakeButton(core::Value(2))).text;
+    const GameRun run = play(logoGiftScript(levelTwo));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string message = errors();
+    EXPECT_EQ(message.rfind("script line 13: expect store Umbrafoldsysinfo playdata.4.1.0: found [", 0), 0u) << message;
+    EXPECT_NE(message.find("], expected " + levelTwo + "\n"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
+    const GameRun run = play("watchdog 100\nframes 60\nframes 60\nstore Umbrafoldsysinfo\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(errors(), "script line 3: the watchdog set on line 1 ran out: more frames than it allows\n");
+    EXPECT_EQ(run.out, "") << "the run ends where the watchdog ran out";
+}
+
+TEST_F(GameBinaryTest, TheBackKeyClosesTheScreenOnTopOfTheTitle) {
+    const std::string back = "key " + std::to_string(platform::KeyCodes::Back) + "\n";
+    const GameRun run = play("watchdog 200\nframes 120\nshow floorstage\nexpect view floorstage visible 1\n" + back +
+                                 "expect view floorstage visible 0\nexpect view startstage visible 1\n",
+                             "--target 1");
+    EXPECT_EQ(run.exitCode, 0) << errors();
 }
 
 }  // namespace

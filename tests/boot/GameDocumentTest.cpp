@@ -6,6 +6,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "boot/BootFixture.h"
+#include "support/FirstStartDefaults.h"
 
 namespace game::test {
 namespace {
@@ -18,11 +19,11 @@ struct DiscardCase {
     bool discarded;
 };
 
-TEST(DiscardTest, ReadsTheStoredSaveVersionAsTheRulesSay) {
+TEST(DiscardTest, SavesOlderThanR29AndTheR100TestBuildAreDiscarded) {
     const DiscardCase cases[] = {
         {"absent", Value(), false},
         {"null", Value::null(), false},
-        {"r100, by the first test", "r100", true},
+        {"r100, the test build's saves", "r100", true},
         {"r28", "r28", true},
         {"r29", "r29", false},
         {"r115, the version of this game", "r115", false},
@@ -72,17 +73,8 @@ TEST_F(GameDocumentStart, NothingIsWrittenBeforeThe45thFrame) {
 TEST_F(GameDocumentStart, AFirstStartWritesEveryDefaultAndTheKeysOfEveryStart) {
     start();
     runToStart();
-    const std::pair<const char*, Value> expected[] = {
-        {"fwidth", 540},          {"fheight", 960},        {"t", 1.5},
-        {"rh", 0},                {"chn", "eng"},          {"soundoff", false},
-        {"othersoundoff", false}, {"actioneffectoff", false}, {"addr", false},
-        {"version", 0},           {"andoff", false},       {"versiontestnum", 5},
-        {"addnum", 0},            {"state", 0},            {"lose", false},
-        {"complete", false},      {"bgm", 0},              {"ready", 1},
-        {"loadgct", false},       {"battlestop", false},
-    };
-    for (const auto& [name, value] : expected) {
-        EXPECT_EQ(onDisk(kMain, name), value) << name;
+    for (const auto& [name, value] : FirstStartDefaults::entries()) {
+        EXPECT_EQ(onDisk(kMain, name.c_str()), value) << name;
     }
     for (const char* flag : GameDocument::kHintFlags) EXPECT_EQ(onDisk(kMain, flag), Value(true)) << flag;
     EXPECT_FALSE(key("rel").isDefined());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RandomGuard.h"
+
 using core::Random;
 
 TEST(Random, SameSeedSameDrawsAllInUnitInterval) {
@@ -21,9 +23,10 @@ TEST(Random, InstalledSourceServesTheGame) {
     struct Fixed : Random {
         double next() override { return 0.25; }
     } fixed;
-    Random::install(&fixed);
-    EXPECT_EQ(Random::shared().next(), 0.25);
-    Random::install(nullptr);
+    {
+        const game::test::RandomGuard guard(fixed);
+        EXPECT_EQ(Random::shared().next(), 0.25);
+    }
     Random::shared().reseed(7);
     double first = Random::shared().next();
     Random::shared().reseed(7);

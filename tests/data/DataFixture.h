@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tables/Sysinfo.h"
-#include "tables/SystemCore.h"
 #include "data/BigInt.h"
-#include "data/DataManager.h"
 #include "platform/store/StoreRegistry.h"
-#include "screens/progress/MenuFlow.h"
+#include "support/RegistryRig.h"
+#include "tables/Sysinfo.h"
 
 namespace game::test {
 
@@ -22,27 +20,10 @@ namespace game::test {
 // the codec, the data manager, the menu flow with its relic screen and the main store.
 class DataFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        stores = openStores();
-        sysinfo.system = std::make_shared<SystemCore>();
-        sysinfo.system->store = &stores->open(kMainStore);
-        sysinfo.codec = std::make_shared<BigInt>();
-        sysinfo.data = std::make_shared<DataManager>();
-        sysinfo.menuFlow = std::make_shared<MenuFlow>();
-    }
-
-    std::unique_ptr<platform::StoreRegistry> openStores() {
-        return std::make_unique<platform::StoreRegistry>(
-            folder.string(), [this](const std::string& message) { reports.push_back(message); });
-    }
+    std::unique_ptr<platform::StoreRegistry> openStores() { return rig.openStores(); }
 
     // What the root does at start-up: tables, a new game when none is saved, the working copy.
-    void startGame() {
-        if (!tablesLoaded) sysinfo.data->loadBaseData(sysinfo);
-        tablesLoaded = true;
-        if (!saved().isPresent()) store().data()["playdata"] = sysinfo.data->newPlayerData();
-        sysinfo.playerData = sysinfo.data->deepCopy(saved());
-    }
+    void startGame() { rig.startGame(); }
 
     platform::Store& store() { return *sysinfo.system->store; }
     core::Value saved() { return store().data().get("playdata"); }
@@ -54,14 +35,14 @@ protected:
     double decode(const core::Value& v) const { return codec.ButtontoUse(v); }
     core::Value encode(double n) const { return codec.TakeButton(n); }
 
-    static constexpr const char* kMainStore = "Umbrafoldsysinfo";
+    static constexpr const char* kMainStore = RegistryRig::kMainStore;
     const BigInt codec{};
     TempFolder temp;
     std::filesystem::path folder = temp.path();
     std::vector<std::string> reports;
-    std::unique_ptr<platform::StoreRegistry> stores;
-    Sysinfo sysinfo;
-    bool tablesLoaded = false;
+    RegistryRig rig{folder, [this](const std::string& message) { reports.push_back(message); }};
+    Sysinfo& sysinfo = rig.sysinfo;
+    std::unique_ptr<platform::StoreRegistry> stores;  // a test's own fresh stores, from openStores
 };
 
 }  // namespace game::test

@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
+#include "support/RandomGuard.h"
 
 using core::Value;
 using game::DataManager;
@@ -124,10 +125,11 @@ private:
 TEST_F(DataManagerTest, GroundVariantsComeOutWithTheirShares) {
     constexpr int draws = 36 * 100;
     EvenSteps even(draws);
-    core::Random::install(&even);
     std::map<int, int> counts;
-    for (int i = 0; i < draws; ++i) ++counts[sysinfo.data->drawGroundVariant()];
-    core::Random::install(nullptr);
+    {
+        const game::test::RandomGuard guard(even);
+        for (int i = 0; i < draws; ++i) ++counts[sysinfo.data->drawGroundVariant()];
+    }
     // 1/4, 1/9, 1/12, 5/18 and 5/18 of the draws.
     EXPECT_EQ(counts, (std::map<int, int>{{0, 900}, {1, 400}, {2, 300}, {3, 1000}, {4, 1000}}));
 }

@@ -104,5 +104,15 @@ TEST_F(ScreenStackTest, TheBackKeyGoesToTheTopScreenOrIsHeld) {
     EXPECT_FALSE(stack_.back(spArr_));  // no action for the floor screen: nobody took the key
 }
 
+TEST_F(ScreenStackTest, TheLayerOfMessagesAboveEveryScreenCoversOnlyWithTheLoadingScreen) {
+    add("bgstage", "stage");  // last, above every screen, as the root makes it
+    add("loadingstage", "bgstage", false);
+    EXPECT_EQ(stack_.top(spArr_), "startstage");
+    EXPECT_TRUE(stack_.isOnTop(spArr_, "startstage"));
+    stack_.show(spArr_, "loadingstage");
+    EXPECT_EQ(stack_.top(spArr_), "loadingstage");
+    EXPECT_FALSE(stack_.isOnTop(spArr_, "startstage"));
+}
+
 }  // namespace
 }  // namespace game

@@ -78,6 +78,26 @@ TEST_F(SystemCoreTest, AMessageShowsAtOnceOverItsLayerAndGoesByItself) {
     EXPECT_EQ(sparr.at("stage").numChildren(), before);
 }
 
+// The numbers are written out here so that a change of the constants shows as a change
+// of what the player sees.
+TEST_F(SystemCoreTest, AMessageStaysFiftyFramesThenFadesOverTwentyFive) {
+    system.showMessage(sparr, sysinfo, img, "info215", "stage");
+    const std::shared_ptr<platform::DisplayObject> message = sparr.at("stage").childAt(0);
+    const double full = message->alpha();
+    ASSERT_GT(full, 0);
+    for (int frame = 1; frame <= 50; ++frame) {
+        host->frames(1);
+        ASSERT_EQ(message->alpha(), full) << "frame " << frame;
+    }
+    for (int frame = 51; frame < 75; ++frame) {
+        host->frames(1);
+        ASSERT_DOUBLE_EQ(message->alpha(), full * (75 - frame) / 25) << "frame " << frame;
+        ASSERT_TRUE(message->parent()) << "frame " << frame;
+    }
+    host->frames(1);
+    EXPECT_FALSE(message->parent()) << "gone on frame 75";
+}
+
 TEST_F(SystemCoreTest, AMessageWithoutALayerShowsOverEveryScreen) {
     system.showMessage(sparr, sysinfo, img, "info214");
     EXPECT_EQ(sparr.at("bgstage").numChildren(), 1);

@@ -12,6 +12,8 @@
 #include "core/Random.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/display/Image.h"
+#include "support/ErrorReporterGuard.h"
+#include "support/RandomGuard.h"
 #include "ui/UiFixture.h"
 
 namespace game::test {
@@ -34,13 +36,9 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         screen(360, 640);
-        core::Random::install(&random);
-        platform::ErrorReporter::install([this](const std::string& message) { errors.push_back(message); });
-    }
-    void TearDown() override {
-        platform::ErrorReporter::install({});
-        core::Random::install(nullptr);
-        UiFixture::TearDown();
+        randomGuard = std::make_unique<RandomGuard>(random);
+        reportGuard = std::make_unique<ErrorReporterGuard>(
+            [this](const std::string& message) { errors.push_back(message); });
     }
 
     void screen(int width, int height) {
@@ -56,6 +54,8 @@ protected:
     ScriptedRandom random;
     EffectSpawner spawner;
     std::vector<std::string> errors;
+    std::unique_ptr<RandomGuard> randomGuard;
+    std::unique_ptr<ErrorReporterGuard> reportGuard;
 };
 
 TEST_F(EffectSpawnerTest, AtMost300ParticlesLiveAcrossBursts) {

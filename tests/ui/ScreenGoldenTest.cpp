@@ -36,6 +36,7 @@
 #include "platform/store/StoreRegistry.h"
 #include "platform/texture/PixelPainter.h"
 #include "platform/texture/TextureSource.h"
+#include "support/FirstStartDefaults.h"
 #include "support/TempFolder.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
@@ -80,7 +81,7 @@ public:
     }) {
         constexpr int kWidth = 540, kHeight = 960;
         platform::Store& store = stores_.open("Umbrafoldsysinfo");
-        for (const char* flag : {"soundoff", "othersoundoff", "actioneffectoff"}) store.data().set(flag, false);
+        game::test::FirstStartDefaults::seed(store);
 
         sysinfo.scale = kWidth / 360.0;
         sysinfo.screenWidth = kWidth;

@@ -10,11 +10,25 @@ std::string number(double d) { return core::Value::numberToText(d); }
 std::string orDash(std::string text) { return text.empty() ? "-" : text; }
 }  // namespace
 
+core::Value DisplayDump::field(const DisplayObject& object, std::string_view field) {
+    using core::Value;
+    if (field == "x") return Value::number(object.x());
+    if (field == "y") return Value::number(object.y());
+    if (field == "w") return Value::number(object.bounds(object.parent()).width);
+    if (field == "h") return Value::number(object.bounds(object.parent()).height);
+    if (field == "visible") return Value(object.visible() ? 1 : 0);
+    if (field == "alpha") return Value::number(object.alpha());
+    if (field == "tex") return Value(orDash(object.textureName()));
+    return Value();
+}
+
 std::string DisplayDump::line(const DisplayObject& object, const std::string& name) {
-    Rect box = object.bounds(object.parent());
-    return orDash(name) + " " + object.kindName() + " tex=" + orDash(object.textureName()) + " x=" +
-           number(object.x()) + " y=" + number(object.y()) + " w=" + number(box.width) + " h=" +
-           number(box.height) + " visible=" + (object.visible() ? "1" : "0") + " alpha=" + number(object.alpha());
+    std::string text = orDash(name) + " " + object.kindName();
+    for (const char* key : {"tex", "x", "y", "w", "h", "visible", "alpha"}) {
+        const core::Value value = field(object, key);
+        text += std::string(" ") + key + "=" + (value.isText() ? value.asText() : number(value.asReal()));
+    }
+    return text;
 }
 
 void DisplayDump::write(std::ostream& out, const DisplayObject& root, const Namer& nameOf) {

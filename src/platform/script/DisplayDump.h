@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/Value.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
@@ -18,6 +19,11 @@ public:
 
     static void write(std::ostream& out, const DisplayObject& root, const Namer& nameOf);
     static std::string line(const DisplayObject& object, const std::string& name);
+    // One field of an object's line (x, y, w, h, visible, alpha or tex) as a value:
+    // numbers as numbers, visible as 0 or 1, tex as its name or "-". Undefined for
+    // a field the dump does not write.
+    static core::Value field(const DisplayObject& object, std::string_view field);
+    static constexpr const char* kFields = "x, y, w, h, visible, alpha, tex";
 
 private:
     static void writeLevel(std::ostream& out, const DisplayObject& object, const Namer& nameOf, int depth);

@@ -1,5 +1,6 @@
 #include "platform/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +19,17 @@ namespace platform {
 namespace {
 
 using core::GameError;
+
+// Numbers compare by value, so that 2 in a script matches a stored 2.0.
+bool sameValue(const core::Value& found, const core::Value& expected) {
+    if (found.isNumber() && expected.isNumber()) return found.asReal() == expected.asReal();
+    return found == expected;
+}
+
+std::string shown(const core::Value& value) {
+    if (value.isUndefined()) return "nothing";
+    return core::ValueJson::write(value).text;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -86,16 +98,17 @@ int ScriptRunner::runFile(const std::string& path) {
 }
 
 int ScriptRunner::run(std::istream& script) {
-    int number = 0;
+    line_ = 0;
+    watchdog_.reset();
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        ++line_;
         try {
             execute(line);
         } catch (const std::exception& e) {
-            err_ << "script line " << number << ": " << e.what() << '\n';
+            err_ << "script line " << line_ << ": " << e.what() << '\n';
             return 1;
         } catch (...) {
-            err_ << "script line " << number << ": failed\n";
+            err_ << "script line " << line_ << ": failed\n";
             return 1;
         }
     }
@@ -120,6 +133,8 @@ void ScriptRunner::execute(const std::string& line) {
     else if (command == "show") setShown(w, true);
     else if (command == "hide") setShown(w, false);
     else if (command == "seed") seed(w);
+    else if (command == "expect") expect(w, line);
+    else if (command == "watchdog") watchdog(w);
     else throw GameError("unknown command \"" + command + "\"");
 }
 
@@ -138,7 +153,13 @@ void ScriptRunner::frames(const Words& w) {
     expectArgs(w, 1, "frames N");
     auto count = parseWhole<unsigned long>(w[1], "the frame count");
     if (!host_.frame) throw GameError("this host runs no frames");
-    for (unsigned long i = 0; i < count; ++i) host_.frame();
+    for (unsigned long i = 0; i < count; ++i) {
+        if (watchdog_ && watchdog_->frames-- == 0) {
+            throw GameError("the watchdog set on line " + std::to_string(watchdog_->line) +
+                            " ran out: more frames than it allows");
+        }
+        host_.frame();
+    }
 }
 
 void ScriptRunner::tap(const Words& w) {
@@ -217,6 +238,42 @@ void ScriptRunner::setShown(const Words& w, bool shown) {
 void ScriptRunner::seed(const Words& w) {
     expectArgs(w, 1, "seed N");
     host_.reseed(parseWhole<std::uint64_t>(w[1], "the seed"));
+}
+
+void ScriptRunner::expect(const Words& w, const std::string& line) {
+    const char* usage = "usage: expect store NAME KEY[.INDEX...] JSON | expect view NAME FIELD JSON";
+    if (w.size() < 5 || (w[1] != "store" && w[1] != "view")) throw GameError(usage);
+    const core::Value expected = core::ValueJson::read(restAfterWords(line, 4));
+    const core::Value found = w[1] == "store" ? storeValue(w[2], w[3]) : viewValue(w[2], w[3]);
+    if (!sameValue(found, expected)) {
+        throw GameError("expect " + w[1] + " " + w[2] + " " + w[3] + ": found " + shown(found) + ", expected " +
+                        shown(expected));
+    }
+}
+
+core::Value ScriptRunner::storeValue(const std::string& store, const std::string& path) const {
+    if (!host_.stores) throw GameError("this host has no stores");
+    core::Value value = host_.stores->open(store).data();
+    for (std::size_t begin = 0; begin <= path.size();) {
+        std::size_t end = std::min(path.find('.', begin), path.size());
+        if (!value.isArray() && !value.isObject()) return core::Value();
+        value = value.get(std::string_view(path).substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return value;
+}
+
+core::Value ScriptRunner::viewValue(const std::string& name, const std::string& field) const {
+    core::Value value = DisplayDump::field(resolve(name), field);
+    if (value.isUndefined()) {
+        throw GameError("a view has no field \"" + field + "\" (it has " + DisplayDump::kFields + ")");
+    }
+    return value;
+}
+
+void ScriptRunner::watchdog(const Words& w) {
+    expectArgs(w, 1, "watchdog FRAMES");
+    watchdog_ = Watchdog{parseWhole<unsigned long>(w[1], "the frame limit"), line_};
 }
 
 }  // namespace platform

@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Value.h"
 #include "platform/script/ScriptHost.h"
 
 namespace platform {
@@ -24,9 +26,16 @@ namespace platform {
 //   screenshot FILE          writes the present frame as a PNG
 //   show LAYER | hide LAYER  sets the object's own visible flag
 //   seed N                   reseeds the random source
+//   expect PATH JSON         fails unless the value at PATH equals JSON, where PATH is
+//                              store NAME KEY[.INDEX...]   a key of a store's data
+//                              view NAME FIELD             x, y, w, h, visible, alpha or tex
+//                            (numbers compare by value: 2 equals 2.0)
+//   watchdog FRAMES          fails once more than FRAMES frames have run since it;
+//                            a later watchdog replaces it
 //
-// Blank lines and lines starting with # are skipped. The first error prints one
-// line, "script line N: ...", to the error stream and ends the run.
+// Blank lines and lines starting with # are skipped. The first error or failed
+// expectation prints one line, "script line N: ...", to the error stream and ends
+// the run.
 class ScriptRunner {
 public:
     explicit ScriptRunner(ScriptHost host, std::ostream& out = std::cout, std::ostream& err = std::cerr);
@@ -50,6 +59,11 @@ private:
     void screenshot(const Words& w);
     void setShown(const Words& w, bool shown);
     void seed(const Words& w);
+    void expect(const Words& w, const std::string& line);
+    void watchdog(const Words& w);
+
+    core::Value storeValue(const std::string& store, const std::string& path) const;
+    core::Value viewValue(const std::string& name, const std::string& field) const;
 
     DisplayObject& resolve(const std::string& name) const;
     void touchAt(TouchPhase phase, double x, double y) const;
@@ -57,6 +71,12 @@ private:
     ScriptHost host_;
     std::ostream& out_;
     std::ostream& err_;
+    int line_ = 0;
+    struct Watchdog {
+        unsigned long frames;
+        int line;
+    };
+    std::optional<Watchdog> watchdog_;
 };
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #include "screens/progress/MenuFlow.h"
 
-#include <algorithm>
-
 #include "basedata/BaseDataBoss.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
+#include "tables/ScreenStack.h"
 #include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "data/DataManager.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/campaign/DifficultyInfoPanel.h"
@@ -19,31 +19,16 @@ namespace game {
 
 namespace {
 
-bool isLayer(const SpArr& spArr, const platform::DisplayObject* object) {
-    const auto& layers = spArr.entries();
-    return std::any_of(layers.begin(), layers.end(),
-                       [object](const auto& entry) { return entry.second.get() == object; });
-}
+// The screens the title opens that have no behaviour of their own yet. Until each gets
+// its own close, the back key closes it as its close button will: the screen hides
+// and the title shows again. The settings panel gives the key a close of its own.
+constexpr const char* kClosedByBack[] = {"floorstage", "floor2stage", "rankstage", "getappstage"};
 
-// The title screen is what the player sees: it shows, no battle runs, and no screen
-// or panel (a layer of SpArr) that is drawn above it is visible. The logo keeps its
-// own flag set under a battle or a panel, so the gift must not rely on it alone.
-bool titleOnTop(const SpArr& spArr) {
-    const auto stage = spArr.get("stage");
-    const auto title = spArr.get("startstage");
-    if (!stage || !title || !title->isShowing()) return false;
+// The title screen is what the player sees: it is on top and no battle runs. The logo
+// keeps its own flag set under a battle or a panel, so the gift must not rely on it.
+bool titleOnTop(const Sysinfo& sysinfo, const SpArr& spArr) {
     if (const auto battle = spArr.get("totgamestage"); battle && battle->isShowing()) return false;
-    for (const platform::DisplayObject* layer = title.get(); layer != stage.get(); layer = layer->parent()) {
-        const platform::Container* parent = layer->parent();
-        if (!parent) return false;  // the title is not under "stage"
-        const auto& siblings = parent->children();
-        auto above =
-            std::find_if(siblings.begin(), siblings.end(), [layer](const auto& c) { return c.get() == layer; });
-        for (++above; above != siblings.end(); ++above) {
-            if ((*above)->visible() && isLayer(spArr, above->get())) return false;
-        }
-    }
-    return true;
+    return sysinfo.system->screens().isOnTop(spArr, "startstage");
 }
 
 }  // namespace
@@ -59,7 +44,12 @@ MenuFlow::~MenuFlow() {
     if (auto renew = renewButton_.lock()) renew->removeEventListener(renewListener_);
 }
 
-void MenuFlow::afterBuild(Img&, Sysinfo&, SpArr&) {}
+void MenuFlow::afterBuild(Img&, Sysinfo& sysinfo, SpArr& spArr) {
+    ScreenStack& screens = sysinfo.system->screens();
+    for (const char* layer : kClosedByBack) {
+        screens.onBack(layer, [&screens, &spArr, layer] { screens.hide(spArr, layer); });
+    }
+}
 
 void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     platform::Container* layer = &spArr.at("stage");
@@ -67,7 +57,7 @@ void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const auto routeTouch = [layer, &img, &sysinfo, &spArr](platform::Event& e) {
         const auto* touches = e.as<platform::TouchEvent>();
         const platform::Touch* touch = touches ? touches->getTouch(*layer, platform::TouchPhase::Ended) : nullptr;
-        if (!touch || !titleOnTop(spArr)) return;
+        if (!touch || !titleOnTop(sysinfo, spArr)) return;
         sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
     };
     touchListener_ = layer->addEventListener(platform::event::Touch, routeTouch);
@@ -82,7 +72,7 @@ void MenuFlow::hookRenew(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     SavedBattle(sysinfo).refreshRenewButton(img);
     renewButton_ = renew;
     renewListener_ = renew->addEventListener(platform::event::Triggered, [&img, &sysinfo, &spArr](platform::Event&) {
-        if (titleOnTop(spArr)) sysinfo.images->resumeBattle(spArr, img, sysinfo);
+        if (titleOnTop(sysinfo, spArr)) sysinfo.images->resumeBattle(spArr, img, sysinfo);
     });
 }
 

@@ -19,7 +19,7 @@ class SkillUpgradePanel;
 class UnitListScreen;
 class DifficultyInfoPanel;
 
-// The menu flow (Sysinfo slot 7): holds the progression screens, which exist from the
+// The menu flow (Sysinfo::menuFlow): holds the progression screens, which exist from the
 // creation of the registry on, since every derivation of the run-time tables ends with
 // the relic screen's bonuses, and routes the touches of the title screen.
 class MenuFlow {
@@ -34,7 +34,8 @@ public:
     std::shared_ptr<UnitListScreen> unitListScreen;
     std::shared_ptr<DifficultyInfoPanel> difficultyInfoPanel;  // the difficulty screens' boss card
 
-    // Once the scene is built, before the loading ends.
+    // Once the scene is built, before the loading ends: gives the back key to the screens
+    // the title opens that have no close of their own yet.
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     // Once the game is ready: from now on the end of every touch on "stage" goes to the
     // title-logo gift while the title screen is what the player sees.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "support/ErrorReporterGuard.h"
 #include "support/TempFolder.h"
 
 #include "platform/display/Container.h"
@@ -75,11 +77,12 @@ TEST_F(HeadlessHostTest, TheDocumentLivesOnTheNativeStageAndGetsExactFrames) {
 
 TEST_F(HeadlessHostTest, AFailingDocumentIsReportedAndTheHostGoesOn) {
     std::vector<std::string> reports;
-    platform::ErrorReporter::install([&](const std::string& m) { reports.push_back(m); });
+    std::optional<game::test::ErrorReporterGuard> guard(std::in_place,
+                                                        [&](const std::string& m) { reports.push_back(m); });
     HeadlessHost host(settings);
     host.app().hostDocument([](AppHost&) -> std::shared_ptr<DisplayObject> { throw std::runtime_error("no store"); });
     host.frames(1);
-    platform::ErrorReporter::install(nullptr);
+    guard.reset();
     EXPECT_FALSE(host.app().document());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("no store"), std::string::npos);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ErrorReporterGuard.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +23,10 @@ inline std::shared_ptr<const Texture> texture(const std::string& name, int width
 // Collects what the platform reports while it lives, then puts the default back.
 class CapturedReports {
 public:
-    CapturedReports() {
-        ErrorReporter::install([this](const std::string& message) { messages.push_back(message); });
-    }
-    ~CapturedReports() { ErrorReporter::install(nullptr); }
-    CapturedReports(const CapturedReports&) = delete;
-    CapturedReports& operator=(const CapturedReports&) = delete;
-
     std::vector<std::string> messages;
+
+private:
+    game::test::ErrorReporterGuard guard_{[this](const std::string& message) { messages.push_back(message); }};
 };
 
 }  // namespace platform::testing

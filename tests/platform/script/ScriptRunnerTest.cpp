@@ -195,4 +195,65 @@ TEST_F(ScriptRunnerTest, ScreenshotAndTheDefaultReseedGoThroughTheHost) {
     EXPECT_EQ(core::Random::shared().next(), a);
 }
 
+TEST_F(ScriptRunnerTest, ExpectHoldsQuietlyAndAMismatchEndsTheRunWithOneLine) {
+    ASSERT_EQ(run("set Umbrafoldsysinfo playdata [[0, -1], {\"gold\": 2.0}]\n"), 0) << err.str();
+    table["ok"]->setAlpha(0.5);
+    const char* holding[] = {
+        "expect store Umbrafoldsysinfo playdata [[0, -1], {\"gold\": 2.0}]",
+        "expect store Umbrafoldsysinfo playdata.0.1 -1",
+        "expect store Umbrafoldsysinfo playdata.1.gold 2",
+        "expect view ok x 100",
+        "expect view ok w 40",
+        "expect view ok alpha 0.5",
+        "expect view ok visible 1",
+        "expect view ok tex \"button019\"",
+        "expect view menustage tex \"-\"",
+    };
+    for (const char* line : holding) EXPECT_EQ(run(std::string(line) + "\n"), 0) << line << ": " << err.str();
+
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case failing[] = {
+        {"expect store Umbrafoldsysinfo playdata.0.0 1",
+         "script line 2: expect store Umbrafoldsysinfo playdata.0.0: found 0, expected 1\n"},
+        {"expect store Umbrafoldsysinfo playdata.0.0.7 0",
+         "script line 2: expect store Umbrafoldsysinfo playdata.0.0.7: found nothing, expected 0\n"},
+        {"expect store Umbrafoldsysinfo nokey false",
+         "script line 2: expect store Umbrafoldsysinfo nokey: found nothing, expected false\n"},
+        {"expect view ok visible 0", "script line 2: expect view ok visible: found 1, expected 0\n"},
+        {"expect view ok tex \"button102\"",
+         "script line 2: expect view ok tex: found \"button019\", expected \"button102\"\n"},
+        {"expect view ok colour 1",
+         "script line 2: a view has no field \"colour\" (it has x, y, w, h, visible, alpha, tex)\n"},
+        {"expect view nothing x 0", "script line 2: no object named \"nothing\"\n"},
+        {"expect view ok x", "script line 2: usage: expect store NAME KEY[.INDEX...] JSON | expect view NAME FIELD JSON\n"},
+        {"expect screen ok x 0",
+         "script line 2: usage: expect store NAME KEY[.INDEX...] JSON | expect view NAME FIELD JSON\n"},
+    };
+    for (const Case& c : failing) {
+        framesRun = 0;
+        EXPECT_EQ(run(std::string("frames 1\n") + c.line + "\nframes 5\n"), 1) << c.line;
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_EQ(framesRun, 1) << "nothing runs after a failed expectation";
+    }
+}
+
+TEST_F(ScriptRunnerTest, AWatchdogStopsTheRunAtTheFirstFrameOverItsLimit) {
+    EXPECT_EQ(run("frames 2\nwatchdog 5\nframes 3\nframes 2\n"), 0) << err.str();
+    EXPECT_EQ(framesRun, 7) << "frames before the watchdog do not count";
+
+    framesRun = 0;
+    EXPECT_EQ(run("watchdog 5\nframes 3\nframes 3\nframes 100\n"), 1);
+    EXPECT_EQ(framesRun, 5);
+    EXPECT_EQ(err.str(), "script line 3: the watchdog set on line 1 ran out: more frames than it allows\n");
+
+    framesRun = 0;
+    EXPECT_EQ(run("watchdog 1\nframes 1\nwatchdog 4\nframes 4\n"), 0) << "a later watchdog replaces the earlier";
+    EXPECT_EQ(run("watchdog 1\n"), 0);
+    EXPECT_EQ(run("frames 9\n"), 0) << "a watchdog ends with its run";
+    EXPECT_EQ(run("watchdog -3\n"), 1);
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "support/ErrorReporterGuard.h"
 #include "support/TempFolder.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/Container.h"
@@ -59,7 +61,8 @@ SDL_Event keyDown(SDL_Keycode key) {
 // would cause are queued by hand while the loop runs.
 TEST(SdlWindowAppTest, TheLoopTurnsMouseWindowAndKeyEventsIntoTheGamesEvents) {
     std::vector<std::string> reports;
-    platform::ErrorReporter::install([&](const std::string& m) { reports.push_back(m); });
+    std::optional<game::test::ErrorReporterGuard> guard(std::in_place,
+                                                        [&](const std::string& m) { reports.push_back(m); });
     HostSettings settings;
     settings.mute = true;
     const TempFolder data;
@@ -103,7 +106,7 @@ TEST(SdlWindowAppTest, TheLoopTurnsMouseWindowAndKeyEventsIntoTheGamesEvents) {
         });
         window.run();
     }
-    platform::ErrorReporter::install(nullptr);
+    guard.reset();
     EXPECT_EQ(frames, 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"hover 5", "began 10", "moved 20", "ended 30", "deactivate", "activate",
                                                "back"}));

@@ -48,6 +48,14 @@ public:
         step("folder sync");
         PosixFileSystem::syncDirectory(path);
     }
+    void createDirectories(const std::string& path) override {
+        step("folder creation");
+        PosixFileSystem::createDirectories(path);
+    }
+    void remove(const std::string& path) override {
+        step("remove");
+        PosixFileSystem::remove(path);
+    }
 
 private:
     bool due() { return ++steps == failAt; }
@@ -68,31 +76,56 @@ Value bigPlaydata(int marker) {
 
 }  // namespace
 
+// A store whose file and backup hold the old data, its memory the new data, ready to
+// flush on the given file system.
+struct PendingFlush {
+    PendingFlush(const fs::path& folder, std::shared_ptr<FailingFileSystem> files, const Value& oldData,
+                 const Value& newData, std::vector<std::string>& reports)
+        : stores(folder.string(), [&reports](const std::string& m) { reports.push_back(m); }, std::move(files)),
+          store(stores.open("Umbrafoldsysinfo")) {
+        store.data()["playdata"] = oldData.deepCopy();
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());  // a backup exists too
+        store.data()["playdata"] = newData.deepCopy();
+    }
+    StoreRegistry stores;
+    platform::Store& store;
+};
+
 TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
     TempFolder temp;
     const fs::path& folder = temp.path();
     const Value oldData = bigPlaydata(1);
     const Value newData = bigPlaydata(2);
-    for (int failAt = 1; failAt <= 7; ++failAt) {
-        SCOPED_TRACE("failing step " + std::to_string(failAt));
+    std::vector<std::string> reports;
+
+    // The steps a flush makes, counted on a flush that succeeds.
+    auto counter = std::make_shared<FailingFileSystem>();
+    int flushSteps = 0;
+    {
+        PendingFlush pending(folder, counter, oldData, newData, reports);
+        counter->steps = 0;
+        ASSERT_TRUE(pending.store.flush());
+        flushSteps = counter->steps;
+    }
+    ASSERT_GE(flushSteps, 6) << "open, write, sync, close, two renames and the folder sync at least";
+
+    for (int failAt = 1; failAt <= flushSteps + 1; ++failAt) {
+        SCOPED_TRACE("failing step " + std::to_string(failAt) + " of " + std::to_string(flushSteps));
         fs::remove_all(folder);
-        std::vector<std::string> reports;
-        auto sink = [&](const std::string& m) { reports.push_back(m); };
+        reports.clear();
         auto files = std::make_shared<FailingFileSystem>();
         {
-            StoreRegistry stores(folder.string(), sink, files);
-            auto& store = stores.open("Umbrafoldsysinfo");
-            store.data()["playdata"] = oldData.deepCopy();
-            ASSERT_TRUE(store.flush());
-            ASSERT_TRUE(store.flush());  // a backup exists too
-            store.data()["playdata"] = newData.deepCopy();
+            PendingFlush pending(folder, files, oldData, newData, reports);
             files->steps = 0;
             files->failAt = failAt;
-            EXPECT_FALSE(store.flush());
-            EXPECT_EQ(reports.size(), 1u);
-            EXPECT_EQ(store.data()["playdata"], newData);  // kept in memory
+            const bool lastStepPassed = failAt > flushSteps;
+            EXPECT_EQ(pending.store.flush(), lastStepPassed) << "a fault past the last step is no fault";
+            EXPECT_EQ(reports.size(), lastStepPassed ? 0u : 1u);
+            EXPECT_EQ(pending.store.data()["playdata"], newData);  // kept in memory
             EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
         }
+        auto sink = [&](const std::string& m) { reports.push_back(m); };
         {
             StoreRegistry stores(folder.string(), sink);
             Value seen = stores.open("Umbrafoldsysinfo").data()["playdata"];

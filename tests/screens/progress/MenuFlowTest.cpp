@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "basedata/BaseDataBoss.h"
+#include "boot/BootFixture.h"
+#include "platform/app/KeyCodes.h"
+#include "tables/ScreenStack.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/app/HeadlessHost.h"
 #include "screens/progress/MenuFlow.h"
+#include "services/SettingsScreen.h"
 #include "turns/BattleFlow.h"
 #include "ui/BuildContext.h"
 #include "ui/ImageFactory.h"
@@ -195,6 +199,96 @@ TEST_F(LogoGiftTest, ANewSceneStartsTheCountAgain) {
     tapLogo();
     EXPECT_FALSE(giftGiven());
     EXPECT_EQ(count(), 1);
+}
+
+// The booted game on its title screen, on a build target of the test's choice: the
+// screens the title opens and the back key as the device delivers it. The settings
+// panel opens and closes itself, with its slide; the screens that have no behaviour
+// of their own yet are shown through the stack and closed by the menu flow.
+class TitleScreensTest : public game::test::BootFixture {
+protected:
+    void boot(int target) {
+        stop();
+        start(target);
+        runToReady();
+    }
+    game::ScreenStack& screens() { return root()->sysinfo.system->screens(); }
+    game::SpArr& spArr() { return root()->sparr; }
+    std::string top() { return screens().top(spArr()); }
+    bool pressBack() {
+        const bool taken = host().app().key(platform::KeyCodes::Back);
+        frames(kSlideFrames);
+        return taken;
+    }
+    void open(const std::string& screen) {
+        if (screen == "settingstage") {
+            root()->sysinfo.settings->openSettings(spArr(), root()->sysinfo, root()->img);
+        } else {
+            screens().show(spArr(), screen);
+        }
+        frames(kSlideFrames);
+    }
+
+    static constexpr int kSlideFrames = 40;  // a slide in or out takes half a second
+    static constexpr const char* kFromTitle[] = {"floorstage", "floor2stage", "rankstage", "settingstage",
+                                                 "getappstage"};
+};
+
+TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
+    for (int target : {0, 1, 2}) {
+        boot(target);
+        ASSERT_EQ(top(), "startstage") << target;
+        for (const char* screen : kFromTitle) {
+            SCOPED_TRACE(std::string(screen) + " on target " + std::to_string(target));
+            open(screen);
+            EXPECT_EQ(top(), screen);
+            EXPECT_FALSE(screens().isOnTop(spArr(), "startstage"));
+            EXPECT_TRUE(pressBack()) << "the screen took the key";
+            EXPECT_FALSE(spArr().at(screen).visible());
+            EXPECT_EQ(top(), "startstage");
+        }
+        EXPECT_EQ(pressBack(), target == 0) << "on the title the key keeps its default, but on the first phone";
+        EXPECT_EQ(top(), "startstage");
+    }
+}
+
+TEST_F(TitleScreensTest, ThePanelOnTopClosesFirstThenTheScreenUnderIt) {
+    boot(1);
+    for (const char* screen : {"floorstage", "floor2stage", "rankstage"}) {
+        SCOPED_TRACE(screen);
+        open(screen);
+        open("settingstage");
+        EXPECT_EQ(top(), "settingstage");
+        EXPECT_FALSE(screens().isOnTop(spArr(), screen));
+        EXPECT_TRUE(screens().isOnTop(spArr(), "showsettingstage")) << "the panel's own layer is part of it";
+
+        EXPECT_TRUE(pressBack());
+        EXPECT_FALSE(spArr().at("settingstage").visible());
+        EXPECT_TRUE(spArr().at(screen).visible());
+        EXPECT_EQ(top(), screen);
+
+        EXPECT_TRUE(pressBack());
+        EXPECT_EQ(top(), "startstage");
+    }
+}
+
+TEST_F(TitleScreensTest, TheLogoGiftCountsOnlyWhileTheTitleIsOnTop) {
+    boot(0);
+    auto& count = root()->sysinfo.data->basedataboss->count;
+    const platform::DisplayObject& logo = root()->img.at("logo");
+    const auto tapLogo = [&] {
+        const double x = logo.x() + logo.width() / 2, y = logo.y() + logo.height() / 2;
+        host().app().touch(platform::TouchPhase::Began, x, y);
+        host().app().touch(platform::TouchPhase::Ended, x, y);
+    };
+    for (const char* screen : kFromTitle) {
+        open(screen);
+        tapLogo();
+        EXPECT_EQ(count, 0) << screen;
+        pressBack();
+    }
+    tapLogo();
+    EXPECT_EQ(count, 1);
 }
 
 }  // namespace
