@@ -41,7 +41,7 @@ protected:
         sysinfo.scale = 1.5;
         sysinfo.screenWidth = 540;
         sysinfo.screenHeight = 960;
-        sysinfo.textures = host->app().makeTextureSource("eng");
+        sysinfo.textures = host->app().textureSource("eng");
         sysinfo.images = std::make_shared<game::ImageFactory>();
         sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
         sysinfo.data->deriveAll(sysinfo);
