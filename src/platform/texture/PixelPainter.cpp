@@ -68,17 +68,21 @@ std::optional<PixelPainter::Extent> PixelPainter::inkExtent(const Pixels& pixels
 std::optional<PixelPainter::Extent> PixelPainter::inkExtent(const Pixels& pixels, const Extent& window) {
     const int left = std::max(window.left, 0), top = std::max(window.top, 0);
     const int right = std::min(window.right, pixels.width - 1), bottom = std::min(window.bottom, pixels.height - 1);
+    const auto inked = [&pixels](int col, int row) { return pixels.rgba[offset(pixels, col, row) + 3] != 0; };
     std::optional<Extent> extent;
     for (int row = top; row <= bottom; ++row) {
-        for (int col = left; col <= right; ++col) {
-            if (pixels.rgba[offset(pixels, col, row) + 3] == 0) continue;
-            if (!extent) {
-                extent = Extent{col, row, col, row};
-            } else {
-                extent->left = std::min(extent->left, col);
-                extent->right = std::max(extent->right, col);
-                extent->bottom = row;
-            }
+        // The first inked pixel from the left, then the last one from the right.
+        int first = left;
+        while (first <= right && !inked(first, row)) ++first;
+        if (first > right) continue;
+        int last = right;
+        while (last > first && !inked(last, row)) --last;
+        if (!extent) {
+            extent = Extent{first, row, last, row};
+        } else {
+            extent->left = std::min(extent->left, first);
+            extent->right = std::max(extent->right, last);
+            extent->bottom = row;
         }
     }
     return extent;
