@@ -1,10 +1,16 @@
 // The boot as a player waits for it: from the 45th frame, when the store is set up
 // and the scene starts, to the root's ready stage (base tables, player data and its
-// upgrade, derivation, prices, loading, the whole scene build and the loading
-// screen's fade, pumped as fast as the machine runs them). Aim: well under 200 ms.
+// upgrade, derivation, prices, loading, the whole scene build and whatever frames the
+// loading screen holds the boot), with the game's own text and picture loaders.
+//
+// The figure is the wait at 60 Hz: each frame lasts at least 1/60 s, longer when its
+// work takes longer, so it is the sum over the frames of max(1/60 s, frame time).
+// Aim: within 6 frames, 100 ms. `largest_ms` is the longest frame, `frames` how
+// many there were and `work_ms` the time the frames took as fast as the machine runs.
 // A first start also makes and saves a new game; a later start reads one back.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -12,6 +18,12 @@
 #include "boot/GameDocument.h"
 #include "boot/GameRoot.h"
 #include "platform/app/HeadlessHost.h"
+#include "platform/app/HostSettings.h"
+#include "platform/display/ErrorReporter.h"
+
+#ifdef UMBRAFOLD_HAS_SDL
+#include "platform/sdl/SdlMedia.h"
+#endif
 
 namespace {
 
@@ -20,51 +32,78 @@ namespace fs = std::filesystem;
 const fs::path kFolder = fs::temp_directory_path() / "umbrafold-boot-bench";
 
 constexpr int kFrameLimit = 600;
+constexpr double kFrameSeconds = 1.0 / 60;
 
-// The seconds from the 45th frame to the ready stage of one start; negative when
-// the boot never got there.
-double timeOneBoot() {
+struct Boot {
+    bool ready = false;
+    int frames = 0;
+    double waitSeconds = 0;     // at 60 Hz
+    double workSeconds = 0;     // as fast as the machine runs
+    double largestSeconds = 0;  // the longest frame
+};
+
+platform::HeadlessHost::Media gameMedia(const platform::HostSettings& settings) {
+#ifdef UMBRAFOLD_HAS_SDL
+    return platform::SdlMedia::headless(settings, platform::ErrorReporter::report);
+#else
+    (void)settings;
+    return {};
+#endif
+}
+
+Boot timeOneBoot() {
     platform::HostSettings settings;
     settings.dataFolder = kFolder.string();
-    platform::HeadlessHost host(settings);
+    platform::HeadlessHost host(settings, gameMedia(settings));
     std::shared_ptr<game::GameDocument> document;
     host.app().hostDocument([&](platform::AppHost& runtime) {
         document = std::make_shared<game::GameDocument>(runtime, 0);
         return document;
     });
     host.frames(game::GameDocument::kFramesBeforeStart - 1);
-    const auto begin = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < kFrameLimit; ++frame) {
+    Boot boot;
+    while (boot.frames < kFrameLimit && !boot.ready) {
+        const auto begin = std::chrono::steady_clock::now();
         host.frames(1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        ++boot.frames;
+        boot.workSeconds += seconds;
+        boot.waitSeconds += std::max(kFrameSeconds, seconds);
+        boot.largestSeconds = std::max(boot.largestSeconds, seconds);
         const game::GameRoot* root = document->root();
-        if (root && root->bootStage() == game::GameRoot::BootStage::Running) {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        }
+        boot.ready = root && root->bootStage() == game::GameRoot::BootStage::Running;
     }
-    return -1;
+    return boot;
 }
 
-void recordBoot(benchmark::State& state) {
-    const double seconds = timeOneBoot();
-    if (seconds < 0) state.SkipWithError("the boot did not reach its ready stage");
-    else state.SetIterationTime(seconds);
-}
-
-void FirstStart(benchmark::State& state) {
+// One boot per iteration; the counters are the means over the iterations of a run.
+void timeBoots(benchmark::State& state, bool firstStart) {
+    fs::remove_all(kFolder);
+    if (!firstStart) timeOneBoot();
+    double frames = 0, work = 0, largest = 0;
     for (auto _ : state) {
-        fs::remove_all(kFolder);
-        recordBoot(state);
+        if (firstStart) fs::remove_all(kFolder);
+        const Boot boot = timeOneBoot();
+        if (!boot.ready) {
+            state.SkipWithError("the boot did not reach its ready stage");
+            break;
+        }
+        state.SetIterationTime(boot.waitSeconds);
+        frames += boot.frames;
+        work += boot.workSeconds;
+        largest += boot.largestSeconds;
     }
     fs::remove_all(kFolder);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / runs;
+    state.counters["work_ms"] = 1000 * work / runs;
+    state.counters["largest_ms"] = 1000 * largest / runs;
 }
+
+void FirstStart(benchmark::State& state) { timeBoots(state, true); }
 BENCHMARK(FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->Iterations(3);
 
-void LaterStart(benchmark::State& state) {
-    fs::remove_all(kFolder);
-    timeOneBoot();
-    for (auto _ : state) recordBoot(state);
-    fs::remove_all(kFolder);
-}
+void LaterStart(benchmark::State& state) { timeBoots(state, false); }
 BENCHMARK(LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->Iterations(3);
 
 }  // namespace

@@ -1,11 +1,15 @@
 // One frame of a busy screen: about 3,000 pictures on the stage, 300 of them moving
 // on tweens and a few frame listeners, dispatched, advanced, walked and submitted.
-// The headless frame must stay well inside a 60 Hz frame. With SDL, the same walk
-// into the offscreen software renderer is set against a plain loop that hands the
-// same quads straight to SDL_RenderCopyEx: the walk should cost little beside it.
+// The headless frame must stay well inside a 60 Hz frame. With SDL, the walk into
+// the offscreen software renderer is set against a plain loop that makes the same
+// SDL_RenderGeometry calls our renderer makes, with the same vertices, prepared
+// beforehand: the two run in turn, pair by pair, so that both see the same machine.
+// `walk_over_plain` is what the walk and its batching cost on top of SDL's own work.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -20,6 +24,7 @@
 #ifdef UMBRAFOLD_HAS_SDL
 #include <SDL.h>
 
+#include "platform/sdl/SdlQuadBatch.h"
 #include "platform/sdl/SoftwareRenderer.h"
 #endif
 
@@ -99,67 +104,91 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 #ifdef UMBRAFOLD_HAS_SDL
 
-void BM_TraversalIntoSoftwareRenderer(benchmark::State& state) {
-    BusyScreen screen;
-    SoftwareRenderer renderer(kScreenWidth, kScreenHeight);
-    for (auto _ : state) render(*screen.stage, renderer);
-}
-BENCHMARK(BM_TraversalIntoSoftwareRenderer)->Unit(benchmark::kMicrosecond);
+// The SDL calls of one frame as our renderer makes them: one geometry call for each
+// run of quads with one texture and blend mode.
+class PlainGeometry {
+public:
+    PlainGeometry(const std::vector<Quad>& quads, const std::vector<std::shared_ptr<const Texture>>& textures,
+                  SDL_Renderer* sdl)
+        : sdl_(sdl) {
+        for (const auto& t : textures) {
+            SDL_Texture* texture =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+            SDL_UpdateTexture(texture, nullptr, t->pixels().rgba.data(), t->width() * 4);
+            sdlTextures_.emplace(t.get(), texture);
+        }
+        for (const Quad& quad : quads) {
+            SDL_Texture* texture = sdlTextures_.at(quad.texture);
+            const SDL_BlendMode blend = quad.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend) {
+                runs_.push_back({texture, blend, {}, {}});
+            }
+            Run& run = runs_.back();
+            const int first = static_cast<int>(run.vertices.size());
+            SDL_Vertex corner[4];
+            SdlQuadBatch::corners(quad, corner);
+            run.vertices.insert(run.vertices.end(), corner, corner + 4);
+            for (int index : {0, 1, 3, 0, 3, 2}) run.indices.push_back(first + index);
+        }
+    }
+    ~PlainGeometry() {
+        for (auto& [texture, sdlTexture] : sdlTextures_) SDL_DestroyTexture(sdlTexture);
+    }
+    PlainGeometry(const PlainGeometry&) = delete;
+    PlainGeometry& operator=(const PlainGeometry&) = delete;
 
-// The same quads as the walk submits, each handed to SDL_RenderCopyEx: the size,
-// angle and alpha read back from its map, one SDL texture per picture name.
-void BM_PlainRenderCopyEx(benchmark::State& state) {
+    void draw() const {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        for (const Run& run : runs_) {
+            SDL_SetTextureBlendMode(run.texture, run.blend);
+            SDL_RenderGeometry(sdl_, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
+        }
+        SDL_RenderFlush(sdl_);
+    }
+    std::size_t calls() const { return runs_.size(); }
+
+private:
+    struct Run {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    SDL_Renderer* sdl_;
+    std::map<const Texture*, SDL_Texture*> sdlTextures_;
+    std::vector<Run> runs_;
+};
+
+double secondsOf(const auto& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Timed: the walk into the software renderer. Beside it, in the same iteration, the
+// plain calls into a second software renderer of the same size.
+void BM_WalkAgainstPlainGeometry(benchmark::State& state) {
     BusyScreen screen;
     CountingRenderer counting;
     render(*screen.stage, counting);
-    const std::vector<Quad> quads = counting.lastFrame();
-
+    SoftwareRenderer ours(kScreenWidth, kScreenHeight);
     SoftwareRenderer target(kScreenWidth, kScreenHeight);
-    SDL_Renderer* sdl = target.sdlRenderer();
-    std::vector<SDL_Texture*> sdlTextures;
-    for (const auto& t : screen.textures) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
-        SDL_UpdateTexture(texture, nullptr, t->pixels().rgba.data(), t->width() * 4);
-        sdlTextures.push_back(texture);
-    }
-    auto sdlTextureOf = [&](const Texture* t) {
-        for (std::size_t i = 0; i < screen.textures.size(); ++i) {
-            if (screen.textures[i].get() == t) return sdlTextures[i];
-        }
-        return static_cast<SDL_Texture*>(nullptr);
-    };
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_FRect rect;
-        double degrees;
-        Uint8 alpha;
-        SDL_BlendMode blend;
-    };
-    std::vector<Copy> copies;
-    for (const Quad& q : quads) {
-        float w = static_cast<float>(q.texture->width()) * std::hypot(q.a, q.b);
-        float h = static_cast<float>(q.texture->height()) * std::hypot(q.c, q.d);
-        float cx = q.a * q.texture->width() / 2.0f + q.c * q.texture->height() / 2.0f + q.tx;
-        float cy = q.b * q.texture->width() / 2.0f + q.d * q.texture->height() / 2.0f + q.ty;
-        copies.push_back({sdlTextureOf(q.texture), {cx - w / 2, cy - h / 2, w, h},
-                          std::atan2(q.b, q.a) * 180 / std::numbers::pi, static_cast<Uint8>(std::lround(q.alpha * 255)),
-                          q.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND});
-    }
+    const PlainGeometry plain(counting.lastFrame(), screen.textures, target.sdlRenderer());
+    double walk = 0, bare = 0;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const Copy& c : copies) {
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_RenderCopyExF(sdl, c.texture, nullptr, &c.rect, c.degrees, nullptr, SDL_FLIP_NONE);
-        }
-        SDL_RenderFlush(sdl);
+        const double walked = secondsOf([&] { render(*screen.stage, ours); });
+        bare += secondsOf([&] { plain.draw(); });
+        walk += walked;
+        state.SetIterationTime(walked);
     }
-    for (SDL_Texture* t : sdlTextures) SDL_DestroyTexture(t);
-    state.counters["quads"] = static_cast<double>(copies.size());
+    state.counters["plain_us"] = 1e6 * bare / static_cast<double>(state.iterations());
+    state.counters["walk_over_plain"] = walk / bare;
+    state.counters["calls"] = static_cast<double>(plain.calls());
 }
-BENCHMARK(BM_PlainRenderCopyEx)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkAgainstPlainGeometry)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 #endif
 

@@ -1,17 +1,16 @@
 // The scene build at start-up: every layer, picture, button and number widget of
-// every screen in one call, well over a thousand pictures. It runs inside one frame
-// before the title shows, so it should take well under 50 ms on the default
-// 540 x 960 window.
+// every screen in one call, well over a thousand pictures, with the game's own text
+// rasteriser and picture loader. It runs inside one frame before the title shows.
 //
-// BM_BuildScene builds with a texture source that has already drawn every picture,
-// as a rebuild after a language switch would find it if the pictures were kept;
-// BM_BuildSceneFirstStart draws every placeholder on the way, as the first start
-// does. BM_SceneResidentMemory keeps the scenes it builds and reports the resident
-// memory each one adds (from /proc/self/statm), pictures excluded.
+// BM_BuildScene is a rebuild: the run's texture source has drawn every picture
+// already, as a restart of the scene finds it. Aim: under 5 ms.
+// BM_BuildSceneFirstStart starts from new fonts and a new texture source and draws
+// every placeholder on the way, as the first start of the program does. Aim: under
+// 20 ms. BM_SceneMemory keeps the scenes it builds and reports the heap each one
+// holds, pictures excluded, and the heap the pictures of one language hold.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <malloc.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "tables/SystemCore.h"
 #include "platform/app/AssetFolder.h"
 #include "platform/display/Container.h"
+#include "platform/display/ErrorReporter.h"
 #include "platform/display/Stage.h"
 #include "platform/store/StoreRegistry.h"
 #include "platform/texture/TextureSource.h"
@@ -32,19 +32,21 @@
 #include "ui/NumberWidgets.h"
 #include "ui/SceneBuilder.h"
 
+#ifdef UMBRAFOLD_HAS_SDL
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlMedia.h"
+#endif
+
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// Resident memory of this process in kB, or -1 when /proc cannot tell.
-long residentKb() {
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file) return -1;
-    long size = 0, resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &size, &resident);
-    std::fclose(file);
-    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+// The heap this process holds, in kB. Unlike the resident size it falls again when
+// memory is freed, so it reads the same in every repetition.
+double heapKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 // A first start's store in a folder of its own, for the switches the settings panel
@@ -74,9 +76,18 @@ private:
     platform::StoreRegistry registry_;
 };
 
+// A texture source as the game makes it, with new fonts.
 std::shared_ptr<platform::TextureSource> gameTextures(int& reports) {
-    return std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), "eng", nullptr,
-                                                     nullptr, [&reports](const std::string&) { ++reports; });
+    core::ErrorSink report = [&reports](const std::string&) { ++reports; };
+#ifdef UMBRAFOLD_HAS_SDL
+    auto text = platform::SdlMedia::text(platform::HostSettings{}, report);
+    auto images = std::make_shared<platform::SdlImageLoader>();
+#else
+    std::shared_ptr<platform::TextRasterizer> text;
+    std::shared_ptr<platform::ImageLoader> images;
+#endif
+    return std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), "eng", text,
+                                                     images, report);
 }
 
 // One scene as the game's root holds it: the tables, the registry and the stage.
@@ -118,32 +129,38 @@ struct Scene {
     std::shared_ptr<platform::Stage> stage;
 };
 
-void BM_SceneResidentMemory(benchmark::State& state) {
+void BM_SceneMemory(benchmark::State& state) {
     Stores stores;
     int reports = 0;
-    auto textures = gameTextures(reports);
-    const long beforeFirst = residentKb();
-    {
-        Scene first(textures, stores.main());
-        if (!first.build()) state.SkipWithError("the first build did not finish");
-    }
-    const long afterFirst = residentKb();
-
-    std::vector<std::unique_ptr<Scene>> kept;
-    const long before = residentKb();
+    double picturesKb = 0, sceneKb = 0;
+    int objects = 0;
     for (auto _ : state) {
-        kept.push_back(std::make_unique<Scene>(textures, stores.main()));
-        if (!kept.back()->build()) state.SkipWithError("the build did not finish");
+        state.PauseTiming();
+        const double beforePictures = heapKb();
+        auto textures = gameTextures(reports);
+        {
+            Scene first(textures, stores.main());
+            if (!first.build()) state.SkipWithError("the first build did not finish");
+        }
+        const double beforeScene = heapKb();
+        picturesKb += beforeScene - beforePictures;
+        state.ResumeTiming();
+        auto scene = std::make_unique<Scene>(textures, stores.main());
+        if (!scene->build()) state.SkipWithError("the build did not finish");
+        state.PauseTiming();
+        sceneKb += heapKb() - beforeScene;
+        objects = scene->objects();
+        scene.reset();
+        textures.reset();
+        state.ResumeTiming();
     }
-    const long after = residentKb();
-    const auto built = static_cast<double>(kept.size());
-    state.counters["scene_kB"] = static_cast<double>(after - before) / built;
-    state.counters["pictures_kB"] = static_cast<double>(afterFirst - beforeFirst);
-    state.counters["objects"] = kept.empty() ? 0 : kept.front()->objects();
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["scene_kB"] = sceneKb / runs;
+    state.counters["pictures_kB"] = picturesKb / runs;
+    state.counters["objects"] = objects;
     state.counters["reports"] = reports;
 }
-// Run first, before the allocator holds freed memory of other runs.
-BENCHMARK(BM_SceneResidentMemory)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneMemory)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // Builds a new scene each iteration; making the empty tables and tearing the
 // scene down are not timed.

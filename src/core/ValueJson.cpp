@@ -91,6 +91,13 @@ private:
     void text(std::string_view s) {
         out += '"';
         for (std::size_t i = 0; i < s.size();) {
+            // Runs of plain characters, nearly every text of a save, go in whole.
+            const std::size_t plain = plainRun(s, i);
+            if (plain > i) {
+                out.append(s.data() + i, plain - i);
+                i = plain;
+                continue;
+            }
             auto c = static_cast<unsigned char>(s[i]);
             if (c < 0x80) {
                 escapeAscii(static_cast<char>(c));
@@ -107,6 +114,16 @@ private:
             }
         }
         out += '"';
+    }
+
+    // The end of the run of printable ASCII from `i` that needs no escape.
+    static std::size_t plainRun(std::string_view s, std::size_t i) {
+        while (i < s.size()) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+            ++i;
+        }
+        return i;
     }
 
     void escapeAscii(char c) {

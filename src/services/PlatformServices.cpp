@@ -164,7 +164,7 @@ void PlatformServices::serveLeaderboardRequest() {
     flush();
     closeView();
     view_ = makeView(true);
-    auto source = host->makeTextureSource(store->data().get("chn").strictEquals(Value("chn")) ? "chn" : "eng");
+    auto source = host->textureSource(store->data().get("chn").strictEquals(Value("chn")) ? "chn" : "eng");
     const double width = host->stage().stageWidth();
     double y = host->stage().stageHeight() * 0.2;
     const auto line = [&](const char* picture, double alpha) {
@@ -191,7 +191,7 @@ void PlatformServices::serveLeaderboardRequest() {
 
 std::shared_ptr<platform::Container> PlatformServices::makeView(bool tapToClose) {
     auto view = std::make_shared<platform::Container>();
-    auto source = host->makeTextureSource(store->data().get("chn").strictEquals(Value("chn")) ? "chn" : "eng");
+    auto source = host->textureSource(store->data().get("chn").strictEquals(Value("chn")) ? "chn" : "eng");
     auto backdrop = std::make_shared<platform::Image>(source->getTexture("image005"));
     backdrop->setWidth(host->stage().stageWidth());
     backdrop->setHeight(host->stage().stageHeight());

@@ -46,7 +46,7 @@ void SystemCore::showMessage(SpArr& sparr, Sysinfo& sysinfo, Img&, const std::st
 void SystemCore::startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
     if (!sysinfo.images) throw core::GameError("startLoading: the registry has no image factory");
     const bool chinese = store && store->data().get("chn").strictEquals("chn");
-    sysinfo.textures = runtimeOf(*this).makeTextureSource(chinese ? "chn" : "eng");
+    sysinfo.textures = runtimeOf(*this).textureSource(chinese ? "chn" : "eng");
 
     BuildContext(img, sysinfo, sparr).addLayer(kLoadingLayer, kTopLayer);
     auto backdrop = sysinfo.images->createImage(sparr, img, sysinfo, kLoadingBackdrop, kBackdropTexture,
@@ -59,18 +59,20 @@ void SystemCore::startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
 }
 
 void SystemCore::finishLoading(SpArr& sparr) {
+    // The game is ready the moment its scene is: the fade runs over the title
+    // rather than holding the boot back by its length.
+    loadDone = true;
     auto layer = sparr.get(kLoadingLayer);
     platform::Stage* stage = layer ? layer->stage() : nullptr;
     if (!stage) {
-        endLoading(sparr);
+        hideLoading(sparr);
         return;
     }
-    stage->juggler().tween(layer, kFadeSeconds, "easeIn")->fadeTo(0).onComplete([this, &sparr] { endLoading(sparr); });
+    stage->juggler().tween(layer, kFadeSeconds, "easeIn")->fadeTo(0).onComplete([&sparr] { hideLoading(sparr); });
 }
 
-void SystemCore::endLoading(SpArr& sparr) {
+void SystemCore::hideLoading(SpArr& sparr) {
     if (auto layer = sparr.get(kLoadingLayer)) layer->setVisible(false);
-    loadDone = true;
 }
 
 }  // namespace game

@@ -50,12 +50,12 @@ public:
     // loading screen on top of "bgstage". The source paints each picture when it is
     // first asked for, so the textures are ready as soon as it stands in its slot.
     void startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr);
-    // Fades the loading screen out; `loadDone` follows when it is gone from view.
-    // The loading screen stays in SpArr and Img, hidden.
+    // Sets `loadDone` and fades the loading screen out over the screen beneath.
+    // The loading screen stays in SpArr and Img, hidden once the fade is over.
     void finishLoading(SpArr& sparr);
 
 private:
-    void endLoading(SpArr& sparr);
+    static void hideLoading(SpArr& sparr);
 
     ScreenStack screens_;
 };

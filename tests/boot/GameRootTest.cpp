@@ -199,6 +199,27 @@ TEST_F(GameRootBoot, RunsItsStagesInOrderAndHandsCompleteToTheDocument) {
     EXPECT_TRUE(root()->img.at(SystemCore::kLoadingPicture).visible()) << "kept as the loading left it in English";
 }
 
+// The player waits for frames, not for a fade: the scene is built on the frame after
+// the start, the title is ready two frames later, and the loading screen fades out
+// over the title from there.
+TEST_F(GameRootBoot, IsReadyThreeFramesAfterTheStartWithTheLoadingScreenFadingOverTheTitle) {
+    start();
+    runToStart();
+    int waited = 0;
+    while (waited < kBootFrameLimit && !(root() && root()->bootStage() == Stage::Running)) {
+        frames(1);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 3);
+    const auto& loading = root()->sparr.at(SystemCore::kLoadingLayer);
+    EXPECT_TRUE(loading.visible()) << "the fade has just begun";
+    frames(static_cast<int>(SystemCore::kFadeSeconds * 60) / 2);
+    EXPECT_TRUE(loading.visible());
+    EXPECT_LT(loading.alpha(), 1);
+    frames(static_cast<int>(SystemCore::kFadeSeconds * 60));
+    EXPECT_FALSE(loading.visible());
+}
+
 TEST_F(GameRootBoot, InChineseTheLoadingPictureIsHiddenAtTheEnd) {
     seed(kMain, "chn", "chn");
     start();
@@ -248,6 +269,7 @@ TEST_F(GameRootBoot, ARestartMakesANewRegistryWhileTheMusicStartsOnce) {
     std::weak_ptr<DataManager> oldData = first->sysinfo.data;
     std::weak_ptr<Shop> oldShop = first->sysinfo.shop;
     std::weak_ptr<ErrorReporter> oldErrors = first->sysinfo.errors;
+    const auto title = first->sysinfo.textures->getTexture("button001");
 
     store().data().set("rel", 0);
     frames(1);
@@ -256,6 +278,7 @@ TEST_F(GameRootBoot, ARestartMakesANewRegistryWhileTheMusicStartsOnce) {
     EXPECT_TRUE(oldSystem.expired() && oldData.expired() && oldShop.expired() && oldErrors.expired());
     EXPECT_EQ(root()->bootStage(), Stage::Constructed);
     EXPECT_GT(root()->sysinfo.shop->prices.length(), 0u);
+    EXPECT_EQ(root()->sysinfo.textures->getTexture("button001"), title) << "pictures are painted once a run";
 
     runToReady();
     frames(5);

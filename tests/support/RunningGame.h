@@ -20,7 +20,11 @@ protected:
         start(buildTarget);
         runToReady();
         ASSERT_TRUE(root());
+        frames(kLoadingFadeFrames);
     }
+    // The loading screen fades out over the title once the game is ready.
+    static constexpr int kLoadingFadeFrames = 20;
+
     Sysinfo& sysinfo() { return root()->sysinfo; }
     Img& img() { return root()->img; }
     SpArr& sparr() { return root()->sparr; }

@@ -30,7 +30,7 @@ protected:
         sysinfo.screenWidth = 360;
         sysinfo.screenHeight = 640;
         sysinfo.images = std::make_shared<ImageFactory>();
-        sysinfo.textures = host->app().makeTextureSource("eng");
+        sysinfo.textures = host->app().textureSource("eng");
         for (const char* name : {"stage", "bgstage"}) {
             auto layer = std::make_shared<platform::Container>();
             host->app().stage().addChild(layer);
@@ -119,7 +119,7 @@ TEST_F(SystemCoreTest, AMessageOnALayerThatDoesNotExistFailsTheStep) {
     EXPECT_THROW(system.showMessage(sparr, sysinfo, img, "info215", "shopstage"), core::GameError);
 }
 
-TEST_F(SystemCoreTest, TheLoadingPutsTheSourceInPlaceThenFadesItsScreenOut) {
+TEST_F(SystemCoreTest, TheLoadingPutsTheSourceInPlaceAndIsDoneAsItsScreenStartsToFade) {
     system.store->data().set("chn", "chn");
     EXPECT_EQ(system.loadPhase, 0);
     system.startLoading(img, sysinfo, sparr);
@@ -132,10 +132,14 @@ TEST_F(SystemCoreTest, TheLoadingPutsTheSourceInPlaceThenFadesItsScreenOut) {
     EXPECT_EQ(img.at(SystemCore::kLoadingBackdrop).width(), 360);
 
     system.finishLoading(sparr);
-    EXPECT_FALSE(system.loadDone);
-    host->frames(static_cast<int>(SystemCore::kFadeSeconds * 60) + 2);
     EXPECT_TRUE(system.loadDone);
-    EXPECT_FALSE(sparr.get(SystemCore::kLoadingLayer)->visible());
+    const auto& layer = sparr.get(SystemCore::kLoadingLayer);
+    host->frames(static_cast<int>(SystemCore::kFadeSeconds * 60) / 2);
+    EXPECT_TRUE(layer->visible());
+    EXPECT_GT(layer->alpha(), 0);
+    EXPECT_LT(layer->alpha(), 1);
+    host->frames(static_cast<int>(SystemCore::kFadeSeconds * 60) + 2);
+    EXPECT_FALSE(layer->visible());
     EXPECT_TRUE(img.has(SystemCore::kLoadingPicture));
 }
 

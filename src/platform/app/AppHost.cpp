@@ -35,8 +35,13 @@ void AppHost::hostDocument(const DocumentFactory& factory) {
     });
 }
 
-std::shared_ptr<TextureSource> AppHost::makeTextureSource(const std::string& language) const {
-    return std::make_shared<TextureSource>(services_.assets, language, services_.text, services_.images, reportError);
+std::shared_ptr<TextureSource> AppHost::textureSource(const std::string& language) {
+    auto& source = textureSources_[language];
+    if (!source) {
+        source = std::make_shared<TextureSource>(services_.assets, language, services_.text, services_.images,
+                                                 reportError);
+    }
+    return source;
 }
 
 std::shared_ptr<Scene> AppHost::createScene(Scene::RootFactory root, ViewPort viewPort) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,8 +59,9 @@ public:
     StoreRegistry& stores() { return stores_; }
     HttpTextLoader& http() { return *services_.http; }
     const AssetFolder& assets() const { return services_.assets; }
-    // A texture source for a language ("eng" or "chn"), chosen when it is made.
-    std::shared_ptr<TextureSource> makeTextureSource(const std::string& language) const;
+    // The texture source of a language ("eng" or "chn"). One source a language lives
+    // as long as the host, so every picture is painted once a run, not once a scene.
+    std::shared_ptr<TextureSource> textureSource(const std::string& language);
     // A scene the host drives and draws while it lives: frames, touches, keys and
     // activation reach it once it is started; it is drawn until disposed.
     std::shared_ptr<Scene> createScene(Scene::RootFactory root, ViewPort viewPort);
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<DisplayObject> document_;
     mutable std::vector<std::weak_ptr<Scene>> scenes_;
+    std::map<std::string, std::shared_ptr<TextureSource>> textureSources_;
     bool active_ = true;
     std::set<int> nativeTouches_;  // touches that began on the native stage's own pictures
 };

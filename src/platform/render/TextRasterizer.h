@@ -17,15 +17,25 @@ struct TextStyle {
     bool bold = false;
 };
 
+// Text as laid out at one wrap width: the rendered lines as one block, and where the
+// block's left edge falls in a box of that width (its alignment).
+struct TextBlock {
+    std::shared_ptr<const Pixels> pixels = std::make_shared<const Pixels>();  // empty: nothing to draw
+    int x = 0;
+};
+
 // Turns UTF-8 text into pixels. The SDL build uses TrueType fonts found at run time
 // (a Latin one and one with Chinese glyphs); headless-only builds use a plain box face.
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
+    // Lays the text out, wrapping lines at `wrapWidth` (nothing when it is not positive).
+    virtual TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) = 0;
+
     // Lays the text out inside a box of the given size (wrapping at the width) and
     // returns a texture of exactly that size.
     virtual std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle& style,
-                                                     int boxWidth, int boxHeight) = 0;
+                                                     int boxWidth, int boxHeight);
 };
 
 }  // namespace platform

@@ -22,7 +22,17 @@ GpuRenderer::~GpuRenderer() {
     SDL_DestroyRenderer(renderer_);
 }
 
-void GpuRenderer::beginFrame(int screenWidth, int screenHeight) {
+void GpuRenderer::beginFrame(int screenWidth, int screenHeight) { history_.begin(screenWidth, screenHeight); }
+
+void GpuRenderer::submit(const Quad& quad) { history_.add(quad); }
+
+void GpuRenderer::endFrame() {
+    if (!history_.changed()) {
+        ++framesKept_;
+        return;
+    }
+    ++framesDrawn_;
+    const auto [screenWidth, screenHeight] = history_.screenSize();
     if (screenWidth != logicalWidth_ || screenHeight != logicalHeight_) {
         SDL_RenderSetLogicalSize(renderer_, screenWidth, screenHeight);
         logicalWidth_ = screenWidth;
@@ -30,11 +40,7 @@ void GpuRenderer::beginFrame(int screenWidth, int screenHeight) {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-}
-
-void GpuRenderer::submit(const Quad& quad) { batch_->add(quad); }
-
-void GpuRenderer::endFrame() {
+    for (const Quad& quad : history_.quads()) batch_->add(quad);
     batch_->flush();
     SDL_RenderPresent(renderer_);
     batch_->endFrame();

@@ -142,7 +142,12 @@ void SdlWindowApp::handleWindow(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
+            renderer_->redrawNextFrame();
             app_->setActive(true);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer_->redrawNextFrame();
             break;
         default:
             break;

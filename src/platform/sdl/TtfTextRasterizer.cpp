@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/sdl/SdlPixels.h"
-#include "platform/texture/PixelPainter.h"
 #include "platform/texture/Utf8.h"
 
 namespace platform {
@@ -45,7 +46,13 @@ TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
     if (!ready_ || unusable_[face]) return nullptr;
     auto [it, added] = open_.try_emplace({cjk, sizePx}, nullptr);
     if (added) {
-        it->second = TTF_OpenFont(paths_[face].c_str(), sizePx);
+        // Every size reads its glyphs from one copy of the file in memory, not from the disk.
+        if (bytes_[face].empty()) {
+            std::ifstream file(paths_[face], std::ios::binary);
+            bytes_[face].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        SDL_RWops* source = SDL_RWFromConstMem(bytes_[face].data(), static_cast<int>(bytes_[face].size()));
+        it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
         if (!it->second) {
             unusable_[face] = true;
             if (report_) report_("cannot open font " + paths_[face] + ": " + TTF_GetError());
@@ -54,41 +61,42 @@ TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
     return it->second;
 }
 
-std::shared_ptr<const Texture> TtfTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style,
-                                                            int boxWidth, int boxHeight) {
+TTF_Font* TtfTextRasterizer::styledFont(const std::string& utf8, const TextStyle& style) {
     const bool cjk = Utf8::containsCjk(utf8);
     const int sizePx = std::clamp(static_cast<int>(std::lround(style.sizePx)), 1, 512);
     // Chinese text in the Latin font is better than no text at all.
     TTF_Font* face = font(cjk, sizePx);
     if (!face && cjk) face = font(false, sizePx);
-    if (!face) return fallback_.rasterize(utf8, style, boxWidth, boxHeight);
-
-    auto pixels = std::make_shared<Pixels>(std::max(boxWidth, 0), std::max(boxHeight, 0));
-    // SDL_ttf refuses text of zero width, so white space alone is left blank here.
-    if (utf8.find_first_not_of(" \t\r\n") == std::string::npos || pixels->width == 0 || pixels->height == 0) {
-        return std::make_shared<const Texture>("text", std::move(pixels));
-    }
+    if (!face) return nullptr;
     TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(face, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_LEFT);
+    return face;
+}
+
+TextBlock TtfTextRasterizer::layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) {
+    TTF_Font* face = styledFont(utf8, style);
+    if (!face) return fallback_.layOut(utf8, style, wrapWidth);
+    // SDL_ttf refuses text of zero width, so white space alone is left blank here.
+    if (utf8.find_first_not_of(" \t\r\n") == std::string::npos || wrapWidth <= 0) return {};
+
     const SDL_Color ink{static_cast<Uint8>(style.rgb >> 16), static_cast<Uint8>(style.rgb >> 8),
                         static_cast<Uint8>(style.rgb), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), ink, static_cast<Uint32>(boxWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), ink, static_cast<Uint32>(wrapWidth));
     std::string error;
     std::optional<Pixels> text = surface ? SdlPixels::fromSurface(surface, error) : std::nullopt;
     if (surface) SDL_FreeSurface(surface);
     if (!text) {
         if (report_ && !surface) report_(std::string("cannot render text: ") + TTF_GetError());
         if (report_ && surface) report_("cannot convert rendered text: " + error);
-        return std::make_shared<const Texture>("text", std::move(pixels));
+        return {};
     }
     // The rendered block is as wide as its widest line; place it in the box.
     int x = 0;
-    if (style.align == TextAlign::Center) x = (pixels->width - text->width) / 2;
-    if (style.align == TextAlign::Right) x = pixels->width - text->width;
-    PixelPainter(*pixels).blend(*text, x, 0);
-    return std::make_shared<const Texture>("text", std::move(pixels));
+    if (style.align == TextAlign::Center) x = (wrapWidth - text->width) / 2;
+    if (style.align == TextAlign::Right) x = wrapWidth - text->width;
+    return {std::make_shared<const Pixels>(std::move(*text)), x};
 }
 
 }  // namespace platform

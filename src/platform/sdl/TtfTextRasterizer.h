@@ -24,14 +24,16 @@ public:
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
 
-    std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle& style, int boxWidth,
-                                             int boxHeight) override;
+    TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) override;
 
 private:
     // The open font of one face and pixel size, or null when that face is unusable.
     TTF_Font* font(bool cjk, int sizePx);
+    // The font for the text in this style, or null: then the bitmap face stands in.
+    TTF_Font* styledFont(const std::string& utf8, const TextStyle& style);
 
     std::string paths_[2];  // Latin, Chinese
+    std::string bytes_[2];  // the font files, read when first used
     bool unusable_[2] = {false, false};
     core::ErrorSink report_;
     bool ready_ = false;

@@ -64,32 +64,32 @@ std::vector<std::u32string> BitmapTextRasterizer::wrap(const std::u32string& tex
     return lines;
 }
 
-std::shared_ptr<const Texture> BitmapTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style,
-                                                               int boxWidth, int boxHeight) {
-    auto pixels = std::make_shared<Pixels>(std::max(boxWidth, 0), std::max(boxHeight, 0));
+TextBlock BitmapTextRasterizer::layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) {
+    const int width = std::max(wrapWidth, 0);
     const int scale = scaleFor(style.sizePx);
     const int cellWidth = BitmapFont::kCellWidth * scale;
     const int cellHeight = BitmapFont::kCellHeight * scale;
     // The last cell of a line needs no space after it.
-    const int columns = (pixels->width + scale) / cellWidth;
+    const int columns = (width + scale) / cellWidth;
+    const std::vector<std::u32string> lines = wrap(Utf8::decode(utf8), columns);
+    auto pixels = std::make_shared<Pixels>(width, width > 0 ? static_cast<int>(lines.size()) * cellHeight : 0);
     const Rgba ink{static_cast<std::uint8_t>(style.rgb >> 16), static_cast<std::uint8_t>(style.rgb >> 8),
                    static_cast<std::uint8_t>(style.rgb), 255};
 
     PixelPainter painter(*pixels);
     int y = 0;
-    for (const std::u32string& line : wrap(Utf8::decode(utf8), columns)) {
-        if (y >= pixels->height) break;
+    for (const std::u32string& line : lines) {
         const int lineWidth = static_cast<int>(line.size()) * cellWidth - scale;
         int x = 0;
-        if (style.align == TextAlign::Center) x = (pixels->width - lineWidth) / 2;
-        if (style.align == TextAlign::Right) x = pixels->width - lineWidth;
+        if (style.align == TextAlign::Center) x = (width - lineWidth) / 2;
+        if (style.align == TextAlign::Right) x = width - lineWidth;
         for (char32_t cp : line) {
             drawGlyph(painter, cp, x, y, scale, ink, style.bold);
             x += cellWidth;
         }
         y += cellHeight;
     }
-    return std::make_shared<const Texture>("text", std::move(pixels));
+    return {std::move(pixels), 0};
 }
 
 }  // namespace platform

@@ -11,8 +11,7 @@ namespace platform {
 // size: the face of headless-only builds and of a machine without fonts.
 class BitmapTextRasterizer : public TextRasterizer {
 public:
-    std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle& style, int boxWidth,
-                                             int boxHeight) override;
+    TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) override;
 
     // The whole-pixel scale used for a font size (at least 1).
     static int scaleFor(float sizePx);

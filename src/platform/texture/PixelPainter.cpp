@@ -35,10 +35,12 @@ void PixelPainter::border(int thickness, Rgba colour, int inset) {
     fill(inset + w - thickness, inset, thickness, h, colour);
 }
 
-void PixelPainter::blend(const Pixels& source, int x, int y) {
-    const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min(x + source.width, target_.width);
-    const int bottom = std::min(y + source.height, target_.height);
+void PixelPainter::blend(const Pixels& source, int x, int y) { blend(source, x, y, whole(source)); }
+
+void PixelPainter::blend(const Pixels& source, int x, int y, const Extent& window) {
+    const int left = std::max({x + window.left, x, 0}), top = std::max({y + window.top, y, 0});
+    const int right = std::min({x + window.right + 1, x + source.width, target_.width});
+    const int bottom = std::min({y + window.bottom + 1, y + source.height, target_.height});
     for (int row = top; row < bottom; ++row) {
         for (int col = left; col < right; ++col) {
             const std::uint8_t* s = &source.rgba[offset(source, col - x, row - y)];
@@ -60,17 +62,27 @@ Rgba PixelPainter::at(int x, int y) const {
 }
 
 std::optional<PixelPainter::Extent> PixelPainter::inkExtent(const Pixels& pixels) {
+    return inkExtent(pixels, whole(pixels));
+}
+
+std::optional<PixelPainter::Extent> PixelPainter::inkExtent(const Pixels& pixels, const Extent& window) {
+    const int left = std::max(window.left, 0), top = std::max(window.top, 0);
+    const int right = std::min(window.right, pixels.width - 1), bottom = std::min(window.bottom, pixels.height - 1);
+    const auto inked = [&pixels](int col, int row) { return pixels.rgba[offset(pixels, col, row) + 3] != 0; };
     std::optional<Extent> extent;
-    for (int row = 0; row < pixels.height; ++row) {
-        for (int col = 0; col < pixels.width; ++col) {
-            if (pixels.rgba[offset(pixels, col, row) + 3] == 0) continue;
-            if (!extent) {
-                extent = Extent{col, row, col, row};
-            } else {
-                extent->left = std::min(extent->left, col);
-                extent->right = std::max(extent->right, col);
-                extent->bottom = row;
-            }
+    for (int row = top; row <= bottom; ++row) {
+        // The first inked pixel from the left, then the last one from the right.
+        int first = left;
+        while (first <= right && !inked(first, row)) ++first;
+        if (first > right) continue;
+        int last = right;
+        while (last > first && !inked(last, row)) --last;
+        if (!extent) {
+            extent = Extent{first, row, last, row};
+        } else {
+            extent->left = std::min(extent->left, first);
+            extent->right = std::max(extent->right, last);
+            extent->bottom = row;
         }
     }
     return extent;

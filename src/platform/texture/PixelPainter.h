@@ -23,16 +23,23 @@ public:
     void fillAll(Rgba colour) { fill(0, 0, target_.width, target_.height, colour); }
     // A frame of the given thickness, `inset` pixels in from the picture's edges.
     void border(int thickness, Rgba colour, int inset = 0);
-    // Draws `source` over the target at (x, y), blending by the source's alpha.
-    void blend(const Pixels& source, int x, int y);
-
-    Rgba at(int x, int y) const;
-
-    // The rows and columns that hold any pixel that is not fully transparent.
+    // A rectangle of pixels.
     struct Extent {
         int left, top, right, bottom;  // inclusive
     };
+
+    // Draws `source` over the target at (x, y), blending by the source's alpha.
+    void blend(const Pixels& source, int x, int y);
+    // The same with only the part of `source` inside `window` (source pixels).
+    void blend(const Pixels& source, int x, int y, const Extent& window);
+
+    Rgba at(int x, int y) const;
+
+    // The rows and columns that hold any pixel that is not fully transparent, in
+    // the whole picture or in a window of it.
     static std::optional<Extent> inkExtent(const Pixels& pixels);
+    static std::optional<Extent> inkExtent(const Pixels& pixels, const Extent& window);
+    static Extent whole(const Pixels& pixels) { return {0, 0, pixels.width - 1, pixels.height - 1}; }
 
 private:
     Pixels& target_;

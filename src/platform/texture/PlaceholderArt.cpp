@@ -199,11 +199,10 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string
     if (boxWidth <= 0 || boxHeight <= 0) return std::nullopt;
     TextStyle style = styleFor(rgb, boxHeight);
     for (;;) {
-        auto laidOut = text_.rasterize(words, style, boxWidth, boxHeight * 4);
-        auto ink = PixelPainter::inkExtent(laidOut->pixels());
-        if (!ink) return std::nullopt;
-        const bool fits = ink->bottom - ink->top < boxHeight && wordsStayWhole(words, style, boxWidth);
-        if (fits || style.sizePx <= kSmallestText) return Layout{laidOut, *ink};
+        auto layout = layOut(words, style, boxWidth, boxHeight * 4);
+        if (!layout) return std::nullopt;
+        const bool fits = layout->ink.bottom - layout->ink.top < boxHeight && wordsStayWhole(words, style, boxWidth);
+        if (fits || style.sizePx <= kSmallestText) return layout;
         style.sizePx = std::max(kSmallestText, style.sizePx * kShrink);
     }
 }
@@ -226,10 +225,27 @@ bool PlaceholderArt::wordsStayWhole(const std::string& words, const TextStyle& s
     const std::string probe = Utf8::encode(oneALine);
     const int height = static_cast<int>(static_cast<float>(count) * style.sizePx * 1.6f) + 4;
     const int roomy = boxWidth + static_cast<int>(static_cast<float>(longest) * style.sizePx * 1.2f) + 4;
-    const auto narrow = PixelPainter::inkExtent(text_.rasterize(probe, style, boxWidth, height)->pixels());
-    const auto wide = PixelPainter::inkExtent(text_.rasterize(probe, style, roomy, height)->pixels());
+    const auto narrow = layOut(probe, style, boxWidth, height);
+    const auto wide = layOut(probe, style, roomy, height);
     if (!narrow || !wide) return true;
-    return narrow->bottom - narrow->top <= wide->bottom - wide->top;
+    return narrow->ink.bottom - narrow->ink.top <= wide->ink.bottom - wide->ink.top;
+}
+
+std::optional<PlaceholderArt::Layout> PlaceholderArt::layOut(const std::string& text, const TextStyle& style,
+                                                             int boxWidth, int boxHeight) {
+    const TextBlock& block = laidOut(text, style, boxWidth);
+    const PixelPainter::Extent window{-block.x, 0, boxWidth - 1 - block.x, boxHeight - 1};
+    auto ink = PixelPainter::inkExtent(*block.pixels, window);
+    if (!ink) return std::nullopt;
+    const PixelPainter::Extent inBox{ink->left + block.x, ink->top, ink->right + block.x, ink->bottom};
+    return Layout{block, window, inBox};
+}
+
+const TextBlock& PlaceholderArt::laidOut(const std::string& text, const TextStyle& style, int wrapWidth) {
+    auto [entry, added] =
+        laidOut_.try_emplace(LayoutKey{text, style.sizePx, style.rgb, style.align, style.bold, wrapWidth});
+    if (added) entry->second = text_.layOut(text, style, wrapWidth);
+    return entry->second;
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector<std::string>& labels,
@@ -243,12 +259,12 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector
             const auto lines = static_cast<int>(std::count(label.begin(), label.end(), '\n')) + 1;
             const auto width = static_cast<int>(label.size() * style.sizePx * 1.2f) + 4;
             const auto height = static_cast<int>(lines * style.sizePx * 1.6f) + 4;
-            auto laidOut = text_.rasterize(label, style, width, height);
-            auto ink = PixelPainter::inkExtent(laidOut->pixels());
-            if (!ink) continue;
-            Layout layout{laidOut, *ink};
-            if (ink->right - ink->left < boxWidth && ink->bottom - ink->top < boxHeight) return layout;
-            if (!first) first = layout;
+            auto layout = layOut(label, style, width, height);
+            if (!layout) continue;
+            if (layout->ink.right - layout->ink.left < boxWidth && layout->ink.bottom - layout->ink.top < boxHeight) {
+                return layout;
+            }
+            if (!first) first = std::move(layout);
         }
         // Nothing fits even at the smallest size: the first label, cut at the sides.
         if (style.sizePx <= kSmallestText) return first;
@@ -272,14 +288,14 @@ void PlaceholderArt::place(Pixels& pixels, const Layout& layout, int margin, boo
 }
 
 void PlaceholderArt::placeAt(Pixels& pixels, const Layout& layout, int left, int top, bool shadow) {
-    const int x = left - layout.ink.left, y = top - layout.ink.top;
+    const int x = left - layout.ink.left + layout.block.x, y = top - layout.ink.top;
     PixelPainter painter(pixels);
     if (shadow) {
-        Pixels dark = layout.laidOut->pixels();
+        Pixels dark = *layout.block.pixels;
         for (std::size_t i = 0; i < dark.rgba.size(); i += 4) dark.rgba[i] = dark.rgba[i + 1] = dark.rgba[i + 2] = 0;
-        painter.blend(dark, x + 1, y + 1);
+        painter.blend(dark, x + 1, y + 1, layout.window);
     }
-    painter.blend(layout.laidOut->pixels(), x, y);
+    painter.blend(*layout.block.pixels, x, y, layout.window);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +40,11 @@ private:
     static constexpr int kCornerLabelHeight = 12;
     static constexpr int kCornerLabelFrom = 120;
 
-    // Text laid out, with the part of it that has ink.
+    // Text laid out in a box: the block of lines, the part of it inside the box, and
+    // the part of that with ink, in the box's pixels.
     struct Layout {
-        std::shared_ptr<const Texture> laidOut;
+        TextBlock block;
+        PixelPainter::Extent window;
         PixelPainter::Extent ink;
     };
 
@@ -53,6 +57,11 @@ private:
     // its line and the lines fit the height wins. Below that only the smallest size is left.
     std::optional<Layout> fitWords(const std::string& words, std::uint32_t rgb, int boxWidth, int boxHeight);
     bool wordsStayWhole(const std::string& words, const TextStyle& style, int boxWidth);
+    // The text wrapped at the box width, or nothing when no ink of it falls in the box.
+    std::optional<Layout> layOut(const std::string& text, const TextStyle& style, int boxWidth, int boxHeight);
+    // Many pictures share their words and sizes (every monster's "Damage/lv"), and
+    // a fit tries the same layout more than once: each is laid out once a run.
+    const TextBlock& laidOut(const std::string& text, const TextStyle& style, int wrapWidth);
     // A label keeps its own lines: the largest size at which one of the labels, tried
     // in order, fits unwrapped.
     std::optional<Layout> fitLabel(const std::vector<std::string>& labels, std::uint32_t rgb, int boxWidth,
@@ -65,6 +74,8 @@ private:
     static void placeAt(Pixels& pixels, const Layout& layout, int left, int top, bool shadow);
 
     TextRasterizer& text_;
+    using LayoutKey = std::tuple<std::string, float, std::uint32_t, TextAlign, bool, int>;
+    std::map<LayoutKey, TextBlock> laidOut_;
 };
 
 }  // namespace platform

@@ -138,7 +138,7 @@ TEST_F(HeadlessHostTest, ScenesRunFromTheFrameAfterTheyAreMadeUntilDisposed) {
 
 TEST_F(HeadlessHostTest, ScenesDrawUnderTheNativeStageInTheOrderTheyWereMade) {
     HeadlessHost host(settings);
-    auto textures = host.app().makeTextureSource("eng");
+    auto textures = host.app().textureSource("eng");
     auto picture = [&](const char* name) {
         return [&textures, name](Scene&) { return std::make_shared<platform::Image>(textures->getTexture(name)); };
     };

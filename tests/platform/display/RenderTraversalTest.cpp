@@ -118,6 +118,7 @@ public:
         if (text == "bad") throw std::runtime_error("no glyphs");
         return texture("text:" + text, w, h);
     }
+    platform::TextBlock layOut(const std::string&, const TextStyle&, int) override { return {}; }
     int calls = 0;
 };
 

@@ -28,7 +28,7 @@ TEST(HeadlessScreenshotTest, ASmallDisplayTreeIsWrittenAtTheScreenSizeAndShows) 
     auto sink = [&](const std::string& m) { reports.push_back(m); };
     HeadlessHost host(settings, platform::SdlMedia::headless(settings, sink));
 
-    auto textures = host.app().makeTextureSource("eng");
+    auto textures = host.app().textureSource("eng");
     auto scene = host.app().createScene(
         [&](Scene&) {
             auto root = std::make_shared<Container>();

@@ -158,3 +158,33 @@ TEST_F(PlaceholderArtTest, APictureWithAWordsBoxIsClearOutsideItAndWritesInsideI
     EXPECT_GE(ink->top, 2);
     EXPECT_LE(ink->bottom, 2 + 20 - 1);
 }
+
+namespace {
+
+// The bitmap face, counting the layouts it is asked for.
+class CountingText : public platform::BitmapTextRasterizer {
+public:
+    platform::TextBlock layOut(const std::string& utf8, const platform::TextStyle& style, int wrapWidth) override {
+        ++layouts;
+        return BitmapTextRasterizer::layOut(utf8, style, wrapWidth);
+    }
+    int layouts = 0;
+};
+
+}  // namespace
+
+// Every monster's panel says "Damage/lv" in the same box: the words are laid out
+// for the first picture and the others reuse that layout, to the same pixels.
+TEST(PlaceholderArtLayouts, PicturesThatShareWordsAndBoxReuseOneLayout) {
+    CountingText text;
+    PlaceholderArt art{text};
+    const Pixels first = art.paint("mob000i1", {90, 30}, "Damage/lv");
+    const int layoutsOfOne = text.layouts;
+    ASSERT_GT(layoutsOfOne, 0);
+    const Pixels second = art.paint("mob001i1", {90, 30}, "Damage/lv");
+    EXPECT_EQ(text.layouts, layoutsOfOne);
+    PlaceholderArt fresh{text};
+    EXPECT_EQ(fresh.paint("mob001i1", {90, 30}, "Damage/lv").rgba, second.rgba);
+    art.paint("mob002i1", {90, 30}, "HP/level");
+    EXPECT_GT(text.layouts, 2 * layoutsOfOne) << "other words are laid out anew";
+}

@@ -23,11 +23,11 @@ namespace {
 // which words a placeholder carries.
 class RecordingRasterizer : public TextRasterizer {
 public:
-    std::shared_ptr<const Texture> rasterize(const std::string& utf8, const TextStyle&, int w, int h) override {
+    platform::TextBlock layOut(const std::string& utf8, const TextStyle&, int w) override {
         texts.push_back(utf8);
-        auto pixels = std::make_shared<Pixels>(w, h);
+        auto pixels = std::make_shared<Pixels>(w, 1);
         platform::PixelPainter(*pixels).fill(0, 0, 1, 1, {255, 255, 255, 255});
-        return std::make_shared<const Texture>("text", pixels);
+        return {pixels, 0};
     }
     std::vector<std::string> texts;
 };

@@ -45,7 +45,7 @@ protected:
         sysinfo.scale = 1.5;
         sysinfo.screenWidth = 540;
         sysinfo.screenHeight = 960;
-        sysinfo.textures = host->app().makeTextureSource("eng");
+        sysinfo.textures = host->app().textureSource("eng");
         sysinfo.images = std::make_shared<game::ImageFactory>();
         sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
         sysinfo.data->deriveAll(sysinfo);
@@ -211,6 +211,7 @@ protected:
         stop();
         start(target);
         runToReady();
+        frames(kSlideFrames);  // the loading screen fades out over the title
     }
     game::ScreenStack& screens() { return root()->sysinfo.system->screens(); }
     game::SpArr& spArr() { return root()->sparr; }

@@ -1,0 +1,41 @@
+#include "platform/render/FrameHistory.h"
+
+namespace platform {
+
+namespace {
+
+bool sameQuad(const Quad& a, const Quad& b) {
+    return a.texture == b.texture && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
+           a.ty == b.ty && a.alpha == b.alpha && a.blend == b.blend && a.smooth == b.smooth;
+}
+
+}  // namespace
+
+bool FrameHistory::Frame::operator==(const Frame& other) const {
+    if (width != other.width || height != other.height || quads.size() != other.quads.size()) return false;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!sameQuad(quads[i], other.quads[i]) || serials[i] != other.serials[i]) return false;
+    }
+    return true;
+}
+
+void FrameHistory::begin(int screenWidth, int screenHeight) {
+    gathered_.width = screenWidth;
+    gathered_.height = screenHeight;
+    gathered_.quads.clear();
+    gathered_.serials.clear();
+}
+
+void FrameHistory::add(const Quad& quad) {
+    gathered_.quads.push_back(quad);
+    gathered_.serials.push_back(quad.texture ? quad.texture->serial() : 0);
+}
+
+bool FrameHistory::changed() {
+    if (drawnValid_ && gathered_ == drawn_) return false;
+    drawn_ = gathered_;  // a copy into lists that keep their memory from frame to frame
+    drawnValid_ = true;
+    return true;
+}
+
+}  // namespace platform
