@@ -7,13 +7,18 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "data/DataManager.h"
+#include "platform/app/KeyCodes.h"
 #include "platform/display/TouchEvent.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "screens/campaign/DifficultyInfoPanel.h"
 #include "screens/progress/RelicScreen.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "screens/progress/UnitListScreen.h"
 #include "turns/SavedBattle.h"
 #include "ui/ImageFactory.h"
+#include "screens/title/TitleButtons.h"
+#include "tables/ScreenStack.h"
+#include "tables/SystemCore.h"
 
 namespace game {
 
@@ -31,16 +36,28 @@ bool titleOnTop(const Sysinfo& sysinfo, const SpArr& spArr) {
     return sysinfo.system->screens().isOnTop(spArr, "startstage");
 }
 
+// A touch that ends farther than this from where it began, in design pixels, is a drag.
+constexpr double kTapSlop = 10;
+
+bool isTap(const platform::Touch& touch, platform::Point began, double scale) {
+    const double dx = touch.global.x - began.x, dy = touch.global.y - began.y;
+    return dx * dx + dy * dy <= kTapSlop * kTapSlop * scale * scale;
+}
+
 }  // namespace
 
 MenuFlow::MenuFlow()
     : relicScreen(std::make_shared<RelicScreen>()),
       skillUpgradePanel(std::make_shared<SkillUpgradePanel>()),
       unitListScreen(std::make_shared<UnitListScreen>()),
-      difficultyInfoPanel(std::make_shared<DifficultyInfoPanel>()) {}
+      difficultyInfoPanel(std::make_shared<DifficultyInfoPanel>()),
+      campaign(std::make_shared<CampaignScreens>()) {}
 
 MenuFlow::~MenuFlow() {
-    if (auto layer = touchLayer_.lock()) layer->removeEventListener(touchListener_);
+    if (auto layer = touchLayer_.lock()) {
+        layer->removeEventListener(touchListener_);
+        layer->removeEventListener(keyListener_);
+    }
     if (auto renew = renewButton_.lock()) renew->removeEventListener(renewListener_);
 }
 
@@ -54,13 +71,27 @@ void MenuFlow::afterBuild(Img&, Sysinfo& sysinfo, SpArr& spArr) {
 void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     platform::Container* layer = &spArr.at("stage");
     touchLayer_ = std::static_pointer_cast<platform::Container>(layer->shared_from_this());
-    const auto routeTouch = [layer, &img, &sysinfo, &spArr](platform::Event& e) {
+    campaign->attach(spArr, sysinfo);
+    TitleButtons::hook(img, sysinfo, spArr);
+    auto began = std::make_shared<platform::Point>();
+    const auto routeTouch = [this, layer, began, &img, &sysinfo, &spArr](platform::Event& e) {
         const auto* touches = e.as<platform::TouchEvent>();
-        const platform::Touch* touch = touches ? touches->getTouch(*layer, platform::TouchPhase::Ended) : nullptr;
-        if (!touch || !titleOnTop(sysinfo, spArr)) return;
-        sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
+        if (!touches) return;
+        if (const platform::Touch* start = touches->getTouch(*layer, platform::TouchPhase::Began)) {
+            *began = start->global;
+        }
+        const platform::Touch* touch = touches->getTouch(*layer, platform::TouchPhase::Ended);
+        if (!touch) return;
+        if (titleOnTop(sysinfo, spArr)) sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
+        if (isTap(*touch, *began, sysinfo.scale)) campaign->tap(spArr, sysinfo, img, touch->location(layer));
     };
     touchListener_ = layer->addEventListener(platform::event::Touch, routeTouch);
+    keyListener_ = layer->addEventListener(platform::event::KeyDown, [&sysinfo, &spArr](platform::Event& e) {
+        auto* key = e.as<platform::KeyboardEvent>();
+        if (key && key->keyCode() == platform::KeyCodes::Back && sysinfo.system->screens().back(spArr)) {
+            key->preventDefault();
+        }
+    });
     hookRenew(img, sysinfo, spArr);
 }
 

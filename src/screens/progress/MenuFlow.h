@@ -18,6 +18,7 @@ class RelicScreen;
 class SkillUpgradePanel;
 class UnitListScreen;
 class DifficultyInfoPanel;
+class CampaignScreens;
 
 // The menu flow (Sysinfo::menuFlow): holds the progression screens, which exist from the
 // creation of the registry on, since every derivation of the run-time tables ends with
@@ -33,12 +34,15 @@ public:
     std::shared_ptr<SkillUpgradePanel> skillUpgradePanel;
     std::shared_ptr<UnitListScreen> unitListScreen;
     std::shared_ptr<DifficultyInfoPanel> difficultyInfoPanel;  // the difficulty screens' boss card
+    std::shared_ptr<CampaignScreens> campaign;                 // the level lists and difficulty screens
 
     // Once the scene is built, before the loading ends: gives the back key to the screens
     // the title opens that have no close of their own yet.
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
-    // Once the game is ready: from now on the end of every touch on "stage" goes to the
-    // title-logo gift while the title screen is what the player sees.
+    // Once the game is ready: from now on the title's buttons work, the end of every
+    // touch on "stage" goes to the title-logo gift while the title screen is what the
+    // player sees and, when it is a tap, to the level and difficulty screens, and the
+    // back key closes the screen on top.
     void afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
 private:
@@ -48,6 +52,7 @@ private:
     platform::ListenerId touchListener_ = 0;
     std::weak_ptr<platform::DisplayObject> renewButton_;
     platform::ListenerId renewListener_ = 0;
+    platform::ListenerId keyListener_ = 0;
 };
 
 }  // namespace game

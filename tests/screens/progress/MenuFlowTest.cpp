@@ -17,6 +17,7 @@
 #include "platform/app/HeadlessHost.h"
 #include "screens/progress/MenuFlow.h"
 #include "services/SettingsScreen.h"
+#include "screens/title/TitleScreenBuild.h"
 #include "turns/BattleFlow.h"
 #include "ui/BuildContext.h"
 #include "ui/ImageFactory.h"
@@ -55,12 +56,10 @@ protected:
         const game::BuildContext build(img, sysinfo, spArr);
         build.addLayer("totgamestage", "stage", Start::Hidden);
         build.addLayer("menustage", "stage");
-        build.addLayer("startstage", "menustage");
+        game::TitleScreenBuild::build(build, "menustage");
         build.addLayer("floorstage", "menustage", Start::Hidden);
         build.addLayer("shopstage", "stage", Start::Hidden);
         build.addLayer("versionstage", "stage", Start::Hidden);
-        sysinfo.images->createImage(spArr, img, sysinfo, "logo", "image002", "startstage", "center", "center-150",
-                                    "image002");
         sysinfo.menuFlow->afterStart(img, sysinfo, spArr);
     }
 

@@ -1,0 +1,39 @@
+#include "screens/title/TitleButtons.h"
+
+#include <functional>
+#include <string>
+
+#include "screens/campaign/CampaignScreens.h"
+#include "screens/progress/MenuFlow.h"
+#include "tables/Img.h"
+#include "tables/ScreenStack.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTitle = "startstage";
+
+void onTitleButton(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& key, std::function<void()> action) {
+    img.at(key).addEventListener(platform::event::Triggered,
+                                 [&sysinfo, &spArr, action = std::move(action)](platform::Event&) {
+                                     if (sysinfo.system->screens().isOnTop(spArr, kTitle)) action();
+                                 });
+}
+
+}  // namespace
+
+void TitleButtons::hook(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    CampaignScreens& campaign = *sysinfo.menuFlow->campaign;
+    onTitleButton(img, sysinfo, spArr, "start",
+                  [&] { campaign.floorScreen.openFloorList(spArr, sysinfo, img); });
+    onTitleButton(img, sysinfo, spArr, "encounterstart",
+                  [&] { campaign.floorScreen2.openFloorList(spArr, sysinfo, img, true, false); });
+    onTitleButton(img, sysinfo, spArr, "otherstart",
+                  [&] { campaign.floorScreen2.openFloorList(spArr, sysinfo, img, true, true); });
+}
+
+}  // namespace game
