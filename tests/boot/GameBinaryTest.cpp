@@ -121,6 +121,41 @@ TEST_F(GameBinaryTest, ADamagedSaveIsMendedOrRestoredAndEveryStepIsInTheLog) {
     }
 }
 
+// Whether the dump shows the layer's own flag set ("  name container ... visible=1").
+bool dumpShows(const std::string& dump, const std::string& layer) {
+    const std::string line = " " + layer + " container ";
+    const std::size_t at = dump.find(line);
+    if (at == std::string::npos) return false;
+    const std::size_t end = dump.find('\n', at);
+    return dump.substr(at, end - at).find("visible=1") != std::string::npos;
+}
+
+// From the title into each kind of battle by taps alone. The battle has no way back to
+// the menu yet, so each road starts from a fresh start of the game, as a player who
+// closed it would; the dump of the last frame tells what the player sees.
+TEST_F(GameBinaryTest, TapsLeadFromTheTitleIntoAStoryAnEncounterAndAChallengeBattle) {
+    struct Road {
+        const char* name;
+        const char* taps;
+    };
+    const Road roads[] = {
+        {"story floor 1, tier 0, boss 0",
+         "tap start\nframes 40\ntap floorbg0\nframes 40\ntap difficultybutton0\ntap floorhero0\ntap fight\n"},
+        {"encounter level 1", "tap encounterstart\nframes 40\ntap floor2bg1\nframes 40\ntap difficulty2stagefight\n"},
+        {"challenge level 0", "tap otherstart\nframes 40\ntap floor2bg0\nframes 40\ntap difficulty2stagefight2\n"},
+    };
+    for (const Road& road : roads) {
+        const GameRun run = play(std::string("frames 200\n") + road.taps + "frames 2\ndump\n");
+        ASSERT_EQ(run.exitCode, 0) << road.name << ": " << errors();
+        EXPECT_TRUE(dumpShows(run.out, "totgamestage")) << road.name << ": the battle shows";
+        EXPECT_FALSE(dumpShows(run.out, "menustage")) << road.name << ": the menu is gone";
+        EXPECT_TRUE(dumpShows(run.out, "startstage")) << road.name << ": the menu keeps its title for the way back";
+        for (const char* screen : {"floorstage", "floor2stage", "difficultystage", "difficulty2stage"}) {
+            EXPECT_FALSE(dumpShows(run.out, screen)) << road.name << ": " << screen;
+        }
+    }
+}
+
 TEST_F(GameBinaryTest, AScriptErrorIsOneLineAndAFailingExit) {
     const GameRun run = play("frames 50\ntap nosuchpicture\nframes 10\n");
     EXPECT_NE(run.exitCode, 0);
