@@ -1,37 +1,75 @@
 #!/usr/bin/env bash
-# Takes the screenshots shown in the README: each screen made visible on a first
-# start, in English and in Chinese, rendered headless by the game itself.
+# Takes the screenshots shown in the README, in English and in Chinese, rendered
+# headless by the game itself: the title on a first start, then the level and
+# difficulty screens reached by taps on a game with some floors and levels won.
 # Usage: docs/screens/take.sh [path to the umbrafold binary]
 set -euo pipefail
 cd "$(dirname "$0")"
 game=${1:-../../build/release/umbrafold}
-shots() {  # language code, file suffix
-    local data script
-    data=$(mktemp -d)
+run() {  # language code, data folder, script text
+    local script
     script=$(mktemp)
-    cat > "$script" <<SCRIPT
+    printf '%s\n' "$3" > "$script"
+    SDL_AUDIODRIVER=dummy "$game" --headless --mute --lang "$1" --data-dir "$2" --script "$script"
+    rm -f "$script"
+}
+# A new game's player data with the first six floors won (stars and tiers), two encounter
+# levels won and bosses 2 and 5 owned.
+progress() {
+    python3 -c '
+import json, sys
+p = json.load(sys.stdin)["playdata"]
+for floor, (stars, tier) in enumerate([(3, 2), (3, 1), (2, 0), (1, 0), (3, 0), (0, 0)]):
+    p[1][floor], p[2][floor] = stars, tier
+p[3][0], p[9][0], p[3][1] = 3, 2, 1
+for boss in ("2", "5"):
+    p[4][boss] = p[4]["0"]
+print(json.dumps(p, separators=(",", ":")))'
+}
+shots() {  # language code, file suffix
+    local data playdata
+    data=$(mktemp -d)
+    run "$1" "$data" "frames 120
+screenshot title-$2.png"
+    playdata=$(run "$1" "$data" "frames 60
+store Umbrafoldsysinfo" | progress)
+    run "$1" "$data" "set Umbrafoldsysinfo playdata $playdata
 frames 120
-screenshot title-$2.png
-hide startstage
-show floorstage
-frames 2
+set Umbrafoldsysinfo kunnan false
+tap start
+frames 40
 screenshot floor-$2.png
-hide floorstage
-show startstage
-show shopstage
-frames 2
-screenshot shop-$2.png
-hide shopstage
-hide startstage
-show difficultystage
+tap floorbg1
+frames 40
+tap floorhero1
+tap difficultybutton1
 frames 2
 screenshot difficulty-$2.png
-hide difficultystage
+tap difficultystageclose
+frames 40
+tap floorstageclose
+frames 40
+tap encounterstart
+frames 40
+screenshot encounters-$2.png
+tap floor2bg0
+frames 40
+tap difficulty2button2
+frames 2
+screenshot encounter-$2.png
+tap difficulty2stageclose
+frames 40
+tap floor2stageclose
+frames 40
+tap otherstart
+frames 40
+tap floor2bg0
+frames 40
+screenshot challenge-$2.png
 show upgrade2stage
 frames 2
 screenshot skills-$2.png
 hide upgrade2stage
-show startstage
 hide menustage
 show totgamestage
 show UIinfostage
@@ -41,9 +79,15 @@ hide UIinfostage
 show winfailstage
 frames 2
 screenshot result-$2.png
-SCRIPT
-    SDL_AUDIODRIVER=dummy "$game" --headless --mute --lang "$1" --data-dir "$data" --script "$script"
-    rm -rf "$data" "$script"
+hide winfailstage
+show menustage
+hide totgamestage
+hide difficulty2stage
+hide floor2stage
+show shopstage
+frames 2
+screenshot shop-$2.png"
+    rm -rf "$data"
 }
 shots en-US eng
 shots zh-CN chn
