@@ -36,6 +36,12 @@ store Umbrafoldsysinfo" | progress)
     run "$1" "$data" "set Umbrafoldsysinfo playdata $playdata
 frames 120
 set Umbrafoldsysinfo kunnan false
+set Umbrafoldsysinfo addnum 57
+tap rank
+frames 40
+screenshot rank-$2.png
+tap rankstageclose
+frames 40
 tap start
 frames 40
 screenshot floor-$2.png

@@ -29,7 +29,13 @@ void RankVersionBuild::buildRank(const BuildContext& context, const std::string&
     const std::string layer = "rankstage";
     context.addLayer(layer, parent, BuildContext::Start::Hidden);
     PanelPattern panel(context, layer);
-    openPanel(panel, context, "info398", "info397");
+    const PanelElements rank = openPanel(panel, context, "info398", "info397");
+    // Above the plate: the heroes the player has defeated in all battles, and the rank
+    // that count earns.
+    rank.picture({layer + "kills", "info399", 40, 52});
+    rank.number({layer + "num", 230, 55});
+    rank.picture({layer + "title", "info400", 40, 86});
+    rank.picture({layer + "rank", "info401", 170, 84});
     panel.cancelButton(layer + "close", "right100");
     panel.confirmButton(layer + "yes", 100);
 }

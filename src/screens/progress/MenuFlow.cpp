@@ -17,6 +17,7 @@
 #include "turns/SavedBattle.h"
 #include "ui/ImageFactory.h"
 #include "screens/title/TitleButtons.h"
+#include "screens/title/TitlePanels.h"
 #include "tables/ScreenStack.h"
 #include "tables/SystemCore.h"
 
@@ -51,7 +52,8 @@ MenuFlow::MenuFlow()
       skillUpgradePanel(std::make_shared<SkillUpgradePanel>()),
       unitListScreen(std::make_shared<UnitListScreen>()),
       difficultyInfoPanel(std::make_shared<DifficultyInfoPanel>()),
-      campaign(std::make_shared<CampaignScreens>()) {}
+      campaign(std::make_shared<CampaignScreens>()),
+      titlePanels(std::make_shared<TitlePanels>()) {}
 
 MenuFlow::~MenuFlow() {
     if (auto layer = touchLayer_.lock()) {
@@ -72,6 +74,7 @@ void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     platform::Container* layer = &spArr.at("stage");
     touchLayer_ = std::static_pointer_cast<platform::Container>(layer->shared_from_this());
     campaign->attach(spArr, sysinfo);
+    titlePanels->attach(spArr, sysinfo);
     TitleButtons::hook(img, sysinfo, spArr);
     auto began = std::make_shared<platform::Point>();
     const auto routeTouch = [this, layer, began, &img, &sysinfo, &spArr](platform::Event& e) {

@@ -19,6 +19,7 @@ class SkillUpgradePanel;
 class UnitListScreen;
 class DifficultyInfoPanel;
 class CampaignScreens;
+class TitlePanels;
 
 // The menu flow (Sysinfo::menuFlow): holds the progression screens, which exist from the
 // creation of the registry on, since every derivation of the run-time tables ends with
@@ -35,6 +36,7 @@ public:
     std::shared_ptr<UnitListScreen> unitListScreen;
     std::shared_ptr<DifficultyInfoPanel> difficultyInfoPanel;  // the difficulty screens' boss card
     std::shared_ptr<CampaignScreens> campaign;                 // the level lists and difficulty screens
+    std::shared_ptr<TitlePanels> titlePanels;                  // the title's rank and get-app panels
 
     // Once the scene is built, before the loading ends: gives the back key to the screens
     // the title opens that have no close of their own yet.

@@ -5,6 +5,7 @@
 
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/progress/MenuFlow.h"
+#include "screens/title/TitlePanels.h"
 #include "tables/Img.h"
 #include "tables/ScreenStack.h"
 #include "tables/SpArr.h"
@@ -34,6 +35,12 @@ void TitleButtons::hook(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
                   [&] { campaign.floorScreen2.openFloorList(spArr, sysinfo, img, true, false); });
     onTitleButton(img, sysinfo, spArr, "otherstart",
                   [&] { campaign.floorScreen2.openFloorList(spArr, sysinfo, img, true, true); });
+    TitlePanels& panels = *sysinfo.menuFlow->titlePanels;
+    onTitleButton(img, sysinfo, spArr, "rank", [&] { panels.openRank(spArr, sysinfo, img); });
+    // `rate` lies over `getapp` on one place; both lead to the get-app panel.
+    for (const char* corner : {"rate", "getapp"}) {
+        onTitleButton(img, sysinfo, spArr, corner, [&] { panels.openGetApp(spArr, sysinfo, img); });
+    }
 }
 
 }  // namespace game

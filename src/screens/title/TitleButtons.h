@@ -7,7 +7,8 @@ class SpArr;
 class Img;
 
 // The title screen's buttons: the story floors, the encounter levels, the challenge
-// levels, the rank panel and the get-app panel. Each acts only while the title is the
+// levels, the rank panel and the get-app panel. The settings button and `renew` are
+// not among them. Each acts only while the title is the
 // screen on top.
 class TitleButtons {
 public:
