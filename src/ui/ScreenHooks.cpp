@@ -3,6 +3,9 @@
 #include "platform/display/Container.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
+#include "ui/MenuSounds.h"
 #include "ui/ScreenSlide.h"
 
 namespace game {
@@ -20,6 +23,12 @@ void ScreenHooks::slideOut(SpArr& spArr, Sysinfo& sysinfo, const std::string& la
     unhook();
     state_ = State::Closing;
     ScreenSlide::close(spArr, sysinfo, layer, [this] { state_ = State::Hidden; });
+}
+
+void ScreenHooks::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer) {
+    if (!isOpen()) return;
+    sysinfo.system->playSound(spArr, MenuSounds::open);
+    slideOut(spArr, sysinfo, layer);
 }
 
 void ScreenHooks::release() {

@@ -33,6 +33,9 @@ public:
     void slideIn(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> opened);
     // Unhooks this opening's handlers and slides the layer away, then hides it.
     void slideOut(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer);
+    // A close button or the back key: the closing sound, then the slide away; nothing
+    // unless the screen is open.
+    void close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer);
     // Unhooks this opening's handlers and leaves the layer as it is.
     void release();
 

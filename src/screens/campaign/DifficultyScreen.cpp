@@ -87,7 +87,7 @@ void DifficultyScreen::refreshDifficultyButtons(SpArr&, Sysinfo& sysinfo, Img& i
 
 void DifficultyScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "fight", [this, &spArr, &sysinfo, &img] { fight(spArr, sysinfo, img); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this, &img] { checkClose(img); });
 }
 
@@ -113,13 +113,9 @@ void DifficultyScreen::fight(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     sysinfo.menuFlow->campaign->startBattle(spArr, sysinfo, img, floor_, difficulty, values.at(bossSlot));
 }
 
-void DifficultyScreen::close(SpArr& spArr, Sysinfo& sysinfo) {
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    slide_.slideOut(spArr, sysinfo, layer_);
-}
 
 void DifficultyScreen::back(SpArr& spArr, Sysinfo& sysinfo) {
-    if (slide_.isOpen() && !hintRunning()) close(spArr, sysinfo);
+    if (!hintRunning()) slide_.close(spArr, sysinfo, layer_);
 }
 
 }  // namespace game

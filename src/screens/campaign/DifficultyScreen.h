@@ -49,7 +49,6 @@ public:
 private:
     void hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void fight(SpArr& spArr, Sysinfo& sysinfo, Img& img);
-    void close(SpArr& spArr, Sysinfo& sysinfo);
     void checkClose(Img& img);
     void startHint(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer);
     void lockButtons(Img& img, bool locked);

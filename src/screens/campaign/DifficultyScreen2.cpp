@@ -145,7 +145,7 @@ void DifficultyScreen2::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
         slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo, &img] { fight(spArr, sysinfo, img); });
     }
     for (const char* suffix : {"close", "close2"}) {
-        slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+        slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     }
     slide_.onFrame(spArr, [this] {
         if (closeRequested) slide_.release();
@@ -164,13 +164,7 @@ void DifficultyScreen2::fight(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     sysinfo.menuFlow->campaign->startBattle(spArr, sysinfo, img, levelCode(), difficulty, values.at(bossSlot));
 }
 
-void DifficultyScreen2::close(SpArr& spArr, Sysinfo& sysinfo) {
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    slide_.slideOut(spArr, sysinfo, layer_);
-}
 
-void DifficultyScreen2::back(SpArr& spArr, Sysinfo& sysinfo) {
-    if (slide_.isOpen()) close(spArr, sysinfo);
-}
+void DifficultyScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
 
 }  // namespace game

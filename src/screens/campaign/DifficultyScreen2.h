@@ -51,7 +51,6 @@ public:
 private:
     void hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void fight(SpArr& spArr, Sysinfo& sysinfo, Img& img);
-    void close(SpArr& spArr, Sysinfo& sysinfo);
     void drawLevel(Sysinfo& sysinfo, Img& img, int index, const std::string& layer);
     void drawMiniMap(Sysinfo& sysinfo, Img& img, int index);
     void drawTierLabels(Sysinfo& sysinfo, Img& img);

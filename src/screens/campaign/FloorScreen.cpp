@@ -56,7 +56,7 @@ void FloorScreen::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool s
 void FloorScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "floorleft", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, -1); });
     slide_.onPressed(img, "floorright", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, 1); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this] { checkClose(); });
 }
 
@@ -67,14 +67,8 @@ void FloorScreen::turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step) {
     refreshTiles(spArr, sysinfo, img);
 }
 
-void FloorScreen::close(SpArr& spArr, Sysinfo& sysinfo) {
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    slide_.slideOut(spArr, sysinfo, layer_);
-}
 
-void FloorScreen::back(SpArr& spArr, Sysinfo& sysinfo) {
-    if (slide_.isOpen()) close(spArr, sysinfo);
-}
+void FloorScreen::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
 
 void FloorScreen::checkClose() {
     if (closeRequested) slide_.release();

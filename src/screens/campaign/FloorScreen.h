@@ -43,7 +43,6 @@ public:
 private:
     void hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step);
-    void close(SpArr& spArr, Sysinfo& sysinfo);
     void checkClose();
     void showHints(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void drawTile(SpArr& spArr, Sysinfo& sysinfo, Img& img, int tile);

@@ -70,7 +70,7 @@ void FloorScreen2::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool 
 void FloorScreen2::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "floor2left", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, -1); });
     slide_.onPressed(img, "floor2right", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, 1); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this] {
         if (closeRequested) slide_.release();
     });
@@ -83,14 +83,8 @@ void FloorScreen2::turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step) 
     refreshTiles(spArr, sysinfo, img);
 }
 
-void FloorScreen2::close(SpArr& spArr, Sysinfo& sysinfo) {
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    slide_.slideOut(spArr, sysinfo, layer_);
-}
 
-void FloorScreen2::back(SpArr& spArr, Sysinfo& sysinfo) {
-    if (slide_.isOpen()) close(spArr, sysinfo);
-}
+void FloorScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
 
 int FloorScreen2::levelOfEntry(const Sysinfo& sysinfo, int entry) const {
     if (entry < 0 || entry >= kEntriesPerPage) return -1;

@@ -40,7 +40,6 @@ public:
 private:
     void hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step);
-    void close(SpArr& spArr, Sysinfo& sysinfo);
     void drawEncounter(Sysinfo& sysinfo, Img& img, int entry, int level);
     void drawChallenge(SpArr& spArr, Sysinfo& sysinfo, Img& img, int entry);
 

@@ -29,12 +29,8 @@ std::string TitlePanels::rankTitle(double kills) {
 
 void TitlePanels::attach(SpArr& spArr, Sysinfo& sysinfo) {
     ScreenStack& screens = sysinfo.system->screens();
-    screens.onBack(kRank, [this, &spArr, &sysinfo] {
-        if (rank_.isOpen()) close(rank_, spArr, sysinfo, kRank);
-    });
-    screens.onBack(kGetApp, [this, &spArr, &sysinfo] {
-        if (getApp_.isOpen()) close(getApp_, spArr, sysinfo, kGetApp);
-    });
+    screens.onBack(kRank, [this, &spArr, &sysinfo] { rank_.close(spArr, sysinfo, kRank); });
+    screens.onBack(kGetApp, [this, &spArr, &sysinfo] { getApp_.close(spArr, sysinfo, kGetApp); });
 }
 
 void TitlePanels::openRank(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
@@ -57,16 +53,9 @@ void TitlePanels::open(ScreenHooks& panel, SpArr& spArr, Sysinfo& sysinfo, Img& 
                        std::function<void()> hookMore) {
     sysinfo.system->playSound(spArr, MenuSounds::open);
     panel.slideIn(spArr, sysinfo, layer, [this, &panel, &spArr, &sysinfo, &img, layer, hookMore = std::move(hookMore)] {
-        panel.onPressed(img, layer + "close", [this, &panel, &spArr, &sysinfo, layer] {
-            close(panel, spArr, sysinfo, layer);
-        });
+        panel.onPressed(img, layer + "close", [&panel, &spArr, &sysinfo, layer] { panel.close(spArr, sysinfo, layer); });
         if (hookMore) hookMore();
     });
-}
-
-void TitlePanels::close(ScreenHooks& panel, SpArr& spArr, Sysinfo& sysinfo, const std::string& layer) {
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    panel.slideOut(spArr, sysinfo, layer);
 }
 
 // The platform services show the leaderboard where the platform has one; the flag
@@ -76,7 +65,7 @@ void TitlePanels::showLeaderboard(SpArr& spArr, Sysinfo& sysinfo) {
     store.data().set("showleader", true);
     store.flush();
     store.close();
-    close(rank_, spArr, sysinfo, kRank);
+    rank_.close(spArr, sysinfo, kRank);
 }
 
 }  // namespace game

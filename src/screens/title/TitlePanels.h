@@ -35,7 +35,6 @@ private:
     // Slides the panel in and, once it rests, hooks its close button and `hookMore`.
     void open(ScreenHooks& panel, SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer,
               std::function<void()> hookMore = {});
-    void close(ScreenHooks& panel, SpArr& spArr, Sysinfo& sysinfo, const std::string& layer);
     void showLeaderboard(SpArr& spArr, Sysinfo& sysinfo);
 
     ScreenHooks rank_;

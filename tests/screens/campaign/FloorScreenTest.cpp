@@ -97,9 +97,13 @@ TEST_F(FloorScreenTest, ATileShowsItsStarsAndTheHighestTierClearedOnlyWhenTheFlo
         EXPECT_TRUE(shows("floorbg" + n, c.background));
         EXPECT_EQ(spArr().at("floornum" + n).isShowing(), c.stars != -1);
         EXPECT_EQ(visible("floora" + n), c.starsPicture != nullptr);
-        if (c.starsPicture) EXPECT_TRUE(shows("floora" + n, c.starsPicture));
+        if (c.starsPicture) {
+            EXPECT_TRUE(shows("floora" + n, c.starsPicture));
+        }
         EXPECT_EQ(visible("floorb" + n), c.mark != nullptr);
-        if (c.mark) EXPECT_TRUE(shows("floorb" + n, c.mark));
+        if (c.mark) {
+            EXPECT_TRUE(shows("floorb" + n, c.mark));
+        }
     }
 }
 
