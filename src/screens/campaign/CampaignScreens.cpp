@@ -106,6 +106,8 @@ void CampaignScreens::startBattle(SpArr& spArr, Sysinfo& sysinfo, Img& img, int 
     store.flush();
     store.close();
     sysinfo.images->startBattle(spArr, img, sysinfo, levelCode, tier, bossIndex);
+    // A battle that could not start leaves the player where they chose it.
+    if (!spArr.at("totgamestage").isShowing()) return;
     floorScreen.closeRequested = true;
     floorScreen2.closeRequested = true;
     difficultyScreen.closeRequested = true;

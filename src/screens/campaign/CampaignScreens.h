@@ -29,8 +29,9 @@ public:
     // A tap at a point of the "stage" layer, for the screen that is open and on top.
     void tap(SpArr& spArr, Sysinfo& sysinfo, Img& img, platform::Point at);
 
-    // Drops the run state and any saved battle, starts the battle and leaves the
-    // menu's screens released and hidden, so the menu shows its title on the way back.
+    // Drops the run state and any saved battle and starts the battle; once it shows,
+    // the menu's screens are released and hidden, so the menu shows its title on the
+    // way back.
     void startBattle(SpArr& spArr, Sysinfo& sysinfo, Img& img, int levelCode, int tier, int bossIndex);
 
 private:
