@@ -171,8 +171,10 @@ TEST_F(DifficultyScreen2Test, TheEncounterListPagesByItsLimitAndShowsEachLevelsB
 TEST_F(DifficultyScreen2Test, TheChallengeListHasOnePageOfTwoLevelsWithTheirBestScores) {
     Value playdata = newGame();
     playdata[L::challengeBest].set(1, 345);
+    playdata[L::scalars].set(L::challengePosition, 7);  // past the one page: the list still shows it
     boot(playdata);
     tapAndSettle("otherstart");
+    EXPECT_EQ(list().page, 0);
     EXPECT_TRUE(shows("floor2stagebg3", "info386"));
     EXPECT_FALSE(enabled("floor2left"));
     EXPECT_FALSE(enabled("floor2right"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/BigInt.h"
 #include "screens/campaign/CampaignFixture.h"
 
 namespace game::test {
@@ -172,6 +173,21 @@ TEST_F(FloorScreenTest, ATapOnALockedFloorDoesNothingAndOnAnOpenOneOpensItsDiffi
     ASSERT_TRUE(campaign().difficultyScreen.isOpen());
     EXPECT_EQ(campaign().difficultyScreen.floor(), 1);
     EXPECT_TRUE(shows("difficultystageinfo", "info901"));
+}
+
+TEST_F(FloorScreenTest, APageLimitPastTheThirtyFloorsShowsTheFloorsBeyondAsLockedTiles) {
+    Value playdata = newGame();
+    playdata[L::scalars].set(L::storyPageLimit, BigInt().TakeButton(2));
+    playdata[L::scalars].set(L::storyPosition, 30);
+    boot(playdata);
+    tapAndSettle("start");
+    ASSERT_EQ(campaign().floorScreen.page, 2);
+    EXPECT_TRUE(shows("floordian2", "image018"));
+    for (int tile = 0; tile < 15; ++tile) {
+        EXPECT_TRUE(shows("floorbg" + std::to_string(tile), "image007")) << "floor " << 31 + tile << " does not exist";
+    }
+    tapAndSettle("floorbg0");
+    EXPECT_FALSE(layerShows("difficultystage"));
 }
 
 TEST_F(FloorScreenTest, TheBackKeyClosesTheScreenOnTopOnly) {
