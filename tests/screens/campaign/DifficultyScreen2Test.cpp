@@ -141,11 +141,12 @@ TEST_F(DifficultyScreen2Test, TheEncounterListPagesByItsLimitAndShowsEachLevelsB
     playdata[L::scalars].set(L::encounterPosition, 13);
     playdata[L::scalars].set(L::encounterPageLimit, BigInt().TakeButton(2));
     const std::pair<int, int> badges[] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}};
-    for (int i = 0; i < 4; ++i) {
-        playdata[L::encounterStars].set(12 + i, badges[i].first);
-        playdata[L::encounterTiers].set(12 + i, badges[i].second);
-    }
     boot(playdata);
+    // A saved -1 is mended on loading; the badge for it still stands for a working value.
+    for (int i = 0; i < 4; ++i) {
+        playerData()[L::encounterStars].set(12 + i, badges[i].first);
+        playerData()[L::encounterTiers].set(12 + i, badges[i].second);
+    }
     tapAndSettle("encounterstart");
     EXPECT_EQ(list().page, 2);
     EXPECT_TRUE(shows("floor2dian2", "image018"));

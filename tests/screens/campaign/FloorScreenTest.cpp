@@ -176,10 +176,10 @@ TEST_F(FloorScreenTest, ATapOnALockedFloorDoesNothingAndOnAnOpenOneOpensItsDiffi
 }
 
 TEST_F(FloorScreenTest, APageLimitPastTheThirtyFloorsShowsTheFloorsBeyondAsLockedTiles) {
-    Value playdata = newGame();
-    playdata[L::scalars].set(L::storyPageLimit, BigInt().TakeButton(2));
-    playdata[L::scalars].set(L::storyPosition, 30);
-    boot(playdata);
+    boot();
+    // Past what a save may hold, as a shop good or a later table could set it.
+    playerData()[L::scalars].set(L::storyPageLimit, BigInt().TakeButton(2));
+    playerData()[L::scalars].set(L::storyPosition, 30);
     tapAndSettle("start");
     ASSERT_EQ(campaign().floorScreen.page, 2);
     EXPECT_TRUE(shows("floordian2", "image018"));
