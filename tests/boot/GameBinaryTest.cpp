@@ -121,18 +121,12 @@ TEST_F(GameBinaryTest, ADamagedSaveIsMendedOrRestoredAndEveryStepIsInTheLog) {
     }
 }
 
-// Whether the dump shows the layer's own flag set ("  name container ... visible=1").
-bool dumpShows(const std::string& dump, const std::string& layer) {
-    const std::string line = " " + layer + " container ";
-    const std::size_t at = dump.find(line);
-    if (at == std::string::npos) return false;
-    const std::size_t end = dump.find('\n', at);
-    return dump.substr(at, end - at).find("visible=1") != std::string::npos;
-}
-
 // From the title into each kind of battle by taps alone. The battle has no way back to
 // the menu yet, so each road starts from a fresh start of the game, as a player who
 // closed it would; the dump of the last frame tells what the player sees.
+// From the title into each kind of battle by taps alone. The battle has no way back to
+// the menu yet, so each road starts from a fresh start of the game, as a player who
+// closed it would.
 TEST_F(GameBinaryTest, TapsLeadFromTheTitleIntoAStoryAnEncounterAndAChallengeBattle) {
     struct Road {
         const char* name;
@@ -144,15 +138,18 @@ TEST_F(GameBinaryTest, TapsLeadFromTheTitleIntoAStoryAnEncounterAndAChallengeBat
         {"encounter level 1", "tap encounterstart\nframes 40\ntap floor2bg1\nframes 40\ntap difficulty2stagefight\n"},
         {"challenge level 0", "tap otherstart\nframes 40\ntap floor2bg0\nframes 40\ntap difficulty2stagefight2\n"},
     };
+    const std::string seen =
+        "frames 2\n"
+        "expect view totgamestage visible 1\n"
+        "expect view menustage visible 0\n"
+        "expect view startstage visible 1\n"  // the menu keeps its title for the way back
+        "expect view floorstage visible 0\n"
+        "expect view floor2stage visible 0\n"
+        "expect view difficultystage visible 0\n"
+        "expect view difficulty2stage visible 0\n";
     for (const Road& road : roads) {
-        const GameRun run = play(std::string("frames 200\n") + road.taps + "frames 2\ndump\n");
-        ASSERT_EQ(run.exitCode, 0) << road.name << ": " << errors();
-        EXPECT_TRUE(dumpShows(run.out, "totgamestage")) << road.name << ": the battle shows";
-        EXPECT_FALSE(dumpShows(run.out, "menustage")) << road.name << ": the menu is gone";
-        EXPECT_TRUE(dumpShows(run.out, "startstage")) << road.name << ": the menu keeps its title for the way back";
-        for (const char* screen : {"floorstage", "floor2stage", "difficultystage", "difficulty2stage"}) {
-            EXPECT_FALSE(dumpShows(run.out, screen)) << road.name << ": " << screen;
-        }
+        const GameRun run = play(std::string("watchdog 400\nframes 200\n") + road.taps + seen);
+        EXPECT_EQ(run.exitCode, 0) << road.name << ": " << errors();
     }
 }
 
@@ -262,8 +259,8 @@ TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
 
 TEST_F(GameBinaryTest, TheBackKeyClosesTheScreenOnTopOfTheTitle) {
     const std::string back = "key " + std::to_string(platform::KeyCodes::Back) + "\n";
-    const GameRun run = play("watchdog 200\nframes 120\nshow floorstage\nexpect view floorstage visible 1\n" + back +
-                                 "expect view floorstage visible 0\nexpect view startstage visible 1\n",
+    const GameRun run = play("watchdog 300\nframes 120\ntap start\nframes 40\nexpect view floorstage visible 1\n" + back +
+                                 "frames 40\nexpect view floorstage visible 0\nexpect view startstage visible 1\n",
                              "--target 1");
     EXPECT_EQ(run.exitCode, 0) << errors();
 }

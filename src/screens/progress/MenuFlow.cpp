@@ -25,11 +25,6 @@ namespace game {
 
 namespace {
 
-// The screens the title opens that have no behaviour of their own yet. Until each gets
-// its own close, the back key closes it as its close button will: the screen hides
-// and the title shows again. The settings panel gives the key a close of its own.
-constexpr const char* kClosedByBack[] = {"floorstage", "floor2stage", "rankstage", "getappstage"};
-
 // The title screen is what the player sees: it is on top and no battle runs. The logo
 // keeps its own flag set under a battle or a panel, so the gift must not rely on it.
 bool titleOnTop(const Sysinfo& sysinfo, const SpArr& spArr) {
@@ -63,12 +58,7 @@ MenuFlow::~MenuFlow() {
     if (auto renew = renewButton_.lock()) renew->removeEventListener(renewListener_);
 }
 
-void MenuFlow::afterBuild(Img&, Sysinfo& sysinfo, SpArr& spArr) {
-    ScreenStack& screens = sysinfo.system->screens();
-    for (const char* layer : kClosedByBack) {
-        screens.onBack(layer, [&screens, &spArr, layer] { screens.hide(spArr, layer); });
-    }
-}
+void MenuFlow::afterBuild(Img&, Sysinfo&, SpArr&) {}
 
 void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     platform::Container* layer = &spArr.at("stage");

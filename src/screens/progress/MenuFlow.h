@@ -38,8 +38,7 @@ public:
     std::shared_ptr<CampaignScreens> campaign;                 // the level lists and difficulty screens
     std::shared_ptr<TitlePanels> titlePanels;                  // the title's rank and get-app panels
 
-    // Once the scene is built, before the loading ends: gives the back key to the screens
-    // the title opens that have no close of their own yet.
+    // Once the scene is built, before the loading ends.
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     // Once the game is ready: from now on the title's buttons work, the end of every
     // touch on "stage" goes to the title-logo gift while the title screen is what the

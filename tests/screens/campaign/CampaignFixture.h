@@ -22,12 +22,13 @@ protected:
     static constexpr int kSlideFrames = static_cast<int>(ScreenSlide::kSeconds * 60) + 2;
 
     // A new game: floor 0 open, boss 0 owned, nothing won.
-    static core::Value newGame() {
+    core::Value newGame() const {
         core::Value playdata = markedPlayerData();
         playdata[L::storyStates].set(3, -1);
         return playdata;
     }
-    void boot(const core::Value& playdata = newGame()) {
+    void boot() { boot(newGame()); }
+    void boot(const core::Value& playdata) {
         seed(kMain, "playdata", playdata);
         start();
         runToReady();

@@ -9,7 +9,8 @@ using core::Value;
 
 class DifficultyScreenTest : public CampaignFixture {
 protected:
-    static Value owning(std::initializer_list<int> bosses, Value playdata = newGame()) {
+    Value owning(std::initializer_list<int> bosses) {
+        Value playdata = newGame();
         const Value levels = playdata.get(L::bosses).get(0);
         for (int boss : bosses) playdata[L::bosses].set(boss, levels.deepCopy());
         return playdata;

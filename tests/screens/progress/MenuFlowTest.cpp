@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,9 +202,8 @@ TEST_F(LogoGiftTest, ANewSceneStartsTheCountAgain) {
 }
 
 // The booted game on its title screen, on a build target of the test's choice: the
-// screens the title opens and the back key as the device delivers it. The settings
-// panel opens and closes itself, with its slide; the screens that have no behaviour
-// of their own yet are shown through the stack and closed by the menu flow.
+// screens the title opens, by the title's buttons, and the back key as the device
+// delivers it. The settings panel has no title button yet and is opened directly.
 class TitleScreensTest : public game::test::BootFixture {
 protected:
     void boot(int target) {
@@ -224,14 +224,21 @@ protected:
         if (screen == "settingstage") {
             root()->sysinfo.settings->openSettings(spArr(), root()->sysinfo, root()->img);
         } else {
-            screens().show(spArr(), screen);
+            tap(kOpeners.at(screen));
         }
         frames(kSlideFrames);
+    }
+    void tap(const std::string& button) {
+        const platform::Point at = root()->img.at(button).bounds(nullptr).centre();
+        host().app().touch(platform::TouchPhase::Began, at.x, at.y);
+        host().app().touch(platform::TouchPhase::Ended, at.x, at.y);
     }
 
     static constexpr int kSlideFrames = 40;  // a slide in or out takes half a second
     static constexpr const char* kFromTitle[] = {"floorstage", "floor2stage", "rankstage", "settingstage",
                                                  "getappstage"};
+    inline static const std::map<std::string, std::string> kOpeners = {
+        {"floorstage", "start"}, {"floor2stage", "encounterstart"}, {"rankstage", "rank"}, {"getappstage", "rate"}};
 };
 
 TEST_F(TitleScreensTest, EachScreenTheTitleOpensIsOnTopAndTheBackKeyClosesIt) {
