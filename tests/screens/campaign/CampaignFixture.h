@@ -32,6 +32,8 @@ protected:
         seed(kMain, "playdata", playdata);
         start();
         runToReady();
+        // The loading screen fades out over the title; the title takes taps once it is gone.
+        for (int i = 0; i < kSlideFrames && spArr().at(SystemCore::kLoadingLayer).isShowing(); ++i) frames(1);
     }
 
     Img& img() { return root()->img; }
