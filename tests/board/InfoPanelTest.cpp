@@ -280,8 +280,10 @@ TEST_F(InfoPanelTest, HintsShowOnceOnTheTeachingFloors) {
         refresh(building(), "showbuild");
         const std::vector<std::string> popups = popupsOn("UIinfostage");
         EXPECT_EQ(popups.size() - before, c.shows ? 2u : 0u) << c.level << "/" << c.tier;
-        if (c.shows) EXPECT_EQ(std::vector<std::string>(popups.end() - 2, popups.end()),
-                               (std::vector<std::string>{"image074", "info252"}));
+        if (c.shows) {
+            EXPECT_EQ(std::vector<std::string>(popups.end() - 2, popups.end()),
+                      (std::vector<std::string>{"image074", "info252"}));
+        }
         EXPECT_EQ(store().data().get("firstteach1b").isTruthy(), !c.shows);
         refresh(0, "showbuild");
         EXPECT_EQ(popupsOn("UIinfostage").size(), popups.size()) << "at most once";

@@ -6,6 +6,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/progress/MenuFlow.h"
 #include "screens/title/TitlePanels.h"
+#include "services/SettingsScreen.h"
 #include "tables/Img.h"
 #include "tables/ScreenStack.h"
 #include "tables/SpArr.h"
@@ -41,6 +42,7 @@ void TitleButtons::hook(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     for (const char* corner : {"rate", "getapp"}) {
         onTitleButton(img, sysinfo, spArr, corner, [&] { panels.openGetApp(spArr, sysinfo, img); });
     }
+    onTitleButton(img, sysinfo, spArr, "setting", [&] { sysinfo.settings->openSettings(spArr, sysinfo, img); });
 }
 
 }  // namespace game
