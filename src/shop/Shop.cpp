@@ -4,11 +4,25 @@
 
 #include "basedata/BaseDataBoss.h"
 #include "basedata/RuleConstants.h"
-#include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
+#include "platform/display/Event.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/store/Store.h"
+#include "shop/AdvertChecks.h"
+#include "shop/ItemUse.h"
+#include "shop/ShopCatalogue.h"
+#include "shop/ShopGrid.h"
+#include "shop/ShopPurchase.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
+#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -17,6 +31,9 @@ using core::Value;
 namespace {
 
 constexpr int kFirstGoodSlot = 6;  // the one-time goods, paid in the second currency
+constexpr double kOverlap = 2;
+// Once the result screen shows, the battle under the shop is decided.
+constexpr const char* kResultLayer = "winfailstage";
 
 constexpr const char* kSlotPictures[] = {
     "image150", "image151", "image152", "image153", "image154", "image165", "image160",
@@ -24,6 +41,11 @@ constexpr const char* kSlotPictures[] = {
     "image156", "image164", "image168", "image169", "image167"};
 
 constexpr int kCountLayout[] = {1, 2, 3, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4};
+
+bool webBuild(Sysinfo& sysinfo) {
+    const Value state = sysinfo.system->store->data().get("state");
+    return state.isNumber() && state.toNumber() == 2;
+}
 
 }  // namespace
 
@@ -51,6 +73,111 @@ void Shop::addItem(Sysinfo& sysinfo, int itemKind) {
     const Value count = sysinfo.playerData.get(PlayerDataLayout::shop).get(itemKind);
     copies.write(PlayerDataLayout::shop, itemKind, codec.TakeButton(codec.O0OO(count, rule::K3)));
     copies.save();
+}
+
+void Shop::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index, const std::string& layer) {
+    spArr_ = &spArr;
+    sysinfo_ = &sysinfo;
+    img_ = &img;
+    layer_ = layer;
+    closeRequested = false;
+    if (webBuild(sysinfo) && index == kDefaultSlot) index = 0;
+    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+    const Value scalars = sysinfo.playerData.get(PlayerDataLayout::scalars);
+    sysinfo.numbers->writeNumber(scalars.get(PlayerDataLayout::firstCurrency), img, sysinfo, layer + "zuannum",
+                                 NumberWidgets::kFourGlyphs, kOverlap);
+    sysinfo.numbers->writeNumber(scalars.get(PlayerDataLayout::secondCurrency), img, sysinfo, layer + "zunum",
+                                 NumberWidgets::kFourGlyphs, kOverlap);
+    selectedSlot = index;
+    refresh(spArr, sysinfo, img);
+    // A second press of a shop button while the screen comes or rests only selects.
+    if (state_ == State::Opening || state_ == State::Open) return;
+    state_ = State::Opening;
+    sysinfo.system->screens().onBack(layer, [this] { close(0); });
+    ScreenSlide::open(spArr, sysinfo, layer, [this] {
+        state_ = State::Open;
+        bind();
+    });
+}
+
+void Shop::bind() {
+    Img& img = *img_;
+    bindings_.bind(img, layer_ + "close", [this] { close(0); });
+    bindings_.bind(img, layer_ + "buy", [this] { onBuy(); });
+    bindings_.bind(img, layer_ + "use", [this] { onUse(); });
+    platform::Container& stage = spArr_->at("stage");
+    bindings_.listen(stage, platform::event::EnterFrame, [this](platform::Event&) { checkClose(); });
+    // Cells take touches only while the screen rests open and nothing lies over it.
+    bindings_.listen(spArr_->at(layer_), platform::event::Touch, [this, &stage](platform::Event& event) {
+        const auto* touches = event.as<platform::TouchEvent>();
+        const platform::Touch* touch = touches ? touches->getTouch(stage, platform::TouchPhase::Ended) : nullptr;
+        if (!touch || !sysinfo_->system->screens().isOnTop(*spArr_, layer_)) return;
+        const platform::Point at = touch->location(&stage);
+        touchSlots(*spArr_, *sysinfo_, *img_, Value::object({{"x", at.x}, {"y", at.y}}));
+    });
+}
+
+void Shop::close(int mode) {
+    if (state_ != State::Open) return;
+    if (mode == 0) sysinfo_->system->playSound(*spArr_, "res/sound/open.mp3");
+    bindings_.clear();
+    state_ = State::Closing;
+    ScreenSlide::close(*spArr_, *sysinfo_, layer_, [this] {
+        if (state_ == State::Closing) state_ = State::Hidden;
+    });
+}
+
+void Shop::checkClose() {
+    const auto result = spArr_->get(kResultLayer);
+    if (closeRequested || (result && result->isShowing())) close(1);
+}
+
+void Shop::onBuy() { buySlot(*img_, *sysinfo_, *spArr_, selectedSlot); }
+
+void Shop::onUse() {
+    if (selectedSlot != -1) useItem(*img_, *sysinfo_, *spArr_, selectedSlot);
+}
+
+void Shop::touchSlots(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Value& point) {
+    if (spArr.at("boxstage").visible() || spArr.at("upgrade2stage").visible()) return;
+    const double x = point.get("x").toNumber(), y = point.get("y").toNumber();
+    for (int cell = 0; cell < ShopCatalogue::kSlots; ++cell) {
+        const std::string name = "shopthing" + std::to_string(cell);
+        if (cell == selectedSlot || sysinfo.images->showsPicture(img, sysinfo, name, ShopGrid::kLocked)) continue;
+        const platform::DisplayObject& picture = img.at(name);
+        if (!(picture.x() < x && x < picture.x() + picture.width() && picture.y() < y &&
+              y < picture.y() + picture.height())) {
+            continue;
+        }
+        selectedSlot = cell;
+        showSelection(spArr, sysinfo, img);
+        sysinfo.system->playSound(spArr, "res/sound/click.mp3");
+        return;
+    }
+}
+
+void Shop::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) const {
+    ShopGrid::refresh(*this, spArr, sysinfo, img, layer);
+}
+
+void Shop::showSelection(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) const {
+    ShopGrid::showSelection(*this, spArr, sysinfo, img, layer);
+}
+
+void Shop::buySlot(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, const std::string& layer) {
+    ShopPurchase::buySlot(*this, img, sysinfo, spArr, index, layer);
+}
+
+void Shop::useItem(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target, int graveIndex) {
+    ItemUse::useItem(*this, img, sysinfo, spArr, index, target, graveIndex);
+}
+
+void Shop::checkAdvertReward(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    AdvertChecks::checkAdvertReward(img, sysinfo, spArr);
+}
+
+void Shop::checkAdvertButton(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    AdvertChecks::checkAdvertButton(*this, img, sysinfo, spArr);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "data/PlayerDataWriter.h"
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
+#include "shop/Shop.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -111,6 +112,8 @@ void TreasureBox::bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shar
         close(img, sysinfo, spArr, *opening);
     });
     bindings_.bind(img, kBox, [=, this, &img, &sysinfo, &spArr] { openBox(img, sysinfo, spArr, *opening); });
+    // A bought good or unit shows in the grid at once, whether the shop is open or not.
+    if (!opening->currency()) sysinfo.shop->refresh(spArr, sysinfo, img);
 }
 
 void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {

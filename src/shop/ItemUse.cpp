@@ -1,0 +1,130 @@
+#include "shop/ItemUse.h"
+
+#include <cmath>
+
+#include "basedata/RuleConstants.h"
+#include "data/BigInt.h"
+#include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
+#include "data/PlayerDataWriter.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/store/Store.h"
+#include "platform/texture/TextureSource.h"
+#include "platform/tween/Juggler.h"
+#include "platform/tween/Tween.h"
+#include "shop/Shop.h"
+#include "shop/ShopCatalogue.h"
+#include "shop/ShopGrid.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
+#include "ui/NumberWidgets.h"
+
+namespace game {
+
+using core::Value;
+using L = PlayerDataLayout;
+using Catalogue = ShopCatalogue;
+
+namespace {
+
+constexpr int kGoldEntry = 2;  // run state [2][2]: the battle's gold
+constexpr int kBattleRecord = 2;
+constexpr const char* kGoldCounter = "uigoldnum";
+constexpr double kOverlap = 2;
+
+const char* emptyMessage(int item) {
+    if (item == Catalogue::kReviveItem) return "info272";
+    if (item == Catalogue::kRecoveryItem) return "info359";
+    return "info273";
+}
+
+}  // namespace
+
+void ItemUse::useItem(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target,
+                      int graveIndex) {
+    if (index == Catalogue::kAdvertSlot) {
+        askForAdvert(img, sysinfo);
+        return;
+    }
+    // A decided battle takes no more items, and its cleared save stays cleared.
+    if (!Catalogue::isItem(index) || !ShopGrid::battleIsOn(spArr, sysinfo)) return;
+    const BigInt& codec = *sysinfo.codec;
+    const double count = codec.ButtontoUse(sysinfo.playerData.get(L::shop).get(index));
+    if (count <= 0) {
+        sysinfo.system->showMessage(spArr, sysinfo, img, emptyMessage(index));
+        return;
+    }
+    shop.closeRequested = true;
+    sysinfo.playerData.get(L::shop).set(index, codec.TakeButton(codec.reduce(Value(count), rule::K3)));
+    apply(img, sysinfo, spArr, index, target, graveIndex);
+    PlayerDataWriter copies(sysinfo);
+    copies.write(L::shop, index, sysinfo.playerData.get(L::shop).get(index));
+    platform::Store& store = *sysinfo.system->store;
+    store.data().set("gamedata", sysinfo.data->deepCopy(sysinfo.runState));
+    copies.save();
+    shop.refresh(spArr, sysinfo, img);
+}
+
+// The platform services read the same store every frame, so no flush is needed.
+void ItemUse::askForAdvert(Img& img, Sysinfo& sysinfo) {
+    img.as<platform::Button>(std::string(Shop::kLayer) + "use").setEnabled(false);
+    const Value keys = sysinfo.system->store->data();
+    const Value ready = keys.get("ready");
+    if (ready.isNumber() && ready.toNumber() == 0) keys.set("mgshow", 0);
+}
+
+void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int, int) {
+    if (index == 0) addGold(img, sysinfo, spArr);
+}
+
+void ItemUse::addGold(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    const BigInt& codec = *sysinfo.codec;
+    const Value record = sysinfo.runState.get(kBattleRecord);
+    const double gold = codec.ButtontoUse(record.get(kGoldEntry));
+    record.set(kGoldEntry, codec.TakeButton(codec.O0OO(Value(gold), rule::K13)));
+    for (int coin = 0; coin < 3; ++coin) flyCoin(img, sysinfo, spArr, coin, gold);
+}
+
+// Three coins fly from the gold item's cell to the battle's gold counter; each counts
+// the counter up as it lands, the last one to the gold the battle now holds.
+void ItemUse::flyCoin(Img& img, Sysinfo& sysinfo, SpArr& spArr, int coin, double goldBefore) {
+    auto picture = std::make_shared<platform::Image>(sysinfo.textures->getTexture("icon000"));
+    picture->setScaleX(sysinfo.scale);
+    picture->setScaleY(sysinfo.scale);
+    picture->setSmoothing(sysinfo.scale < sysinfo.noSmoothingScale);
+    const platform::DisplayObject& cell = img.at("shopthing0");
+    const double w = picture->width(), h = picture->height();
+    const double x = cell.x(), y = cell.y(), W = cell.width(), H = cell.height();
+    const double startX[] = {x + W / 2 - w, x + W / 2, x + (W - w) / 2};
+    const double startY[] = {y + (H - h) / 2, y + (H - h) / 2, y + H / 2 - h};
+    picture->setX(startX[coin]);
+    picture->setY(startY[coin]);
+    platform::Container& bar = spArr.at("uistage");
+    bar.addChild(picture);
+    const platform::DisplayObject& counter = spArr.at(kGoldCounter);
+    platform::Stage* stage = bar.stage();
+    const auto land = [picture, coin, goldBefore, &img, &sysinfo, &spArr] {
+        picture->removeFromParent(true);
+        sysinfo.system->playSound(spArr, "res/sound/get.mp3");
+        const double whole = std::trunc(goldBefore);
+        const Value shown = coin == 0   ? Value(whole + 6)
+                            : coin == 1 ? Value(whole + 12)
+                                        : sysinfo.runState.get(kBattleRecord).get(kGoldEntry);
+        sysinfo.numbers->writeNumber(shown, img, sysinfo, kGoldCounter, NumberWidgets::kFourGlyphs, kOverlap);
+    };
+    if (!stage) {
+        land();
+        return;
+    }
+    stage->juggler()
+        .tween(picture, 1 + 0.3 * coin, "easeInOutBack")
+        ->animate(platform::TweenProperty::X, counter.x() - 45 * sysinfo.scale)
+        .animate(platform::TweenProperty::Y, counter.y() - 2 * sysinfo.scale)
+        .onComplete(land);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "core/Value.h"
+#include "data/BigInt.h"
+#include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
+#include "platform/display/Button.h"
+#include "platform/store/Store.h"
+#include "shop/Shop.h"
+#include "support/RunningGame.h"
+#include "ui/ImageFactory.h"
+
+namespace game::test {
+
+// The booted game with the shop at hand: what a cell or widget shows, both copies of
+// the player data, and a battle on screen for the items.
+class ShopFixture : public RunningGame {
+protected:
+    using L = PlayerDataLayout;
+
+    Shop& shop() { return *sysinfo().shop; }
+    core::Value working() { return sysinfo().playerData; }
+    core::Value saved() { return store().data().get("playdata"); }
+    double decode(const core::Value& v) { return sysinfo().codec->ButtontoUse(v); }
+    core::Value encode(double n) { return sysinfo().codec->TakeButton(n); }
+    double first(const core::Value& pd) { return decode(pd.get(L::scalars).get(L::firstCurrency)); }
+    double second(const core::Value& pd) { return decode(pd.get(L::scalars).get(L::secondCurrency)); }
+    double count(const core::Value& pd, int item) { return decode(pd.get(L::shop).get(item)); }
+
+    // Sets a currency or item count in both copies, as a saved game would hold it.
+    void hold(int sub, int entry, double amount) {
+        working().get(sub).set(entry, encode(amount));
+        saved().get(sub).set(entry, encode(amount));
+    }
+    void setKey(const char* key, const core::Value& value) { store().data().set(key, value); }
+    // Opens every story floor, so that no good is locked by the story.
+    void openAllFloors() {
+        for (int floor = 0; floor < L::levels; ++floor) working().get(L::storyStates).set(floor, 0);
+    }
+
+    bool shows(const std::string& name, const std::string& texture) {
+        return sysinfo().images->showsPicture(img(), sysinfo(), name, texture);
+    }
+    bool visible(const std::string& name) { return root()->find(name)->visible(); }
+    bool enabled(const std::string& button) { return img().as<platform::Button>(button).enabled(); }
+    // The glyph pictures a number widget shows, left to right: "num1w num2w".
+    std::string number(const std::string& key) {
+        std::string out;
+        for (const auto& glyph : *img().glyphs(key)) {
+            if (!glyph->visible()) continue;
+            out += (out.empty() ? "" : " ") + glyph->textureName();
+        }
+        return out;
+    }
+
+    // A battle on screen: the battle layer shows and a run state holds its gold.
+    void battleOnScreen(double gold = 40) {
+        sysinfo().runState = core::Value::array();
+        for (int list = 0; list < 10; ++list) sysinfo().runState.push(core::Value::array());
+        sysinfo().runState.get(2).set(2, encode(gold));
+        sparr().at("totgamestage").setVisible(true);
+        sparr().at("menustage").setVisible(false);
+    }
+    void openShop(int index = Shop::kDefaultSlot) {
+        shop().open(sparr(), sysinfo(), img(), index);
+        settle();
+    }
+};
+
+}  // namespace game::test
