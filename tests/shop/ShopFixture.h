@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
+#include "platform/display/Container.h"
+#include "platform/display/Image.h"
 #include "platform/store/Store.h"
 #include "shop/Shop.h"
 #include "support/RunningGame.h"
@@ -63,6 +66,35 @@ protected:
         sparr().at("totgamestage").setVisible(true);
         sparr().at("menustage").setVisible(false);
     }
+    // Whether a message with that text picture shows on the layer.
+    bool message(const std::string& layer, const std::string& text) {
+        return holdsPicture(sparr().at(layer), text);
+    }
+    static bool holdsPicture(const platform::Container& layer, const std::string& text) {
+        for (const auto& child : layer.children()) {
+            if (const auto* picture = dynamic_cast<const platform::Image*>(child.get());
+                picture && picture->textureName() == text) {
+                return true;
+            }
+            if (const auto* inner = dynamic_cast<const platform::Container*>(child.get());
+                inner && holdsPicture(*inner, text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The sound effects played since the last call, by file name.
+    std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        for (const auto& call : host().sound().calls()) {
+            if (call.kind != platform::SilentSoundSystem::Call::Kind::Effect) continue;
+            names.push_back(call.path.substr(call.path.find_last_of('/') + 1));
+        }
+        host().sound().clearCalls();
+        return names;
+    }
+
     void openShop(int index = Shop::kDefaultSlot) {
         shop().open(sparr(), sysinfo(), img(), index);
         settle();
