@@ -14,7 +14,12 @@
 #include "platform/texture/TextureSource.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
+#include "basedata/UnitSlot.h"
 #include "shop/Shop.h"
+#include "shop/ShopChance.h"
+#include "turns/RunStateBuilder.h"
+#include "turns/RunStateLayout.h"
+#include "ui/ImageFactory.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopGrid.h"
 #include "tables/Img.h"
@@ -31,8 +36,8 @@ using Catalogue = ShopCatalogue;
 
 namespace {
 
-constexpr int kGoldEntry = 2;  // run state [2][2]: the battle's gold
-constexpr int kBattleRecord = 2;
+constexpr int kGoldEntry = BattleRecord::gold;
+constexpr int kBattleRecord = RunStateLayout::record;
 constexpr const char* kGoldCounter = "uigoldnum";
 constexpr double kOverlap = 2;
 
@@ -77,9 +82,81 @@ void ItemUse::askForAdvert(Img& img, Sysinfo& sysinfo) {
     if (ready.isNumber() && ready.toNumber() == 0) keys.set("mgshow", 0);
 }
 
-void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int, int) {
-    if (index == 0) addGold(img, sysinfo, spArr);
+void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target, int) {
+    switch (index) {
+        case 0: addGold(img, sysinfo, spArr); break;
+        case 1: healAll(img, sysinfo, spArr); break;
+        case 2: strikeAll(img, sysinfo, spArr); break;
+        case Catalogue::kRecoveryItem: restore(img, sysinfo, spArr, target); break;
+        default: break;
+    }
 }
+
+void ItemUse::healAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    const BigInt& codec = *sysinfo.codec;
+    const Value monsters = sysinfo.runState.get(RunStateLayout::monsters);
+    for (std::size_t i = 0; i < monsters.length(); ++i) {
+        const Value unit = monsters.get(i);
+        if (!unit.isArray()) continue;
+        const double hp = codec.ButtontoUse(unit.get(UnitSlot::hp));
+        const double most = codec.ButtontoUse(unit.get(UnitSlot::maxHp));
+        if (most - hp <= 0) continue;
+        const Value bonus = unit.get(UnitSlot::healBonus);
+        const double heal = bonus.isDefined() ? codec.ButtontoUse(bonus) + rule::K5 : rule::K5;
+        const double healed = hp + heal;
+        unit.set(UnitSlot::hp, healed - most > 0 ? sysinfo.data->deepCopy(unit.get(UnitSlot::maxHp))
+                                                 : codec.TakeButton(healed));
+        const std::string layer = "mobstage" + std::to_string(i);
+        // A unit the board has not drawn has no layer to show the heal on.
+        if (spArr.get(layer)) {
+            for (const double delay : {0.0, 10.0}) {
+                sysinfo.images->showPopup(spArr, sysinfo, "image091", -15, -50,
+                                          PopupMotion{60, 0, delay, 0, 0.05, 0, 1}, layer);
+            }
+        }
+        redrawUnit(spArr, sysinfo, img, RunStateLayout::monsters, static_cast<int>(i));
+    }
+    sysinfo.system->playSound(spArr, "res/sound/rehp.mp3");
+}
+
+void ItemUse::strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
+    const BigInt& codec = *sysinfo.codec;
+    const Value heroes = sysinfo.runState.get(RunStateLayout::heroes);
+    constexpr const char* kBlast[] = {"image203", "image204", "image205", "image206", "image207"};
+    for (std::size_t i = 0; i < heroes.length(); ++i) {
+        const Value hero = heroes.get(i);
+        if (!hero.isArray()) continue;
+        const double left = codec.ButtontoUse(hero.get(UnitSlot::hp)) - rule::K4;
+        const platform::DisplayObject& tile = img.at("land" + hero.get(UnitKey::site).toText());
+        const double x = tile.x() / sysinfo.scale, y = tile.y() / sysinfo.scale;
+        for (int frame = 0; frame < 10; ++frame) {
+            sysinfo.images->showPopup(spArr, sysinfo, kBlast[frame % 5], x - 25, y - 40,
+                                      PopupMotion{4, 0, 3.0 * frame, 0, 0, 0, 1}, "effectstage",
+                                      ImageFactory::kFlash);
+        }
+        const double a = wholeDraw(20), b = wholeDraw(20);
+        sysinfo.images->showPopup(spArr, sysinfo, "image023", x - 7 + a, y - 17 + b,
+                                  PopupMotion{30, 20, 30, 0, 0.01, 0, 1}, "effectstage", ImageFactory::kWithDigits,
+                                  rule::K4, img);
+        // A hero struck down goes through the board's removal, which the unit hooks may
+        // refuse; its HP is left as it was.
+        if (left > 0) hero.set(UnitSlot::hp, codec.TakeButton(left));
+        redrawUnit(spArr, sysinfo, img, RunStateLayout::heroes, static_cast<int>(i));
+    }
+    sysinfo.system->playSound(spArr, "res/sound/atk3.mp3");
+}
+
+void ItemUse::restore(Img& img, Sysinfo& sysinfo, SpArr& spArr, int monster) {
+    const DataManager& data = *sysinfo.data;
+    const Value unit = sysinfo.runState.get(RunStateLayout::monsters).get(monster);
+    unit.set(UnitSlot::actionPoints, data.deepCopy(unit.get(UnitSlot::maxActionPoints)));
+    unit.set(UnitSlot::hp, data.deepCopy(unit.get(UnitSlot::maxHp)));
+    unit.set(UnitKey::state, RunStateBuilder::freshState());
+    unit.set(UnitSlot::restored, true);
+    redrawUnit(spArr, sysinfo, img, RunStateLayout::monsters, monster);
+}
+
+void ItemUse::redrawUnit(SpArr&, Sysinfo&, Img&, int, int) {}
 
 void ItemUse::addGold(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const BigInt& codec = *sysinfo.codec;

@@ -13,6 +13,7 @@
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
 #include "shop/Shop.h"
+#include "turns/BattleFlow.h"
 #include "shop/ShopCatalogue.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -69,6 +70,7 @@ int ShopGrid::countLayout(const Shop& shop, int characters) {
 
 bool ShopGrid::battleIsOn(SpArr& spArr, Sysinfo& sysinfo) {
     if (!spArr.at("totgamestage").visible() || !sysinfo.runState.isArray()) return false;
+    if (sysinfo.battleFlow->battleOver) return false;
     const auto result = spArr.get(kResultLayer);
     return !(result && result->isShowing());
 }

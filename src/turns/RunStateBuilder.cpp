@@ -45,11 +45,11 @@ constexpr int kRock = 500;
 // A whole number from 0 to most, the ends half as likely, as the kill reward draws it.
 int drawUpTo(int most) { return static_cast<int>(std::floor(core::Random::shared().next() * most + 0.5)); }
 
-Value freshState() {
+}  // namespace
+
+Value RunStateBuilder::freshState() {
     return Value::array({UnitKey::stunFree, Value(), Value(), UnitKey::bindFree});
 }
-
-}  // namespace
 
 // Walks a layout tile by tile and puts what each tile stands for into the run state.
 class RunStateBuilder::Placement {

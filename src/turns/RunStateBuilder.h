@@ -32,6 +32,10 @@ public:
     // A hero record made stronger for the tier, in place (tier 0 leaves it as it is).
     void scaleForTier(const core::Value& hero, int tier) const;
 
+    // The status list of a unit with no stun, poison, burn or bind: what a summoned,
+    // revived or restored unit starts from.
+    static core::Value freshState();
+
     // The player's gold when a battle begins, before the relic bonus.
     static constexpr int startGold = 5;
     // The monster types given free on the first challenge: the four first monsters.

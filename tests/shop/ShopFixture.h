@@ -13,6 +13,7 @@
 #include "platform/store/Store.h"
 #include "shop/Shop.h"
 #include "support/RunningGame.h"
+#include "turns/BattleFlow.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {
@@ -58,14 +59,14 @@ protected:
         return out;
     }
 
-    // A battle on screen: the battle layer shows and a run state holds its gold.
+    // The first story floor's battle, started as its fight button starts it, with the
+    // player's gold set to `gold`.
     void battleOnScreen(double gold = 40) {
-        sysinfo().runState = core::Value::array();
-        for (int list = 0; list < 10; ++list) sysinfo().runState.push(core::Value::array());
+        sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
+        ASSERT_TRUE(sysinfo().runState.isArray());
         sysinfo().runState.get(2).set(2, encode(gold));
-        sparr().at("totgamestage").setVisible(true);
-        sparr().at("menustage").setVisible(false);
     }
+
     // Whether a message with that text picture shows on the layer.
     bool message(const std::string& layer, const std::string& text) {
         return holdsPicture(sparr().at(layer), text);

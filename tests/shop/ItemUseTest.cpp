@@ -1,0 +1,151 @@
+#include "shop/ItemUse.h"
+
+#include <gtest/gtest.h>
+
+#include "basedata/RuleConstants.h"
+#include "basedata/UnitSlot.h"
+#include "shop/ShopFixture.h"
+#include "turns/RunStateLayout.h"
+
+namespace game::test {
+namespace {
+
+using core::Value;
+
+class ItemUseTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        boot();
+        battleOnScreen(40);
+    }
+    void use(int item, int target = -1) { shop().useItem(img(), sysinfo(), sparr(), item, target); }
+    Value list(int kind) { return sysinfo().runState.get(kind); }
+    double gold(const Value& runState) { return decode(runState.get(RunStateLayout::record).get(BattleRecord::gold)); }
+    // A unit of the battle's boss record with that HP of that maximum.
+    Value unit(double hp, double most) {
+        Value record = sysinfo().data->deepCopy(sysinfo().data->bosses.get(0));
+        record.set(UnitSlot::hp, encode(hp));
+        record.set(UnitSlot::maxHp, encode(most));
+        record.set(UnitKey::site, 100);
+        return record;
+    }
+    double hp(int kind, int index) { return decode(list(kind).get(index).get(UnitSlot::hp)); }
+};
+
+TEST_F(ItemUseTest, GoldRaisesTheBattlesGoldAtOnceAndTheCoinsCountItUp) {
+    openShop(0);
+    tap("shopstageuse");
+    EXPECT_EQ(gold(sysinfo().runState), 40 + rule::K13);
+    EXPECT_EQ(gold(onDisk(kMain, "gamedata")), 40 + rule::K13) << "the battle is saved with the gold";
+    EXPECT_EQ(count(onDisk(kMain, "playdata"), 0), rule::newItemCount - rule::K3);
+    EXPECT_EQ(count(working(), 0), rule::newItemCount - rule::K3);
+    sounds();
+    frames(61);
+    EXPECT_EQ(number("uigoldnum"), "num4w num6w") << "the first coin counts 6 up";
+    frames(18);
+    EXPECT_EQ(number("uigoldnum"), "num5w num2w");
+    frames(18);
+    EXPECT_EQ(number("uigoldnum"), "num5w num8w") << "the last coin shows the battle's gold";
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"get.mp3", "get.mp3", "get.mp3"}));
+    EXPECT_FALSE(sparr().at("shopstage").visible()) << "the shop closed itself after the use";
+}
+
+TEST_F(ItemUseTest, HealMendsEveryHurtUnitUpToItsMaximum) {
+    const Value monsters = Value::array({unit(2, 20), unit(19, 20), unit(20, 20), Value(), unit(1, 30)});
+    monsters.get(4).set(UnitSlot::healBonus, encode(3));
+    sysinfo().runState.set(RunStateLayout::monsters, monsters);
+    use(1);
+    EXPECT_EQ(hp(0, 0), 2 + rule::K5);
+    EXPECT_EQ(hp(0, 1), 20) << "capped at the maximum";
+    EXPECT_EQ(hp(0, 2), 20);
+    EXPECT_EQ(hp(0, 4), 1 + rule::K5 + 3) << "the heal bonus adds to the heal";
+    EXPECT_EQ(decode(onDisk(kMain, "gamedata").get(0).get(0).get(UnitSlot::hp)), 2 + rule::K5);
+    EXPECT_EQ(count(onDisk(kMain, "playdata"), 1), rule::newItemCount - rule::K3);
+}
+
+TEST_F(ItemUseTest, StrikeHurtsEveryHeroAndLeavesTheFallenToTheBoard) {
+    sysinfo().runState.set(RunStateLayout::heroes, Value::array({unit(rule::K4 + 2, 9), Value(-1), unit(rule::K4, 9)}));
+    use(2);
+    EXPECT_EQ(hp(1, 0), 2);
+    EXPECT_EQ(hp(1, 2), rule::K4) << "a struck-down hero's HP is not written; the board removes it";
+    EXPECT_TRUE(list(1).get(1).strictEquals(Value(-1))) << "a unit on its way out is skipped";
+    EXPECT_EQ(decode(onDisk(kMain, "gamedata").get(1).get(0).get(UnitSlot::hp)), 2);
+}
+
+TEST_F(ItemUseTest, RecoveryRestoresOneMonsterWhole) {
+    const Value worn = unit(3, 20);
+    worn.set(UnitSlot::maxActionPoints, encode(2));
+    worn.set(UnitSlot::actionPoints, encode(0));
+    worn.set(UnitKey::state, Value::array({0, 2, 1, 0}));
+    sysinfo().runState.set(RunStateLayout::monsters, Value::array({unit(5, 20), worn}));
+    use(4, 1);
+    const Value restored = list(0).get(1);
+    EXPECT_EQ(hp(0, 1), 20);
+    EXPECT_EQ(decode(restored.get(UnitSlot::actionPoints)), 2);
+    EXPECT_EQ(restored.get(UnitKey::state), Value::array({UnitKey::stunFree, Value(), Value(), UnitKey::bindFree}));
+    EXPECT_TRUE(restored.get(UnitSlot::restored).strictEquals(Value(true)));
+    EXPECT_EQ(hp(0, 0), 5) << "only the chosen monster";
+    EXPECT_FALSE(restored.get(UnitSlot::hp).sameRef(restored.get(UnitSlot::maxHp)));
+    EXPECT_EQ(count(onDisk(kMain, "playdata"), 4), rule::newItem4Count - rule::K3);
+}
+
+TEST_F(ItemUseTest, AnEmptyItemSaysSoAndChangesNothing) {
+    struct Case {
+        int item;
+        const char* message;
+    };
+    openShop(0);
+    for (const Case c : {Case{0, "info273"}, Case{1, "info273"}, Case{2, "info273"}, Case{3, "info272"},
+                         Case{4, "info359"}}) {
+        hold(L::shop, c.item, 0);
+        store().flush();
+        const Value run = sysinfo().runState.deepCopy(), pd = working().deepCopy();
+        const Value disk = onDisk(kMain, "playdata");
+        use(c.item, 0);
+        EXPECT_TRUE(message("bgstage", c.message)) << c.item;
+        EXPECT_EQ(sysinfo().runState, run) << c.item;
+        EXPECT_EQ(working(), pd) << c.item;
+        EXPECT_EQ(onDisk(kMain, "playdata"), disk) << c.item;
+        frames(2);
+        EXPECT_TRUE(shop().isOpen()) << "a refused use leaves the shop open";
+    }
+}
+
+TEST_F(ItemUseTest, NoItemWorksOutsideABattleOrOnceItIsDecided) {
+    for (const bool decided : {true, false}) {
+        battleOnScreen(40);
+        store().data().set("gamedata", Value());
+        store().flush();
+        if (decided) {
+            sysinfo().battleFlow->battleOver = true;
+        } else {
+            sysinfo().images->leaveBattle(sparr(), img(), sysinfo());
+        }
+        const Value pd = working().deepCopy();
+        use(0);
+        use(1);
+        EXPECT_EQ(working(), pd);
+        EXPECT_FALSE(onDisk(kMain, "gamedata").isDefined()) << "a decided battle's save stays cleared";
+    }
+}
+
+TEST_F(ItemUseTest, TheAdvertItemAsksOnlyWhileAnAdvertIsReady) {
+    openShop(5);
+    setKey("ready", 1);
+    img().as<platform::Button>("shopstageuse").setEnabled(true);
+    use(5);
+    EXPECT_FALSE(enabled("shopstageuse"));
+    EXPECT_FALSE(key("mgshow").isDefined());
+
+    setKey("ready", 0);
+    store().flush();
+    use(5);
+    EXPECT_TRUE(key("mgshow").strictEquals(Value(0)));
+    EXPECT_FALSE(onDisk(kMain, "mgshow").isDefined()) << "the services read the store itself; no flush";
+    frames(2);
+    EXPECT_TRUE(shop().isOpen()) << "asking for an advert keeps the shop open";
+}
+
+}  // namespace
+}  // namespace game::test
