@@ -101,3 +101,7 @@ shots zh-CN chn
 # records (the battle start does not exist yet), kept here as board.png.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
     --gtest_filter='BoardPictureTest.*' >/dev/null
+# The shop with a selection and the treasure box are reached by taps in a running
+# game: the test that walks through them renders each step into this folder.
+UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
+    --gtest_filter='ShopPicturesTest.*' >/dev/null

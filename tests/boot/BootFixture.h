@@ -44,7 +44,7 @@ protected:
 
     // The host alone: its stores can be filled before the program starts.
     platform::HeadlessHost& host() {
-        if (!host_) host_ = std::make_unique<platform::HeadlessHost>(settings);
+        if (!host_) host_ = std::make_unique<platform::HeadlessHost>(settings, std::move(media));
         return *host_;
     }
     void seed(const char* store, const char* key, const core::Value& value) {
@@ -92,6 +92,7 @@ protected:
     core::Value markedPlayerData() const;
 
     platform::HostSettings settings;
+    platform::HeadlessHost::Media media;  // text, pictures and screenshots; none by default
     TempFolder temp;
     const std::filesystem::path folder = temp.path();
     std::shared_ptr<GameDocument> document;
