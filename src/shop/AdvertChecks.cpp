@@ -5,6 +5,7 @@
 #include "platform/store/Store.h"
 #include "shop/Shop.h"
 #include "shop/ShopChance.h"
+#include "shop/ShopGrid.h"
 #include "shop/TreasureBox.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -35,7 +36,6 @@ constexpr HintPlace kHintPlaces[] = {
 };
 
 bool holds(const Value& value, int number) { return value.isNumber() && value.toNumber() == number; }
-bool webBuild(const Value& keys) { return holds(keys.get("state"), 2); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void AdvertChecks::checkAdvertReward(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     platform::Store& store = *sysinfo.system->store;
     const Value keys = store.data();
     const Value outcome = keys.get("OOo");
-    if (webBuild(keys) || !(holds(outcome, rule::K1) || holds(outcome, rule::K2))) return;
+    if (ShopGrid::webBuild(sysinfo) || !(holds(outcome, rule::K1) || holds(outcome, rule::K2))) return;
     const bool full = holds(outcome, rule::K1);
     // Handled once, whatever the box does next.
     keys.set("OOo", rule::K3);
@@ -55,7 +55,7 @@ void AdvertChecks::checkAdvertReward(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
 
 void AdvertChecks::checkAdvertButton(const Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const Value keys = sysinfo.system->store->data();
-    if (webBuild(keys)) return;
+    if (ShopGrid::webBuild(sysinfo)) return;
     const bool ready = holds(keys.get("ready"), rule::K1);
     const char* wanted = ready ? kAdvertLook : kPlainLook;
     const char* other = ready ? kPlainLook : kAdvertLook;

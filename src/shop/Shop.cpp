@@ -32,8 +32,6 @@ namespace {
 
 constexpr int kFirstGoodSlot = 6;  // the one-time goods, paid in the second currency
 constexpr double kOverlap = 2;
-// Once the result screen shows, the battle under the shop is decided.
-constexpr const char* kResultLayer = "winfailstage";
 
 constexpr const char* kSlotPictures[] = {
     "image150", "image151", "image152", "image153", "image154", "image165", "image160",
@@ -41,11 +39,6 @@ constexpr const char* kSlotPictures[] = {
     "image156", "image164", "image168", "image169", "image167"};
 
 constexpr int kCountLayout[] = {1, 2, 3, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4, 3, 4, 4};
-
-bool webBuild(Sysinfo& sysinfo) {
-    const Value state = sysinfo.system->store->data().get("state");
-    return state.isNumber() && state.toNumber() == 2;
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void Shop::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index, const std::
     img_ = &img;
     layer_ = layer;
     closeRequested = false;
-    if (webBuild(sysinfo) && index == kDefaultSlot) index = 0;
+    if (ShopGrid::webBuild(sysinfo) && index == kDefaultSlot) index = 0;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     const Value scalars = sysinfo.playerData.get(PlayerDataLayout::scalars);
     sysinfo.numbers->writeNumber(scalars.get(PlayerDataLayout::firstCurrency), img, sysinfo, layer + "zuannum",
@@ -128,8 +121,7 @@ void Shop::close(int mode) {
 }
 
 void Shop::checkClose() {
-    const auto result = spArr_->get(kResultLayer);
-    if (closeRequested || (result && result->isShowing())) close(1);
+    if (closeRequested || ShopGrid::resultShowing(*spArr_)) close(1);
 }
 
 void Shop::onBuy() { buySlot(*img_, *sysinfo_, *spArr_, selectedSlot); }

@@ -34,8 +34,6 @@ constexpr const char* kLockedPlate = "image053";
 constexpr const char* kItemPlate = "image201";
 constexpr const char* kPlainPlate = "image244";
 constexpr const char* kGoodPlate = "image251";
-// The result screen lies inside the battle screen: once it shows, the battle is decided.
-constexpr const char* kResultLayer = "winfailstage";
 
 // Count mark x and count widget x, in design pixels from the cell's column, by layout 1-4.
 struct CountPlace {
@@ -47,7 +45,6 @@ constexpr int kColumnPitch = 52;
 
 Value storedFlag(Sysinfo& sysinfo, const char* key) { return sysinfo.system->store->data().get(key); }
 bool isNumber(const Value& value, double number) { return value.isNumber() && value.toNumber() == number; }
-bool webBuild(Sysinfo& sysinfo) { return isNumber(storedFlag(sysinfo, "state"), 2); }
 
 Value shopEntry(Sysinfo& sysinfo, int slot) { return sysinfo.playerData.get(PlayerDataLayout::shop).get(slot); }
 
@@ -70,10 +67,15 @@ int ShopGrid::countLayout(const Shop& shop, int characters) {
 
 bool ShopGrid::battleIsOn(SpArr& spArr, Sysinfo& sysinfo) {
     if (!spArr.at("totgamestage").visible() || !sysinfo.runState.isArray()) return false;
-    if (sysinfo.battleFlow->battleOver) return false;
-    const auto result = spArr.get(kResultLayer);
-    return !(result && result->isShowing());
+    return !sysinfo.battleFlow->battleOver && !resultShowing(spArr);
 }
+
+bool ShopGrid::resultShowing(SpArr& spArr) {
+    const auto result = spArr.get("winfailstage");
+    return result && result->isShowing();
+}
+
+bool ShopGrid::webBuild(Sysinfo& sysinfo) { return isNumber(storedFlag(sysinfo, "state"), 2); }
 
 bool ShopGrid::saleMode(Sysinfo& sysinfo) {
     const double mode = sysinfo.codec->ButtontoUse(sysinfo.priceMode);

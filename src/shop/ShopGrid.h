@@ -27,6 +27,9 @@ public:
     // Whether items 0-2 can be used now: a battle is on screen and not yet decided.
     static bool battleIsOn(SpArr& spArr, Sysinfo& sysinfo);
     static bool saleMode(Sysinfo& sysinfo);
+    static bool webBuild(Sysinfo& sysinfo);
+    // The result screen lies inside the battle screen: once it shows, the battle is decided.
+    static bool resultShowing(SpArr& spArr);
     // A good whose floor is not open yet shows locked, unless the story lock is off.
     static bool storyLocked(Sysinfo& sysinfo, int good);
     // The relic good has nothing to give while every relic is at its maximum.

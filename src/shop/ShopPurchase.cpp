@@ -106,7 +106,7 @@ void ShopPurchase::exchange(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std:
     const Value second = scalar(sysinfo, L::secondCurrency);
     draw(sysinfo, img, second, "uizunum");
     draw(sysinfo, img, second, layer + "zunum");
-    for (const std::string widget : {layer + "zuannum", std::string("uizuannum"), std::string("upgradestagezuan")}) {
+    for (const std::string& widget : {layer + "zuannum", std::string("uizuannum"), std::string("upgradestagezuan")}) {
         draw(sysinfo, img, scalar(sysinfo, L::firstCurrency), widget);
     }
     sysinfo.system->playSound(spArr, "res/sound/get.mp3");
