@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "basedata/BaseDataBoss.h"
+#include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "support/RunningGame.h"
 
@@ -16,6 +17,7 @@ protected:
     PlatformServices& services() { return document->services(); }
     void set(const char* name, const Value& value) { store().data().set(name, value); }
     bool is(const char* name, const Value& value) { return key(name).strictEquals(value); }
+    double secondCurrency() { return sysinfo().codec->ButtontoUse(sysinfo().playerData.get(0).get(6)); }
     platform::Store& records() { return host().app().stores().open(PlatformServices::kRecordsStore); }
 };
 
@@ -35,10 +37,14 @@ TEST_F(PlatformServicesTest, InterstitialsAreReadyAfterTheirTestAndServeARequest
     frames(PlatformServices::kReadinessFrames + 1);
     EXPECT_TRUE(is("ready", Value(0))) << "the readiness test finds an advert loaded";
     set("mgshow", Value(0));
+    const double gems = secondCurrency();
     frames(1);
     EXPECT_TRUE(is("mgshow", Value(1)));
     EXPECT_TRUE(is("ready", Value(1)));
-    EXPECT_TRUE(is("OOo", Value(2)));
+    // The interstitial's outcome (2) is taken by the game in the same frame: a small
+    // gift, and the outcome marked handled (1).
+    EXPECT_TRUE(is("OOo", Value(1)));
+    EXPECT_GE(secondCurrency() - gems, 1);
     EXPECT_TRUE(services().showingAdvert());
 
     // The advert covers the game: a tap goes to it, not to the title below.
@@ -47,7 +53,8 @@ TEST_F(PlatformServicesTest, InterstitialsAreReadyAfterTheirTestAndServeARequest
     EXPECT_EQ(sysinfo().data->basedataboss->count, logoTouches);
     frames(PlatformServices::kAdvertFrames);
     EXPECT_FALSE(services().showingAdvert());
-    EXPECT_TRUE(is("OOo", Value(2))) << "an interstitial pays nothing more";
+    EXPECT_TRUE(is("OOo", Value(1))) << "an interstitial pays nothing more";
+    EXPECT_LE(secondCurrency() - gems, 2);
 }
 
 TEST_F(PlatformServicesTest, ARewardedVideoPaysOnlyOnceItHasRunToItsEnd) {
@@ -59,11 +66,16 @@ TEST_F(PlatformServicesTest, ARewardedVideoPaysOnlyOnceItHasRunToItsEnd) {
     frames(1);
     EXPECT_TRUE(services().showingAdvert());
     EXPECT_TRUE(onDisk(kMain, "OOo").strictEquals(Value(1)));
+    const double gems = secondCurrency();
     frames(PlatformServices::kAdvertFrames - 2);
     EXPECT_TRUE(is("OOo", Value(1))) << "no reward before the end";
+    EXPECT_EQ(secondCurrency(), gems);
     frames(2);
     EXPECT_FALSE(services().showingAdvert());
-    EXPECT_TRUE(onDisk(kMain, "OOo").strictEquals(Value(0)));
+    // The reward (0) is taken by the game at once: the full gift, saved, and the
+    // outcome marked handled (1).
+    EXPECT_GE(secondCurrency() - gems, 3);
+    EXPECT_TRUE(onDisk(kMain, "OOo").strictEquals(Value(1)));
     EXPECT_TRUE(is("ready", Value(1)));
 }
 
