@@ -1,8 +1,12 @@
 #include "shop/ItemUse.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "basedata/RuleConstants.h"
+#include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
+#include "board/InfoPanel.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
@@ -14,18 +18,21 @@
 #include "platform/texture/TextureSource.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
-#include "basedata/UnitSlot.h"
 #include "shop/Shop.h"
-#include "shop/ShopChance.h"
-#include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
-#include "ui/ImageFactory.h"
 #include "shop/ShopCatalogue.h"
+#include "shop/ShopChance.h"
 #include "shop/ShopGrid.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
+#include "turns/BattleFlow.h"
+#include "turns/BattlePanel.h"
+#include "turns/RunStateBuilder.h"
+#include "turns/RunStateLayout.h"
+#include "turns/UnitHooks.h"
+#include "ui/EffectSpawner.h"
+#include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 
 namespace game {
@@ -82,11 +89,12 @@ void ItemUse::askForAdvert(Img& img, Sysinfo& sysinfo) {
     if (ready.isNumber() && ready.toNumber() == 0) keys.set("mgshow", 0);
 }
 
-void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target, int) {
+void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target, int graveIndex) {
     switch (index) {
         case 0: addGold(img, sysinfo, spArr); break;
         case 1: healAll(img, sysinfo, spArr); break;
         case 2: strikeAll(img, sysinfo, spArr); break;
+        case Catalogue::kReviveItem: revive(img, sysinfo, spArr, target, graveIndex); break;
         case Catalogue::kRecoveryItem: restore(img, sysinfo, spArr, target); break;
         default: break;
     }
@@ -106,15 +114,13 @@ void ItemUse::healAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
         const double healed = hp + heal;
         unit.set(UnitSlot::hp, healed - most > 0 ? sysinfo.data->deepCopy(unit.get(UnitSlot::maxHp))
                                                  : codec.TakeButton(healed));
-        const std::string layer = "mobstage" + std::to_string(i);
-        // A unit the board has not drawn has no layer to show the heal on.
-        if (spArr.get(layer)) {
-            for (const double delay : {0.0, 10.0}) {
-                sysinfo.images->showPopup(spArr, sysinfo, "image091", -15, -50,
-                                          PopupMotion{60, 0, delay, 0, 0.05, 0, 1}, layer);
-            }
+        const int index = static_cast<int>(i);
+        sysinfo.battleFlow->unitHooks->onHeal(spArr, sysinfo, img, "mobstage", index, Value(heal), false);
+        for (const double delay : {0.0, 10.0}) {
+            sysinfo.images->showPopup(spArr, sysinfo, "image091", -15, -50, PopupMotion{60, 0, delay, 0, 0.05, 0, 1},
+                                      "mobstage" + std::to_string(i));
         }
-        redrawUnit(spArr, sysinfo, img, RunStateLayout::monsters, static_cast<int>(i));
+        sysinfo.board->showHpPips(spArr, sysinfo, img, index, RunStateLayout::monsters);
     }
     sysinfo.system->playSound(spArr, "res/sound/rehp.mp3");
 }
@@ -140,23 +146,70 @@ void ItemUse::strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
                                   rule::K4, img);
         // A hero struck down goes through the board's removal, which the unit hooks may
         // refuse; its HP is left as it was.
-        if (left > 0) hero.set(UnitSlot::hp, codec.TakeButton(left));
-        redrawUnit(spArr, sysinfo, img, RunStateLayout::heroes, static_cast<int>(i));
+        const int index = static_cast<int>(i);
+        if (left <= 0) {
+            sysinfo.board->removeUnit(spArr, sysinfo, img, index, 0, RunStateLayout::heroes);
+        } else {
+            hero.set(UnitSlot::hp, codec.TakeButton(left));
+            sysinfo.board->showHpPips(spArr, sysinfo, img, index, RunStateLayout::heroes);
+        }
     }
     sysinfo.system->playSound(spArr, "res/sound/atk3.mp3");
 }
 
+// The battle's boss comes back from its grave, as strong as the player's levels make it.
+void ItemUse::revive(Img& img, Sysinfo& sysinfo, SpArr& spArr, int tile, int grave) {
+    sysinfo.battleFlow->infoPanel->closeRequested = true;
+    BoardUnits& board = *sysinfo.board;
+    const int k = board.firstFreeIndex(sysinfo, RunStateLayout::monsters);
+    const int boss = static_cast<int>(sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::boss).toNumber());
+    const Value record = sysinfo.data->deepCopy(sysinfo.data->bosses.get(boss));
+    record.set(UnitKey::site, tile);
+    record.set(UnitKey::state, RunStateBuilder::freshState());
+    sysinfo.runState.get(RunStateLayout::monsters).set(k, record);
+    board.removeUnit(spArr, sysinfo, img, grave, 0, RunStateLayout::graves);
+    board.placeUnit(spArr, sysinfo, img, RunStateLayout::monsters, k);
+    board.rebuildSites(spArr, sysinfo, img);
+
+    const platform::DisplayObject& land = img.at("land" + std::to_string(tile));
+    const double x = land.x() / sysinfo.scale, y = land.y() / sysinfo.scale;
+    sysinfo.images->showPopup(spArr, sysinfo, "image214", x + 4, y + 4, PopupMotion{70, 0, 0, 0, 0, 0, 1},
+                              "effectstage");
+    if (!sysinfo.system->store->data().get("actioneffectoff").isTruthy()) {
+        for (const auto& [texture, count, speed] : {std::tuple{"image078", 3, 0.4}, std::tuple{"image077", 6, 0.6}}) {
+            Burst sparks;
+            sparks.Rtexture = texture;
+            sparks.Rnum = count;
+            sparks.Rtime = 70;
+            sparks.Ntime = 4;
+            sparks.Rx = x + 6;
+            sparks.Ry = y + 42;
+            sparks.Rr = 270;
+            sparks.Sp = speed;
+            sparks.Rp = 1;
+            sparks.Lx = 42;
+            sysinfo.effects->texiao(img, sysinfo, spArr, sparks);
+        }
+    }
+    sysinfo.images->showPopup(spArr, sysinfo, "info301", x - 16, y, PopupMotion{80, 0, 0, 0, 0, -0.3, 1},
+                              "effectstage");
+    sysinfo.system->playSound(spArr, "res/sound/clear.mp3");
+    sysinfo.system->playSound(spArr, "res/sound/down.mp3");
+}
+
 void ItemUse::restore(Img& img, Sysinfo& sysinfo, SpArr& spArr, int monster) {
+    sysinfo.battleFlow->infoPanel->closeRequested = true;
+    sysinfo.battleFlow->extraPanel2->closeRequested = true;
     const DataManager& data = *sysinfo.data;
     const Value unit = sysinfo.runState.get(RunStateLayout::monsters).get(monster);
     unit.set(UnitSlot::actionPoints, data.deepCopy(unit.get(UnitSlot::maxActionPoints)));
     unit.set(UnitSlot::hp, data.deepCopy(unit.get(UnitSlot::maxHp)));
     unit.set(UnitKey::state, RunStateBuilder::freshState());
     unit.set(UnitSlot::restored, true);
-    redrawUnit(spArr, sysinfo, img, RunStateLayout::monsters, monster);
+    sysinfo.board->showHpPips(spArr, sysinfo, img, monster, RunStateLayout::monsters);
+    sysinfo.board->showActionPips(spArr, sysinfo, img, monster, RunStateLayout::monsters);
+    sysinfo.battleFlow->unitHooks->onHeal(spArr, sysinfo, img, "mobstage", monster, unit.get(UnitSlot::hp));
 }
-
-void ItemUse::redrawUnit(SpArr&, Sysinfo&, Img&, int, int) {}
 
 void ItemUse::addGold(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const BigInt& codec = *sysinfo.codec;

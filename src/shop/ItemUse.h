@@ -22,11 +22,8 @@ private:
     static void flyCoin(Img& img, Sysinfo& sysinfo, SpArr& spArr, int coin, double goldBefore);
     static void healAll(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     static void strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr);
+    static void revive(Img& img, Sysinfo& sysinfo, SpArr& spArr, int tile, int grave);
     static void restore(Img& img, Sysinfo& sysinfo, SpArr& spArr, int monster);
-    // What the board shows of a unit whose record an item changed. The board draws
-    // none of the run state's units yet, so this is where its redraw of the unit's
-    // pips (and the removal of a struck-down hero) joins once the board units land.
-    static void redrawUnit(SpArr& spArr, Sysinfo& sysinfo, Img& img, int kind, int index);
 };
 
 }  // namespace game

@@ -4,7 +4,11 @@
 
 #include "basedata/RuleConstants.h"
 #include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
+#include "board/InfoPanel.h"
 #include "shop/ShopFixture.h"
+#include "turns/BattlePanel.h"
+#include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
 
 namespace game::test {
@@ -19,7 +23,7 @@ protected:
         boot();
         battleOnScreen(40);
     }
-    void use(int item, int target = -1) { shop().useItem(img(), sysinfo(), sparr(), item, target); }
+    void use(int item, int target = -1, int grave = -1) { shop().useItem(img(), sysinfo(), sparr(), item, target, grave); }
     Value list(int kind) { return sysinfo().runState.get(kind); }
     double gold(const Value& runState) { return decode(runState.get(RunStateLayout::record).get(BattleRecord::gold)); }
     // A unit of the battle's boss record with that HP of that maximum.
@@ -28,7 +32,16 @@ protected:
         record.set(UnitSlot::hp, encode(hp));
         record.set(UnitSlot::maxHp, encode(most));
         record.set(UnitKey::site, 100);
+        record.set(UnitKey::state, RunStateBuilder::freshState());
         return record;
+    }
+    // The list of that kind becomes `units`, each drawn on the board.
+    void put(int kind, const Value& units) {
+        sysinfo().runState.set(kind, units);
+        for (std::size_t i = 0; i < units.length(); ++i) {
+            if (units.get(i).isArray()) sysinfo().board->placeUnit(sparr(), sysinfo(), img(), kind, static_cast<int>(i), false);
+        }
+        sysinfo().board->rebuildSites(sparr(), sysinfo(), img());
     }
     double hp(int kind, int index) { return decode(list(kind).get(index).get(UnitSlot::hp)); }
 };
@@ -54,7 +67,7 @@ TEST_F(ItemUseTest, GoldRaisesTheBattlesGoldAtOnceAndTheCoinsCountItUp) {
 TEST_F(ItemUseTest, HealMendsEveryHurtUnitUpToItsMaximum) {
     const Value monsters = Value::array({unit(2, 20), unit(19, 20), unit(20, 20), Value(), unit(1, 30)});
     monsters.get(4).set(UnitSlot::healBonus, encode(3));
-    sysinfo().runState.set(RunStateLayout::monsters, monsters);
+    put(RunStateLayout::monsters, monsters);
     use(1);
     EXPECT_EQ(hp(0, 0), 2 + rule::K5);
     EXPECT_EQ(hp(0, 1), 20) << "capped at the maximum";
@@ -65,12 +78,48 @@ TEST_F(ItemUseTest, HealMendsEveryHurtUnitUpToItsMaximum) {
 }
 
 TEST_F(ItemUseTest, StrikeHurtsEveryHeroAndLeavesTheFallenToTheBoard) {
-    sysinfo().runState.set(RunStateLayout::heroes, Value::array({unit(rule::K4 + 2, 9), Value(-1), unit(rule::K4, 9)}));
+    const Value heroes = Value::array({unit(rule::K4 + 2, 9), unit(1, 9), unit(rule::K4, 9)});
+    heroes.get(1).set(UnitKey::site, 101);
+    heroes.get(2).set(UnitKey::site, 102);
+    put(RunStateLayout::heroes, heroes);
+    list(1).set(1, -1);  // a hero already on its way out
     use(2);
     EXPECT_EQ(hp(1, 0), 2);
-    EXPECT_EQ(hp(1, 2), rule::K4) << "a struck-down hero's HP is not written; the board removes it";
     EXPECT_TRUE(list(1).get(1).strictEquals(Value(-1))) << "a unit on its way out is skipped";
-    EXPECT_EQ(decode(onDisk(kMain, "gamedata").get(1).get(0).get(UnitSlot::hp)), 2);
+    EXPECT_TRUE(list(1).get(2).strictEquals(Value(-1))) << "a struck-down hero's removal has begun";
+    const Value saved = onDisk(kMain, "gamedata");
+    EXPECT_EQ(decode(saved.get(1).get(0).get(UnitSlot::hp)), 2);
+    EXPECT_TRUE(saved.get(1).get(2).strictEquals(Value(-1))) << "saved before the removal ends";
+    frames(30);
+    EXPECT_FALSE(list(1).get(2).isDefined()) << "the board frees the entry once the hero is gone";
+}
+
+TEST_F(ItemUseTest, ReviveBringsTheBossBackFromItsGrave) {
+    int boss = -1;
+    for (std::size_t i = 0; i < list(0).length(); ++i) {
+        if (list(0).get(i).isArray() && list(0).get(i).get(UnitSlot::graveBuilding).isDefined()) boss = static_cast<int>(i);
+    }
+    ASSERT_GE(boss, 0);
+    const int tile = static_cast<int>(list(0).get(boss).get(UnitKey::site).toNumber());
+    sysinfo().board->removeUnit(sparr(), sysinfo(), img(), boss, 0, RunStateLayout::monsters);
+    frames(30);
+    ASSERT_TRUE(list(9).get(0).isArray()) << "the fallen boss left its grave";
+    sounds();
+
+    use(3, tile, 0);
+    const Value back = list(0).get(boss);
+    ASSERT_TRUE(back.isArray()) << "the boss takes the first free entry, the one it left";
+    EXPECT_EQ(back.get(UnitKey::site).toNumber(), tile);
+    EXPECT_EQ(back.get(UnitKey::state), RunStateBuilder::freshState());
+    EXPECT_EQ(hp(0, boss), decode(back.get(UnitSlot::maxHp))) << "at full strength";
+    EXPECT_TRUE(list(9).get(0).strictEquals(Value(-1))) << "the grave is on its way out";
+    EXPECT_TRUE(sysinfo().battleFlow->infoPanel->closeRequested);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"clear.mp3", "down.mp3"}));
+    EXPECT_TRUE(onDisk(kMain, "gamedata").get(0).get(boss).isArray()) << "the revived boss is saved";
+    EXPECT_EQ(count(onDisk(kMain, "playdata"), 3), rule::newItemCount - rule::K3);
+    frames(30);
+    EXPECT_FALSE(list(9).get(0).isDefined());
+    EXPECT_TRUE(sparr().get("mobstage" + std::to_string(boss))) << "the boss stands on the board again";
 }
 
 TEST_F(ItemUseTest, RecoveryRestoresOneMonsterWhole) {
@@ -78,8 +127,11 @@ TEST_F(ItemUseTest, RecoveryRestoresOneMonsterWhole) {
     worn.set(UnitSlot::maxActionPoints, encode(2));
     worn.set(UnitSlot::actionPoints, encode(0));
     worn.set(UnitKey::state, Value::array({0, 2, 1, 0}));
-    sysinfo().runState.set(RunStateLayout::monsters, Value::array({unit(5, 20), worn}));
+    put(RunStateLayout::monsters, Value::array({unit(5, 20), worn}));
+    sysinfo().battleFlow->extraPanel2->closeRequested = false;
     use(4, 1);
+    EXPECT_TRUE(sysinfo().battleFlow->extraPanel2->closeRequested) << "the recovery panel closes";
+    EXPECT_TRUE(sysinfo().battleFlow->infoPanel->closeRequested);
     const Value restored = list(0).get(1);
     EXPECT_EQ(hp(0, 1), 20);
     EXPECT_EQ(decode(restored.get(UnitSlot::actionPoints)), 2);
