@@ -98,6 +98,17 @@ TEST_F(ShopScreenTest, TheShopClosesWhenTheBattleUnderItIsDecided) {
     EXPECT_FALSE(shopShows());
 }
 
+TEST_F(ShopScreenTest, TheEncounterListsShopButtonOpensTheShopOnItsAdvertItem) {
+    boot();
+    frames(20);
+    tap("encounterstart");
+    settle();
+    tap("shop2");
+    settle();
+    EXPECT_TRUE(shop().isOpen());
+    EXPECT_EQ(shop().selectedSlot, 5);
+}
+
 TEST_F(ShopScreenTest, TheBackKeyClosesTheOpenShop) {
     boot();
     openShop();
@@ -114,7 +125,13 @@ TEST_F(ShopScreenTest, APlayerBuysAnItemRunsOutOfMoneyAndBuysABoss) {
     playdata[0].set(PlayerDataLayout::secondCurrency, BigInt().TakeButton(50));
     seed(kMain, "playdata", playdata);
     boot();
-    openShop();
+    frames(20);  // the loading screen fades from the title
+    tap("start");
+    settle();
+    tap("shop");
+    settle();
+    ASSERT_TRUE(shop().isOpen());
+    EXPECT_TRUE(sparr().at("floorstage").visible()) << "the floor list waits under the shop";
     const auto diskData = [this] { return onDisk(kMain, "playdata"); };
 
     tap("shopthing0");

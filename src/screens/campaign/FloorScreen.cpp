@@ -8,6 +8,7 @@
 #include "screens/campaign/OneTimeHint.h"
 #include "screens/campaign/PagerLook.h"
 #include "screens/campaign/StoryFloorTile.h"
+#include "shop/Shop.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -56,6 +57,7 @@ void FloorScreen::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool s
 void FloorScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "floorleft", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, -1); });
     slide_.onPressed(img, "floorright", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, 1); });
+    slide_.onPressed(img, "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
     slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this] { checkClose(); });
 }

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boot/BootFixture.h"
+#include "core/ValueJson.h"
+#include "data/BigInt.h"
+#include "data/PlayerDataLayout.h"
+#include "support/PlayGame.h"
+
+namespace game::test {
+namespace {
+
+using L = PlayerDataLayout;
+
+// The built game, run as a person runs it: into the shop from the story floor list,
+// an item bought twice, a third time refused, a boss bought and revealed in the box.
+class ShopBinaryTest : public BootFixture {
+protected:
+    static std::string encoded(double n) { return core::ValueJson::write(BigInt().TakeButton(core::Value(n))).text; }
+    static std::string stored(const std::string& path, const std::string& json) {
+        return "expect store Umbrafoldsysinfo playdata." + path + " " + json + "\n";
+    }
+};
+
+TEST_F(ShopBinaryTest, APlayerBuysAnItemRunsOutOfMoneyAndBuysABossFromTheFloorList) {
+    core::Value playdata = markedPlayerData();  // floor 4 open: the boss of good 12 is on sale
+    playdata[L::scalars].set(L::firstCurrency, BigInt().TakeButton(30));
+    playdata[L::scalars].set(L::secondCurrency, BigInt().TakeButton(50));
+    const std::string script =
+        "set Umbrafoldsysinfo playdata " + core::ValueJson::write(playdata).text + "\n"
+        "watchdog 900\nframes 200\n"
+        "tap start\nframes 40\n"
+        "tap shop\nframes 40\n"
+        "expect view shopstage visible 1\n"
+        "tap shopthing0\ntap shopstagebuy\n" +
+        stored("0.0", encoded(15)) + stored("8.0", encoded(4)) +
+        "tap shopstagebuy\n" + stored("0.0", encoded(0)) +
+        "tap shopstagebuy\n" + stored("0.0", encoded(0)) + stored("8.0", encoded(5)) +  // too little: refused
+        "tap shopthing12\ntap shopstagebuy\n" + stored("0.6", encoded(10)) + stored("8.12", encoded(0)) +
+        "frames 40\ntap Boxbox\n"
+        "expect view Boxgettype tex \"mob024\"\n"
+        "tap boxstageclose\nframes 40\n"
+        "expect view boxstage visible 0\n"
+        "expect view shopstage visible 1\n"
+        "expect view shopthingsell12 visible 1\n"
+        "tap shopstageclose\nframes 40\n"
+        "expect view shopstage visible 0\n"
+        "expect view floorstage visible 1\n";
+    const GameRun run = playGame(folder, script);
+    EXPECT_EQ(run.exitCode, 0) << readText(folder / "stderr.txt");
+}
+
+}  // namespace
+}  // namespace game::test
