@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ReadText.h"
+#include "ui/BuiltScene.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game::test::BuiltScene;
 
 const fs::path kGoldenFolder =
     (fs::path(UMBRAFOLD_SOURCE_ASSETS) / ".." / "tests" / "ui" / "golden" / "screens").lexically_normal();
@@ -70,60 +72,6 @@ std::vector<std::string> goldenKeys() {
     std::sort(keys.begin(), keys.end());
     return keys;
 }
-
-// The whole scene as the game's root builds it on the default 540 x 960 window
-// (scale 1.5): the game's own size and text tables, a first start's store, the
-// services the build uses. What the texture source reports is kept.
-class BuiltScene {
-public:
-    explicit BuiltScene(const std::string& language) : stores_(temp_.str(), [this](const std::string& m) {
-        reports.push_back(m);
-    }) {
-        constexpr int kWidth = 540, kHeight = 960;
-        platform::Store& store = stores_.open("Umbrafoldsysinfo");
-        game::test::FirstStartDefaults::seed(store);
-
-        sysinfo.scale = kWidth / 360.0;
-        sysinfo.screenWidth = kWidth;
-        sysinfo.screenHeight = kHeight;
-        sysinfo.system = std::make_shared<game::SystemCore>();
-        sysinfo.system->store = &store;
-        sysinfo.sceneBuilder = std::make_shared<game::SceneBuilder>();
-        sysinfo.numbers = std::make_shared<game::NumberWidgets>();
-        sysinfo.textures = std::make_shared<platform::TextureSource>(
-            platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), language, nullptr, nullptr,
-            [this](const std::string& message) { reports.push_back(message); });
-        sysinfo.images = std::make_shared<game::ImageFactory>();
-
-        stage_ = std::make_shared<platform::Stage>(kWidth, kHeight);
-        auto root = std::make_shared<platform::Container>();
-        stage_->addChild(root);
-        sparr.set("stage", root);
-        try {
-            sysinfo.sceneBuilder->buildScene(img, sysinfo, sparr);
-        } catch (const core::GameError& error) {
-            failure = error.what();
-        }
-    }
-
-    int buildStage() const { return sysinfo.sceneBuilder->buildStage; }
-    std::string dump(const std::string& layer) const {
-        std::ostringstream out;
-        platform::DisplayDump::write(out, sparr.at(layer), game::SceneNames(sparr, img));
-        return out.str();
-    }
-
-    std::vector<std::string> reports;
-    std::string failure;
-    game::Sysinfo sysinfo;
-    game::SpArr sparr;
-    game::Img img;
-
-private:
-    TempFolder temp_;
-    platform::StoreRegistry stores_;
-    std::shared_ptr<platform::Stage> stage_;
-};
 
 // Empty when the dumps agree, else where they first part, line by line.
 std::string firstDifference(const std::string& built, const std::string& golden) {
