@@ -12,18 +12,12 @@
 
 #include "ui/BuiltScene.h"
 #include "ui/LayoutCheck.h"
+#include "ui/ScreenLayoutRules.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<LayoutRules>& screens() {
-    static const std::vector<LayoutRules> rules = {
-#include "ui/ScreenLayoutRules.inc"
-    };
-    return rules;
-}
 
 // The window of the golden dumps, a phone of scale 2, and a height on which the
 // centred frames fall between design pixels.
@@ -35,7 +29,7 @@ TEST(ScreenLayoutTest, EveryScreenStaysInItsFrameOnWholePixelsWithNothingCovered
             const BuiltScene scene(language, width, height);
             ASSERT_EQ(scene.failure, "") << language << " " << width << " x " << height;
             const LayoutCheck check(scene.sparr, scene.img, scene.sysinfo);
-            for (const LayoutRules& rules : screens()) {
+            for (const LayoutRules& rules : screenLayoutRules()) {
                 EXPECT_EQ(check.faults(rules), "")
                     << rules.layer << " in " << language << " at " << width << " x " << height;
             }
@@ -45,7 +39,7 @@ TEST(ScreenLayoutTest, EveryScreenStaysInItsFrameOnWholePixelsWithNothingCovered
 
 TEST(ScreenLayoutTest, EveryScreenWithAGoldenDumpHasItsRules) {
     std::set<std::string> ruled;
-    for (const LayoutRules& rules : screens()) ruled.insert(rules.layer);
+    for (const LayoutRules& rules : screenLayoutRules()) ruled.insert(rules.layer);
     const fs::path golden = fs::path(UMBRAFOLD_SOURCE_ASSETS) / ".." / "tests" / "ui" / "golden" / "screens";
     int dumps = 0;
     for (const auto& entry : fs::directory_iterator(golden)) {
@@ -60,10 +54,7 @@ class LayoutCheckTest : public ::testing::Test {
 protected:
     LayoutCheckTest() : scene("eng") {}
     std::string faults(const std::string& layer) const {
-        for (const LayoutRules& rules : screens()) {
-            if (rules.layer == layer) return LayoutCheck(scene.sparr, scene.img, scene.sysinfo).faults(rules);
-        }
-        return "no rules for " + layer;
+        return LayoutCheck(scene.sparr, scene.img, scene.sysinfo).faults(layoutRulesOf(layer));
     }
     BuiltScene scene;
 };
