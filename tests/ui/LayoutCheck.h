@@ -120,6 +120,23 @@ public:
         return true;
     }
 
+    // Where an object puts paint, in `space` (the screen when null): the inked part of
+    // a picture's texture (a word picture's box is wider than its word); a button or a
+    // number widget paints its whole box.
+    static platform::Rect paintedPart(const platform::DisplayObject& object, const platform::DisplayObject* space) {
+        const auto* image = dynamic_cast<const platform::Image*>(&object);
+        if (!image) return object.bounds(space);
+        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
+        if (!ink) return {};
+        return image->transformationTo(space).mapBox(
+            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
+    }
+
+    // Touching edges do not cover.
+    static bool covers(const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    }
+
 private:
     struct Element {
         std::string name;
@@ -134,20 +151,9 @@ private:
         for (const auto& child : container.children()) {
             const std::string name = names_(*child);
             if (name.empty() || isLayer(name)) continue;
-            elements.push_back({name, child->bounds(&container), paintedPart(*child, container), child->visible()});
+            elements.push_back({name, child->bounds(&container), paintedPart(*child, &container), child->visible()});
         }
         return elements;
-    }
-
-    // The inked part of a picture's texture; a button or a number widget paints its
-    // whole box. A word picture's box is wider than its word.
-    static platform::Rect paintedPart(const platform::DisplayObject& object, const platform::Container& layer) {
-        const auto* image = dynamic_cast<const platform::Image*>(&object);
-        if (!image) return object.bounds(&layer);
-        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
-        if (!ink) return {};
-        return image->transformationTo(&layer).mapBox(
-            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
     }
 
     // A layer of its own, not a number widget (which lives in the layer table too).
@@ -165,10 +171,6 @@ private:
         constexpr double kSlack = 1e-6;
         return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
                inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
-    }
-    // Touching edges do not cover.
-    static bool covers(const platform::Rect& a, const platform::Rect& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
     }
     static bool isBacking(const LayoutRules& rules, const std::string& name) {
         return name == rules.frame || name == rules.layer + "bg" || named(rules.backings, name);

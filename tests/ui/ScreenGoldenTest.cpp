@@ -24,25 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/Img.h"
-#include "tables/SpArr.h"
-#include "tables/Sysinfo.h"
-#include "tables/SystemCore.h"
-#include "core/GameError.h"
-#include "platform/app/AssetFolder.h"
-#include "platform/display/Container.h"
-#include "platform/display/Image.h"
-#include "platform/display/Stage.h"
-#include "platform/script/DisplayDump.h"
-#include "platform/store/StoreRegistry.h"
-#include "platform/texture/PixelPainter.h"
-#include "platform/texture/TextureSource.h"
-#include "support/FirstStartDefaults.h"
-#include "support/TempFolder.h"
-#include "ui/ImageFactory.h"
-#include "ui/NumberWidgets.h"
-#include "ui/SceneBuilder.h"
-#include "ui/SceneNames.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
@@ -152,23 +134,9 @@ TEST_F(ScreenGoldenTest, BothLanguagesBuildTheSameTree) {
     EXPECT_EQ(english->dump("stage"), chinese->dump("stage"));
 }
 
-// Where a picture puts paint on the screen: the inked part of its texture for a
-// picture, the box around everything inside for a button or a number widget.
 platform::Rect paintedPart(const BuiltScene& scene, const std::string& name) {
-    if (scene.img.get(name)) {
-        const platform::DisplayObject& object = scene.img.at(name);
-        const auto* image = dynamic_cast<const platform::Image*>(&object);
-        if (!image) return object.bounds(nullptr);
-        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
-        if (!ink) return {};
-        return image->transformationTo(nullptr).mapBox(
-            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
-    }
+    if (scene.img.get(name)) return game::test::LayoutCheck::paintedPart(scene.img.at(name), nullptr);
     return scene.sparr.at(name).bounds(nullptr);
-}
-
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 // Pictures that a screen shows at the same time, the second drawn over or beside
@@ -193,7 +161,7 @@ TEST_F(ScreenGoldenTest, PicturesShownTogetherLeaveEachOtherClear) {
         for (const Pair& pair : pairs) {
             const platform::Rect under = paintedPart(*scene, pair.under), over = paintedPart(*scene, pair.over);
             EXPECT_GT(under.width * under.height, 0) << pair.under << " paints something";
-            EXPECT_FALSE(overlap(under, over)) << pair.over << " covers " << pair.under << " at (" << over.x << ", "
+            EXPECT_FALSE(game::test::LayoutCheck::covers(under, over)) << pair.over << " covers " << pair.under << " at (" << over.x << ", "
                                                << over.y << ") " << over.width << " x " << over.height;
         }
     }
