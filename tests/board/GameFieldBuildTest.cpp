@@ -35,8 +35,12 @@ TEST_F(GameFieldBuildTest, BothGridsRunRowByRowAndEnterColumnByColumn) {
         ASSERT_DOUBLE_EQ(left(land), left("land" + columnTop)) << land;
         ASSERT_DOUBLE_EQ(top(move), top("move" + rowStart)) << move;
         ASSERT_DOUBLE_EQ(left(move), left("move" + columnTop)) << move;
-        if (column > 0) ASSERT_GT(left(move), left("move" + std::to_string(index - 1))) << move;
-        if (row > 0) ASSERT_GT(top(move), top("move" + std::to_string(index - 17))) << move;
+        if (column > 0) {
+            ASSERT_GT(left(move), left("move" + std::to_string(index - 1))) << move;
+        }
+        if (row > 0) {
+            ASSERT_GT(top(move), top("move" + std::to_string(index - 17))) << move;
+        }
         ASSERT_EQ(orderOf(land, "landstage"), column * 21 + row) << land;
         ASSERT_EQ(orderOf(move, "Movestage"), column * 21 + row) << move;
     }

@@ -61,7 +61,9 @@ TEST_F(InfoPanelBuildTest, StatsStandInTwoColumnsOfThreeRows) {
         EXPECT_GT(numberLeft(num), left(icon)) << num;
         EXPECT_GT(numberTop(num), top(icon)) << num;
         EXPECT_LT(numberTop(num), top(icon) + 18) << num;
-        if (k % 3) EXPECT_GT(top(icon), top("UIinfostageicon" + std::to_string(k - 1))) << icon;
+        if (k % 3) {
+            EXPECT_GT(top(icon), top("UIinfostageicon" + std::to_string(k - 1))) << icon;
+        }
     }
     // The icons first, then the numbers.
     EXPECT_EQ(orderOf("UIinfostageicon5", "UIdatainfostage"), 5);
@@ -101,7 +103,9 @@ TEST_F(InfoPanelBuildTest, ButtonsThatReplaceOneAnotherShareAPlace) {
     for (int k = 0; k < 4; ++k) {
         const std::string skill = "uiskill" + std::to_string(k);
         EXPECT_DOUBLE_EQ(top(skill), top("uifuhuo")) << skill;
-        if (k > 0) EXPECT_GT(left(skill), left("uiskill" + std::to_string(k - 1))) << skill;
+        if (k > 0) {
+            EXPECT_GT(left(skill), left("uiskill" + std::to_string(k - 1))) << skill;
+        }
     }
     EXPECT_EQ(orderOf("uisell", "UIskillstage"), 4) << "the sell button follows the skills";
     for (const char* yes : {"huifuyes", "sellyes", "UIskillinfostageyes"}) {

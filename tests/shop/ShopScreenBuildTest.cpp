@@ -31,8 +31,12 @@ TEST_F(ShopScreenBuildTest, SlotsFillFourRowsOfSixFromTheTopLeft) {
         SCOPED_TRACE("slot " + std::to_string(i));
         EXPECT_DOUBLE_EQ(left(slot("shopthing", i)), left(slot("shopthing", i % 6)));
         EXPECT_DOUBLE_EQ(top(slot("shopthing", i)), top(slot("shopthing", i / 6 * 6)));
-        if (i % 6) EXPECT_GT(left(slot("shopthing", i)), left(slot("shopthing", i - 1)));
-        if (i >= 6) EXPECT_GT(top(slot("shopthing", i)), top(slot("shopthing", i - 6)));
+        if (i % 6) {
+            EXPECT_GT(left(slot("shopthing", i)), left(slot("shopthing", i - 1)));
+        }
+        if (i >= 6) {
+            EXPECT_GT(top(slot("shopthing", i)), top(slot("shopthing", i - 6)));
+        }
         for (const char* part : {"shopthingsell", "shopthingtypesell", "shopthingbg", "shopthingx"}) {
             EXPECT_DOUBLE_EQ(left(slot(part, i)) - left(slot("shopthing", i)), left(slot(part, 0)) - left("shopthing0"))
                 << part;

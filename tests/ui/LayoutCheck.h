@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Container.h"
@@ -46,6 +47,15 @@ struct DrawnOn {
 // rest: a backing, off the frame, centred. Elements are the named children of the
 // screen's layer; a layer inside it is a screen of its own.
 struct LayoutRules {
+    LayoutRules() = default;
+    LayoutRules(std::string layer, std::string frame, std::vector<std::string> offFrame = {},
+                std::vector<std::string> backings = {}, std::vector<DrawnOn> drawnOn = {},
+                std::vector<std::string> anchored = {}, platform::Rect area = {},
+                std::vector<std::string> overhang = {})
+        : layer(std::move(layer)), frame(std::move(frame)), offFrame(std::move(offFrame)),
+          backings(std::move(backings)), drawnOn(std::move(drawnOn)), anchored(std::move(anchored)), area(area),
+          overhang(std::move(overhang)) {}
+
     std::string layer;
     std::string frame;
     std::vector<std::string> offFrame;

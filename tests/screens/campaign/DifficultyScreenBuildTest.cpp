@@ -50,7 +50,9 @@ TEST_F(DifficultyScreenBuildTest, BossSlotsAndDifficultiesAreMadeSlotBySlotWithF
         EXPECT_DOUBLE_EQ(top(key("floorhero", i)), top("floorhero0"));
         EXPECT_DOUBLE_EQ(left(key("floorherobg", i)) - left(key("floorhero", i)), left("floorherobg0") - left("floorhero0"));
         EXPECT_DOUBLE_EQ(top(key("floorherobg", i)), top("floorherobg0"));
-        if (i > 0) EXPECT_GT(left(key("floorhero", i)), left(key("floorhero", i - 1)));
+        if (i > 0) {
+            EXPECT_GT(left(key("floorhero", i)), left(key("floorhero", i - 1)));
+        }
         EXPECT_EQ(textureOf(key("floorhero", i)), "mob001");
         EXPECT_EQ(textureOf(key("floorherobg", i)), "button104");
         EXPECT_EQ(orderOf(key("floorhero", i), layer), next++);
@@ -101,7 +103,9 @@ TEST_F(DifficultyScreenBuildTest, TheBossCardLaysOutTwoColumnsOfValues) {
         EXPECT_EQ(textureOf(icon), labels[i]);
         EXPECT_DOUBLE_EQ(numberLeft(number), numberLeft(card + "num" + columnTop));
         EXPECT_DOUBLE_EQ(numberTop(number), numberTop(card + "num" + rowStart));
-        if (i % 3) EXPECT_GT(top(icon), top(card + "icon" + std::to_string(i - 1)));
+        if (i % 3) {
+            EXPECT_GT(top(icon), top(card + "icon" + std::to_string(i - 1)));
+        }
         EXPECT_GT(numberLeft(number), PanelBuildFixture::left(icon));
         EXPECT_EQ(img.glyphs(number)->size(), 4u);
         // Pictures first, then the numbers over them, each run in index order.

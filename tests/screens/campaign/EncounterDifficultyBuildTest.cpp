@@ -28,8 +28,12 @@ TEST_F(EncounterDifficultyBuildTest, TheMiniMapHasACellForEveryBoardTileRowByRow
         const int column = tile % 17, row = tile / 17;
         ASSERT_DOUBLE_EQ(left(cell(tile)), left(cell(column))) << tile;
         ASSERT_DOUBLE_EQ(top(cell(tile)), top(cell(row * 17))) << tile;
-        if (column > 0) ASSERT_GT(left(cell(tile)), left(cell(tile - 1))) << tile;
-        if (row > 0) ASSERT_GT(top(cell(tile)), top(cell(tile - 17))) << tile;
+        if (column > 0) {
+            ASSERT_GT(left(cell(tile)), left(cell(tile - 1))) << tile;
+        }
+        if (row > 0) {
+            ASSERT_GT(top(cell(tile)), top(cell(tile - 17))) << tile;
+        }
         ASSERT_EQ(textureOf(cell(tile)), "image236") << tile;
     }
     EXPECT_FALSE(img.has(cell(357)));

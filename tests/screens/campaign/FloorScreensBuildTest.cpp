@@ -29,8 +29,12 @@ TEST_F(FloorScreensBuildTest, StoryTilesAreNumberedRowByRowFromTheFrame) {
         const std::string tile = key("floorbg", i);
         EXPECT_DOUBLE_EQ(left(tile), left(key("floorbg", i % 5)));
         EXPECT_DOUBLE_EQ(top(tile), top(key("floorbg", i / 5 * 5)));
-        if (i % 5) EXPECT_GT(left(tile), left(key("floorbg", i - 1)));
-        if (i >= 5) EXPECT_GT(top(tile), top(key("floorbg", i - 5)));
+        if (i % 5) {
+            EXPECT_GT(left(tile), left(key("floorbg", i - 1)));
+        }
+        if (i >= 5) {
+            EXPECT_GT(top(tile), top(key("floorbg", i - 5)));
+        }
         for (const char* part : {"floora", "floorb"}) {
             EXPECT_DOUBLE_EQ(left(key(part, i)) - left(tile), left(key(part, 0)) - left("floorbg0")) << part;
             EXPECT_DOUBLE_EQ(top(key(part, i)) - top(tile), top(key(part, 0)) - top("floorbg0")) << part;
@@ -73,7 +77,9 @@ TEST_F(FloorScreensBuildTest, LevelEntriesAreNumberedRowByRowAndMadeColumnByColu
         const int column = i % 2, row = i / 2;
         EXPECT_DOUBLE_EQ(left(key("floor2bg", i)), left(key("floor2bg", column)));
         EXPECT_DOUBLE_EQ(top(key("floor2bg", i)), top(key("floor2bg", row * 2)));
-        if (row > 0) EXPECT_GT(top(key("floor2bg", i)), top(key("floor2bg", i - 2)));
+        if (row > 0) {
+            EXPECT_GT(top(key("floor2bg", i)), top(key("floor2bg", i - 2)));
+        }
         // Every part stands inside its frame, the same way in each entry.
         for (const char* part : {"floor2info", "floor2a", "floor2b", "floor2othera", "floor2otherb"}) {
             EXPECT_DOUBLE_EQ(left(key(part, i)) - left(key("floor2bg", i)), left(key(part, 0)) - left("floor2bg0"));

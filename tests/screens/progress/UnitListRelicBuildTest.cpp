@@ -36,7 +36,9 @@ TEST_F(UnitListRelicBuildTest, UnitTilesStandInSixColumnsWithTheirFramesOverThem
     for (int column = 0; column < 6; ++column) {
         SCOPED_TRACE("column " + std::to_string(column));
         const double x = left(key("upgraboss", column));
-        if (column > 0) EXPECT_GT(x, left(key("upgraboss", column - 1)));
+        if (column > 0) {
+            EXPECT_GT(x, left(key("upgraboss", column - 1)));
+        }
         EXPECT_DOUBLE_EQ(top(key("upgraboss", column)), top("upgraboss0"));
         for (int row = 0; row < 3; ++row) {
             const int i = row * 6 + column;
@@ -96,8 +98,12 @@ TEST_F(UnitListRelicBuildTest, RelicSlotsAreNumberedRowByRowWithTheirPlatesAndOn
         const std::string slot = key("shengwu", i);
         EXPECT_DOUBLE_EQ(left(slot), left(key("shengwu", i % 5)));
         EXPECT_DOUBLE_EQ(top(slot), top(key("shengwu", i / 5 * 5)));
-        if (i % 5) EXPECT_GT(left(slot), left(key("shengwu", i - 1)));
-        if (i >= 5) EXPECT_GT(top(slot), top(key("shengwu", i - 5)));
+        if (i % 5) {
+            EXPECT_GT(left(slot), left(key("shengwu", i - 1)));
+        }
+        if (i >= 5) {
+            EXPECT_GT(top(slot), top(key("shengwu", i - 5)));
+        }
         // The plate and its level and maximum sit alike under every slot.
         EXPECT_DOUBLE_EQ(left(key("shengwubg", i)) - left(slot), left("shengwubg0") - left("shengwu0"));
         EXPECT_DOUBLE_EQ(top(key("shengwubg", i)) - top(slot), top("shengwubg0") - top("shengwu0"));
