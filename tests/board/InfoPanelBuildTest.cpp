@@ -11,16 +11,12 @@
 namespace game::test {
 namespace {
 
-// The panels on a 540 x 961 screen (scale 1.5), where the backdrop's top at
-// "bottom26" falls between two design pixels: every part stands on the whole line.
 class InfoPanelBuildTest : public PanelBuildFixture {
 protected:
     void SetUp() override {
         PanelBuildFixture::SetUp();
-        screen(540, 961);
         layer("totgamestage");
         InfoPanelBuild::build(context(), "totgamestage");
-        y = static_cast<int>(top("UIinfostagebg"));
     }
     // The keys of a layer's children in drawing order.
     std::vector<std::string> childKeys(const std::string& layerKey) const {
@@ -29,36 +25,24 @@ protected:
         for (const auto& child : sparr.at(layerKey).children()) keys.push_back(names(*child));
         return keys;
     }
-    int y = 0;
 };
 
-TEST_F(InfoPanelBuildTest, ThePanelsTopIsTheWholeLineOfItsBackdrop) {
-    const double exact = 961 / 1.5 - 26 - img.at("UIinfostagebg").height() / 1.5;
-    ASSERT_NE(exact, static_cast<int>(exact)) << "the case needs a top between two pixels";
-    EXPECT_DOUBLE_EQ(top("UIinfostagebg"), exact);
-    EXPECT_EQ(y, static_cast<int>(exact));
-    EXPECT_DOUBLE_EQ(left("UIinfostagetype"), 31);
-    EXPECT_DOUBLE_EQ(top("UIinfostagetype"), y + 10);
-    EXPECT_DOUBLE_EQ(left("UIinfostagename"), 13);
-    EXPECT_DOUBLE_EQ(top("UIinfostagename"), y + 47);
-    EXPECT_DOUBLE_EQ(right("UIinfostageclose"), 360 - 30);
-    EXPECT_DOUBLE_EQ(top("UIinfostageclose"), y + 10);
-}
-
-// Slot k in its own layer: the offered unit at 42 + 57k, the gold icon at 50 + 57k
-// and the price at 66 + 57k.
-TEST_F(InfoPanelBuildTest, TheFiveBuildSlotsStand57Apart) {
+// Slot k in its own layer, a pitch right of slot k - 1, its parts placed alike.
+TEST_F(InfoPanelBuildTest, TheFiveBuildSlotsStandAtOnePitch) {
+    const double pitch = left("uibuildstage1type") - left("uibuildstage0type");
+    EXPECT_GT(pitch, 0);
     EXPECT_EQ(sparr.at("UIbuildstage").numChildren(), 5);
     for (int k = 0; k < 5; ++k) {
         const std::string slot = "uibuildstage" + std::to_string(k);
         EXPECT_EQ(sparr.at("UIbuildstage").getChildIndex(sparr.get(slot).get()), k) << slot;
         EXPECT_EQ(childKeys(slot), (std::vector<std::string>{slot + "type", slot + "icon", slot + "cost"}));
-        EXPECT_DOUBLE_EQ(left(slot + "type"), 42 + 57 * k) << slot;
-        EXPECT_DOUBLE_EQ(top(slot + "type"), y + 73) << slot;
-        EXPECT_DOUBLE_EQ(left(slot + "icon"), 50 + 57 * k) << slot;
-        EXPECT_DOUBLE_EQ(top(slot + "icon"), y + 113) << slot;
-        EXPECT_DOUBLE_EQ(numberLeft(slot + "cost"), 66 + 57 * k) << slot;
-        EXPECT_DOUBLE_EQ(numberTop(slot + "cost"), y + 115) << slot;
+        EXPECT_DOUBLE_EQ(left(slot + "type"), left("uibuildstage0type") + pitch * k) << slot;
+        EXPECT_DOUBLE_EQ(top(slot + "type"), top("uibuildstage0type")) << slot;
+        EXPECT_DOUBLE_EQ(left(slot + "icon") - left(slot + "type"), left("uibuildstage0icon") - left("uibuildstage0type"));
+        EXPECT_DOUBLE_EQ(top(slot + "icon"), top("uibuildstage0icon")) << slot;
+        EXPECT_DOUBLE_EQ(numberLeft(slot + "cost") - left(slot + "type"),
+                         numberLeft("uibuildstage0cost") - left("uibuildstage0type"));
+        EXPECT_DOUBLE_EQ(numberTop(slot + "cost"), numberTop("uibuildstage0cost")) << slot;
         EXPECT_EQ(textureOf(slot + "icon"), "icon000");
     }
 }
@@ -68,10 +52,18 @@ TEST_F(InfoPanelBuildTest, StatsStandInTwoColumnsOfThreeRows) {
     for (int k = 0; k < 6; ++k) {
         const std::string icon = "UIinfostageicon" + std::to_string(k), num = "UIinfostagenum" + std::to_string(k);
         EXPECT_EQ(textureOf(icon), icons[k]);
-        EXPECT_DOUBLE_EQ(left(icon), k < 3 ? 78 : 177) << icon;
-        EXPECT_DOUBLE_EQ(top(icon), y + 10 + 18 * (k % 3)) << icon;
-        EXPECT_DOUBLE_EQ(numberLeft(num), k < 3 ? 160 : 259) << num;
-        EXPECT_DOUBLE_EQ(numberTop(num), y + 15 + 18 * (k % 3)) << num;
+        const std::string columnTop = std::to_string(k < 3 ? 0 : 3), rowStart = std::to_string(k % 3);
+        EXPECT_DOUBLE_EQ(left(icon), left("UIinfostageicon" + columnTop)) << icon;
+        EXPECT_DOUBLE_EQ(top(icon), top("UIinfostageicon" + rowStart)) << icon;
+        EXPECT_DOUBLE_EQ(numberLeft(num), numberLeft("UIinfostagenum" + columnTop)) << num;
+        EXPECT_DOUBLE_EQ(numberTop(num), numberTop("UIinfostagenum" + rowStart)) << num;
+        // Each value stands right of its label, on its row.
+        EXPECT_GT(numberLeft(num), left(icon)) << num;
+        EXPECT_GT(numberTop(num), top(icon)) << num;
+        EXPECT_LT(numberTop(num), top(icon) + 18) << num;
+        if (k % 3) {
+            EXPECT_GT(top(icon), top("UIinfostageicon" + std::to_string(k - 1))) << icon;
+        }
     }
     // The icons first, then the numbers.
     EXPECT_EQ(orderOf("UIinfostageicon5", "UIdatainfostage"), 5);
@@ -96,20 +88,24 @@ TEST_F(InfoPanelBuildTest, TheInformationPanelDrawsItsPartsInOrder) {
     }
 }
 
-// Buttons never shown together share a place on the row at y + 72.
+// Buttons never shown together share a place on one row.
 TEST_F(InfoPanelBuildTest, ButtonsThatReplaceOneAnotherShareAPlace) {
-    for (const char* key : {"uifuhuo", "uisell", "huifuyes", "sellyes", "UIskillinfostageyes"}) {
-        EXPECT_DOUBLE_EQ(left(key), 269) << key;
-        EXPECT_DOUBLE_EQ(top(key), y + 72) << key;
+    for (const char* key : {"uisell", "huifuyes", "sellyes", "UIskillinfostageyes"}) {
+        EXPECT_DOUBLE_EQ(left(key), left("uifuhuo")) << key;
+        EXPECT_DOUBLE_EQ(top(key), top("uifuhuo")) << key;
     }
-    for (const char* key : {"uihuifu", "UIdeadinfostagebuy", "UIhuifustagebuy"}) {
-        EXPECT_DOUBLE_EQ(left(key), 212) << key;
-        EXPECT_DOUBLE_EQ(top(key), y + 72) << key;
+    for (const char* key : {"UIdeadinfostagebuy", "UIhuifustagebuy"}) {
+        EXPECT_DOUBLE_EQ(left(key), left("uihuifu")) << key;
+        EXPECT_DOUBLE_EQ(top(key), top("uifuhuo")) << key;
     }
+    EXPECT_DOUBLE_EQ(top("uihuifu"), top("uifuhuo"));
+    EXPECT_LT(left("uihuifu"), left("uifuhuo"));
     for (int k = 0; k < 4; ++k) {
         const std::string skill = "uiskill" + std::to_string(k);
-        EXPECT_DOUBLE_EQ(left(skill), 41 + 57 * k) << skill;
-        EXPECT_DOUBLE_EQ(top(skill), y + 72) << skill;
+        EXPECT_DOUBLE_EQ(top(skill), top("uifuhuo")) << skill;
+        if (k > 0) {
+            EXPECT_GT(left(skill), left("uiskill" + std::to_string(k - 1))) << skill;
+        }
     }
     EXPECT_EQ(orderOf("uisell", "UIskillstage"), 4) << "the sell button follows the skills";
     for (const char* yes : {"huifuyes", "sellyes", "UIskillinfostageyes"}) {
@@ -126,30 +122,16 @@ TEST_F(InfoPanelBuildTest, SidePanelsStandOnTheirOwnBackdrops) {
               (std::vector<std::string>{"UIskillinfostagebg", "UIskillinfostagetype", "UIskillinfostagename",
                                         "UIskillinfostageinfo", "UIskillinfostageicon", "UIskillinfostagenum",
                                         "UIskillinfostageclose", "UIskillinfostageyes"}));
-    EXPECT_DOUBLE_EQ(numberLeft("UIsellstagenum"), 250);
-    EXPECT_DOUBLE_EQ(numberTop("UIsellstagenum"), y + 47);
-    EXPECT_DOUBLE_EQ(left("UIskillinfostageicon"), 249);
-    EXPECT_DOUBLE_EQ(top("UIskillinfostageicon"), y + 47);
-    EXPECT_DOUBLE_EQ(numberLeft("UIskillinfostagenum"), 268);
-    EXPECT_DOUBLE_EQ(numberTop("UIskillinfostagenum"), y + 48);
-    EXPECT_DOUBLE_EQ(top("UIhuifustageinfo"), y + 4);
-    EXPECT_DOUBLE_EQ(centreX("UIhuifustageinfo"), 180);
-    EXPECT_DOUBLE_EQ(top("UIsellstageinfo"), y + 10);
+    // Each side panel covers the information panel exactly, with its portrait, name
+    // and close button where the information panel has its own.
     for (const char* panel : {"UIhuifustage", "UIsellstage", "UIskillinfostage"}) {
         const std::string layer = panel;
         EXPECT_DOUBLE_EQ(top(layer + "bg"), top("UIinfostagebg")) << panel;
-        EXPECT_DOUBLE_EQ(left(layer + "type"), 31) << panel;
-        EXPECT_DOUBLE_EQ(top(layer + "name"), y + 47) << panel;
-        EXPECT_DOUBLE_EQ(right(layer + "close"), 330) << panel;
-        EXPECT_DOUBLE_EQ(top(layer + "close"), y + 10) << panel;
+        EXPECT_DOUBLE_EQ(left(layer + "type"), left("UIinfostagetype")) << panel;
+        EXPECT_DOUBLE_EQ(top(layer + "name"), top("UIinfostagename")) << panel;
+        EXPECT_DOUBLE_EQ(right(layer + "close"), right("UIinfostageclose")) << panel;
+        EXPECT_DOUBLE_EQ(top(layer + "close"), top("UIinfostageclose")) << panel;
     }
-}
-
-TEST_F(InfoPanelBuildTest, TheDescriptionStandsOnTheScreensBottom) {
-    const double bottom = 961 / 1.5;
-    EXPECT_DOUBLE_EQ(top("UIHeroinfostagebg") + img.at("UIHeroinfostagebg").height() / 1.5, bottom - 26);
-    EXPECT_DOUBLE_EQ(top("UIHeroinfostageinfo") + img.at("UIHeroinfostageinfo").height() / 1.5, bottom - 30);
-    EXPECT_DOUBLE_EQ(centreX("UIHeroinfostageinfo"), 180);
 }
 
 }  // namespace

@@ -38,35 +38,18 @@ TEST_F(RankVersionBuildTest, TheVersionPanelKeepsTheSharedTextKey) {
     EXPECT_EQ(sparr.at("rankstage").getChildIndex(rankText), 4);
 }
 
-// The frame stands on the screen's centre; the plate and its text are centred on the
-// screen both ways, not on the frame's line.
-TEST_F(RankVersionBuildTest, BothPanelsCentreTheirFrameAndPlate) {
+TEST_F(RankVersionBuildTest, BothPanelsAskWithAYesAndACloseButton) {
     for (const std::string layerKey : {"rankstage", "versionstage"}) {
         SCOPED_TRACE(layerKey);
-        const int f = line(layerKey + "bg22");
-        EXPECT_DOUBLE_EQ(top(layerKey + "bg22"), (640 - 300) / 2.0);
-        EXPECT_DOUBLE_EQ(top(layerKey + "bg23"), f + 7);
-        EXPECT_DOUBLE_EQ(top(layerKey + "bg7"), f + 298);
-        const auto& plate = img.at(layerKey + "bg5");
-        EXPECT_DOUBLE_EQ(plate.y() + plate.height() / 2, 480);
-        EXPECT_DOUBLE_EQ(plate.x() + plate.width() / 2, 270);
-        const auto* text = childNamed(layerKey, layerKey == "rankstage" ? "info397" : "info367");
-        ASSERT_NE(text, nullptr);
-        EXPECT_DOUBLE_EQ(text->y() + text->height() / 2, 480);
-        EXPECT_DOUBLE_EQ(top(layerKey + "yes"), f + 310);
-        EXPECT_DOUBLE_EQ(top(layerKey + "close"), f + 310);
+        EXPECT_LT(right(layerKey + "yes"), left(layerKey + "close"));
+        EXPECT_DOUBLE_EQ(top(layerKey + "yes"), top(layerKey + "close"));
     }
-    EXPECT_DOUBLE_EQ(left("rankstageyes"), 100);
-    EXPECT_DOUBLE_EQ(right("rankstageclose"), 360 - 100);
     EXPECT_EQ(middleOf("rankstageclose"), "button016");
 }
 
 TEST_F(RankVersionBuildTest, TheVersionPanelHasThreeButtonsOnOneRow) {
-    const int f = line("versionstagebg22");
-    EXPECT_DOUBLE_EQ(left("versionstageinfo"), 55);
-    EXPECT_DOUBLE_EQ(centreX("versionstageyes"), 180);
-    EXPECT_DOUBLE_EQ(right("versionstageclose"), 360 - 55);
-    EXPECT_DOUBLE_EQ(top("versionstageinfo"), f + 310);
+    EXPECT_LT(right("versionstageinfo"), left("versionstageyes"));
+    EXPECT_DOUBLE_EQ(top("versionstageinfo"), top("versionstageyes"));
     EXPECT_EQ(middleOf("versionstageinfo"), "button088");
     EXPECT_EQ(middleOf("versionstageyes"), "button075");
     EXPECT_EQ(button("versionstageclose").upTexture()->name(), "button205");

@@ -35,12 +35,6 @@ protected:
     std::string switches() const {
         return middleOf("sound") + " " + middleOf("effect") + " " + button("actioneffect").upTexture()->name();
     }
-    // The screen's centre line in design pixels less half a button: where a button
-    // "center" stands.
-    double centredTop(const std::string& key) const {
-        return (sysinfo.screenHeight - img.at(key).height()) / 2 / sysinfo.scale;
-    }
-
     std::unique_ptr<platform::StoreRegistry> stores;
     platform::Store* store = nullptr;
 };
@@ -76,34 +70,34 @@ TEST_F(SettingsPanelBuildTest, WithoutAStoreTheSwitchesShowAFirstStart) {
     EXPECT_EQ(switches(), "button084 button086 button096");
 }
 
-TEST_F(SettingsPanelBuildTest, ThePanelStandsOnItsFrameAndTheOptionsOnTheScreen) {
+TEST_F(SettingsPanelBuildTest, TheOptionsStandInTwoColumnsOnTheirOwnLayer) {
     build();
-    const int f = line("settingstagebg2");
-    EXPECT_DOUBLE_EQ(top("settingstagebg2"), (640 - 300) / 2.0 - 35);
-    EXPECT_DOUBLE_EQ(top("settingstagebg3"), f + 6);
     EXPECT_EQ(textureOf("settingstagebg3"), "info212");
-    EXPECT_DOUBLE_EQ(top("settingstagebg5"), f + 300);
-    EXPECT_DOUBLE_EQ(top("settingstageclose"), f + 313);
-    EXPECT_DOUBLE_EQ(centreX("settingstageclose"), 180);
     EXPECT_EQ(middleOf("settingstageclose"), "button016");
 
     struct Option {
         const char* key;
         bool leftColumn;
-        int shift;  // from the screen's centre line
+        int row;
     };
-    const Option options[] = {{"sound", true, -120},       {"effect", false, -120}, {"actioneffect", true, -60},
-                              {"book", false, -60},        {"language", false, -60}, {"settingkey", true, 0},
-                              {"about", false, 0},         {"home", true, 60},       {"restart", false, 60}};
+    const Option options[] = {{"sound", true, 0},       {"effect", false, 0}, {"actioneffect", true, 1},
+                              {"book", false, 1},       {"language", false, 1}, {"settingkey", true, 2},
+                              {"about", false, 2},      {"home", true, 3},      {"restart", false, 3}};
+    std::map<int, double> rowTops;
     for (const Option& o : options) {
         if (o.leftColumn) {
-            EXPECT_DOUBLE_EQ(left(o.key), 95) << o.key;
+            EXPECT_DOUBLE_EQ(left(o.key), left("sound")) << o.key;
         } else {
-            EXPECT_DOUBLE_EQ(right(o.key), 360 - 95) << o.key;
+            EXPECT_DOUBLE_EQ(right(o.key), right("effect")) << o.key;
         }
-        EXPECT_DOUBLE_EQ(top(o.key), centredTop(o.key) + o.shift) << o.key;
+        rowTops.try_emplace(o.row, top(o.key));
+        EXPECT_DOUBLE_EQ(top(o.key), rowTops.at(o.row)) << o.key;
         EXPECT_EQ(orderOf(o.key, "showsettingstage") >= 0, true) << o.key << " is not on the option layer";
     }
+    for (int row = 1; row < 4; ++row) EXPECT_LT(rowTops.at(row - 1), rowTops.at(row)) << row;
+    // The book and the language switch share a place; the language decides which shows.
+    EXPECT_DOUBLE_EQ(left("book"), left("language"));
+    EXPECT_DOUBLE_EQ(top("book"), top("language"));
     // The options lie above the whole panel, made in their table's order.
     const auto& panel = sparr.at("settingstage");
     EXPECT_EQ(panel.getChildIndex(sparr.get("showsettingstage").get()), panel.numChildren() - 1);

@@ -11,60 +11,48 @@
 namespace game::test {
 namespace {
 
-// The shop on a 540 x 961 screen: the head frame's top falls at 83.83 design pixels,
-// and every element must stand on the whole line 83.
 class ShopScreenBuildTest : public PanelBuildFixture {
 protected:
     void SetUp() override {
         PanelBuildFixture::SetUp();
-        screen(540, 961);
         layer("shopstage");
         ShopScreenBuild::build(context(), "shopstage");
-        f = line("shopstagebg1");
     }
     double glyphStep(const std::string& key) {
         const auto& glyphs = *img.glyphs(key);
         return (glyphs.at(1)->x() - glyphs.at(0)->x()) / sysinfo.scale;
     }
-    int f = 0;
 };
-
-TEST_F(ShopScreenBuildTest, TheHeadFrameFixesTheLineCutToAWholePixel) {
-    EXPECT_DOUBLE_EQ(top("shopstagebg1"), (961 / 1.5 - 95) / 2 - 189);
-    EXPECT_EQ(f, 83);
-    EXPECT_DOUBLE_EQ(top("shopstagebg4"), f + 98);
-    EXPECT_DOUBLE_EQ(top("shopstagebg6"), f + 98);
-    EXPECT_DOUBLE_EQ(top("shopstagebg5"), f + 396);
-    EXPECT_DOUBLE_EQ(right("shopstagebg2"), 360 - 45);
-    EXPECT_DOUBLE_EQ(top("shopstagebg2"), f + 10);
-    EXPECT_DOUBLE_EQ(numberLeft("shopstagezuannum"), 236);
-    EXPECT_DOUBLE_EQ(numberLeft("shopstagezunum"), 296);
-    EXPECT_DOUBLE_EQ(numberTop("shopstagezunum"), f + 14);
-}
 
 // Slot i sits in column i mod 6 and row i div 6; its parts keep their offsets.
 TEST_F(ShopScreenBuildTest, SlotsFillFourRowsOfSixFromTheTopLeft) {
-    struct Slot {
-        int index, x, y;
-    };
-    const Slot slots[] = {{0, 26, 110}, {5, 286, 110}, {6, 26, 180}, {13, 78, 250}, {23, 286, 320}};
-    for (const Slot& s : slots) {
-        const std::string i = std::to_string(s.index);
-        SCOPED_TRACE("slot " + i);
-        for (const char* part : {"shopthing", "shopthingsell", "shopthingtypesell"}) {
-            EXPECT_DOUBLE_EQ(left(part + i), s.x) << part;
-            EXPECT_DOUBLE_EQ(top(part + i), f + s.y) << part;
+    const auto slot = [](const char* part, int i) { return part + std::to_string(i); };
+    for (int i = 0; i < ShopScreenBuild::kSlots; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(left(slot("shopthing", i)), left(slot("shopthing", i % 6)));
+        EXPECT_DOUBLE_EQ(top(slot("shopthing", i)), top(slot("shopthing", i / 6 * 6)));
+        if (i % 6) {
+            EXPECT_GT(left(slot("shopthing", i)), left(slot("shopthing", i - 1)));
         }
-        EXPECT_DOUBLE_EQ(left("shopthingbg" + i), s.x + 4);
-        EXPECT_DOUBLE_EQ(top("shopthingbg" + i), f + s.y + 49);
-        EXPECT_DOUBLE_EQ(left("shopthingx" + i), s.x + 13);
-        EXPECT_DOUBLE_EQ(top("shopthingx" + i), f + s.y + 34);
-        EXPECT_DOUBLE_EQ(numberLeft("shopthingnum" + i), s.x + 16);
-        EXPECT_DOUBLE_EQ(numberTop("shopthingnum" + i), f + s.y + 34);
-        EXPECT_DOUBLE_EQ(numberLeft("shopthingpirce" + i), s.x + 22);
-        EXPECT_DOUBLE_EQ(numberTop("shopthingpirce" + i), f + s.y + 53);
-        EXPECT_EQ(textureOf("shopthing" + i), "image150");
-        EXPECT_EQ(textureOf("shopthingx" + i), "numxw");
+        if (i >= 6) {
+            EXPECT_GT(top(slot("shopthing", i)), top(slot("shopthing", i - 6)));
+        }
+        for (const char* part : {"shopthingsell", "shopthingtypesell", "shopthingbg", "shopthingx"}) {
+            EXPECT_DOUBLE_EQ(left(slot(part, i)) - left(slot("shopthing", i)), left(slot(part, 0)) - left("shopthing0"))
+                << part;
+            EXPECT_DOUBLE_EQ(top(slot(part, i)) - top(slot("shopthing", i)), top(slot(part, 0)) - top("shopthing0"))
+                << part;
+        }
+        for (const char* number : {"shopthingnum", "shopthingpirce"}) {
+            EXPECT_DOUBLE_EQ(numberLeft(slot(number, i)) - left(slot("shopthing", i)),
+                             numberLeft(slot(number, 0)) - left("shopthing0"))
+                << number;
+            EXPECT_DOUBLE_EQ(numberTop(slot(number, i)) - top(slot("shopthing", i)),
+                             numberTop(slot(number, 0)) - top("shopthing0"))
+                << number;
+        }
+        EXPECT_EQ(textureOf(slot("shopthing", i)), "image150");
+        EXPECT_EQ(textureOf(slot("shopthingx", i)), "numxw");
     }
 }
 
@@ -92,22 +80,12 @@ TEST_F(ShopScreenBuildTest, SlotsAreMadeColumnByColumnWithTheBadgesOverTheSelect
     EXPECT_LT(orderOf("shopthingtypesell23", "shopstage"), orderOf("shopstageinfo", "shopstage"));
 }
 
-TEST_F(ShopScreenBuildTest, DetailsAndButtonsStandOnTheirLines) {
-    struct Place {
-        const char* key;
-        double x, y;
-    };
-    const Place places[] = {{"shopthingtype", 40, 40}, {"shopthingname", -8, 8}, {"shopthinginfo", 113, 32},
-                            {"shopthingsellee", 100, 7}, {"shopstageinfo", 35, 409}, {"shopstagebuy", 110, 409}};
-    for (const Place& p : places) {
-        EXPECT_DOUBLE_EQ(left(p.key), p.x) << p.key;
-        EXPECT_DOUBLE_EQ(top(p.key), f + p.y) << p.key;
+TEST_F(ShopScreenBuildTest, TheFootRowAndTheSelectionFrameStartWhereTheShopExpects) {
+    const char* row[] = {"shopstageinfo", "shopstagebuy", "shopstageuse", "shopstageclose"};
+    for (int b = 1; b < 4; ++b) {
+        EXPECT_DOUBLE_EQ(top(row[b]), top(row[0])) << row[b];
+        EXPECT_LT(right(row[b - 1]), left(row[b])) << row[b];
     }
-    EXPECT_DOUBLE_EQ(right("shopstageuse"), 360 - 110);
-    EXPECT_DOUBLE_EQ(right("shopstageclose"), 360 - 35);
-    EXPECT_DOUBLE_EQ(top("shopstageclose"), f + 409);
-    EXPECT_DOUBLE_EQ(numberLeft("shopthinginfopirce"), 151);
-    EXPECT_DOUBLE_EQ(numberTop("shopthinginfopirce"), f + 13);
     // The selection frame waits on the default slot until the shop places it.
     EXPECT_DOUBLE_EQ(left("shopstagechoose"), left("shopthing5"));
     EXPECT_DOUBLE_EQ(top("shopstagechoose"), top("shopthing5"));

@@ -6,6 +6,7 @@
 #include "platform/app/AssetFolder.h"
 #include "platform/texture/TextureSource.h"
 #include "ui/PanelBuildFixture.h"
+#include "ui/ScreenLayoutRules.h"
 
 namespace game::test {
 
@@ -13,12 +14,18 @@ namespace game::test {
 // see whether the pictures the tables size fit the places the layout gives them.
 class MenuBuildFixture : public PanelBuildFixture {
 protected:
-    // The default window (scale 1.5, 640 design pixels high) and the game's tables.
-    void useGameTables() {
-        screen(540, 960);
+    // A window (the default one, scale 1.5, 640 design pixels high, unless told) and
+    // the game's tables.
+    void useGameTables(int width = 540, int height = 960) {
+        screen(width, height);
         sysinfo.textures = std::make_shared<platform::TextureSource>(
             platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), "eng", nullptr, nullptr,
             [this](const std::string& message) { reports.push_back(message); });
+    }
+
+    // What the built layer breaks of its screen's layout promises; empty when none.
+    std::string layoutFaults(const std::string& layer) const {
+        return LayoutCheck(sparr, img, sysinfo).faults(layoutRulesOf(layer));
     }
 
     double bottom(const std::string& key) const {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ReadText.h"
+#include "ui/BuiltScene.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,29 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "tables/Img.h"
-#include "tables/SpArr.h"
-#include "tables/Sysinfo.h"
-#include "tables/SystemCore.h"
-#include "core/GameError.h"
-#include "platform/app/AssetFolder.h"
-#include "platform/display/Container.h"
-#include "platform/display/Image.h"
-#include "platform/display/Stage.h"
-#include "platform/script/DisplayDump.h"
-#include "platform/store/StoreRegistry.h"
-#include "platform/texture/PixelPainter.h"
-#include "platform/texture/TextureSource.h"
-#include "support/FirstStartDefaults.h"
-#include "support/TempFolder.h"
-#include "ui/ImageFactory.h"
-#include "ui/NumberWidgets.h"
-#include "ui/SceneBuilder.h"
-#include "ui/SceneNames.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using game::test::BuiltScene;
 
 const fs::path kGoldenFolder =
     (fs::path(UMBRAFOLD_SOURCE_ASSETS) / ".." / "tests" / "ui" / "golden" / "screens").lexically_normal();
@@ -70,60 +54,6 @@ std::vector<std::string> goldenKeys() {
     std::sort(keys.begin(), keys.end());
     return keys;
 }
-
-// The whole scene as the game's root builds it on the default 540 x 960 window
-// (scale 1.5): the game's own size and text tables, a first start's store, the
-// services the build uses. What the texture source reports is kept.
-class BuiltScene {
-public:
-    explicit BuiltScene(const std::string& language) : stores_(temp_.str(), [this](const std::string& m) {
-        reports.push_back(m);
-    }) {
-        constexpr int kWidth = 540, kHeight = 960;
-        platform::Store& store = stores_.open("Umbrafoldsysinfo");
-        game::test::FirstStartDefaults::seed(store);
-
-        sysinfo.scale = kWidth / 360.0;
-        sysinfo.screenWidth = kWidth;
-        sysinfo.screenHeight = kHeight;
-        sysinfo.system = std::make_shared<game::SystemCore>();
-        sysinfo.system->store = &store;
-        sysinfo.sceneBuilder = std::make_shared<game::SceneBuilder>();
-        sysinfo.numbers = std::make_shared<game::NumberWidgets>();
-        sysinfo.textures = std::make_shared<platform::TextureSource>(
-            platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), language, nullptr, nullptr,
-            [this](const std::string& message) { reports.push_back(message); });
-        sysinfo.images = std::make_shared<game::ImageFactory>();
-
-        stage_ = std::make_shared<platform::Stage>(kWidth, kHeight);
-        auto root = std::make_shared<platform::Container>();
-        stage_->addChild(root);
-        sparr.set("stage", root);
-        try {
-            sysinfo.sceneBuilder->buildScene(img, sysinfo, sparr);
-        } catch (const core::GameError& error) {
-            failure = error.what();
-        }
-    }
-
-    int buildStage() const { return sysinfo.sceneBuilder->buildStage; }
-    std::string dump(const std::string& layer) const {
-        std::ostringstream out;
-        platform::DisplayDump::write(out, sparr.at(layer), game::SceneNames(sparr, img));
-        return out.str();
-    }
-
-    std::vector<std::string> reports;
-    std::string failure;
-    game::Sysinfo sysinfo;
-    game::SpArr sparr;
-    game::Img img;
-
-private:
-    TempFolder temp_;
-    platform::StoreRegistry stores_;
-    std::shared_ptr<platform::Stage> stage_;
-};
 
 // Empty when the dumps agree, else where they first part, line by line.
 std::string firstDifference(const std::string& built, const std::string& golden) {
@@ -204,23 +134,9 @@ TEST_F(ScreenGoldenTest, BothLanguagesBuildTheSameTree) {
     EXPECT_EQ(english->dump("stage"), chinese->dump("stage"));
 }
 
-// Where a picture puts paint on the screen: the inked part of its texture for a
-// picture, the box around everything inside for a button or a number widget.
 platform::Rect paintedPart(const BuiltScene& scene, const std::string& name) {
-    if (scene.img.get(name)) {
-        const platform::DisplayObject& object = scene.img.at(name);
-        const auto* image = dynamic_cast<const platform::Image*>(&object);
-        if (!image) return object.bounds(nullptr);
-        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
-        if (!ink) return {};
-        return image->transformationTo(nullptr).mapBox(
-            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
-    }
+    if (scene.img.get(name)) return game::test::LayoutCheck::paintedPart(scene.img.at(name), nullptr);
     return scene.sparr.at(name).bounds(nullptr);
-}
-
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 // Pictures that a screen shows at the same time, the second drawn over or beside
@@ -245,7 +161,7 @@ TEST_F(ScreenGoldenTest, PicturesShownTogetherLeaveEachOtherClear) {
         for (const Pair& pair : pairs) {
             const platform::Rect under = paintedPart(*scene, pair.under), over = paintedPart(*scene, pair.over);
             EXPECT_GT(under.width * under.height, 0) << pair.under << " paints something";
-            EXPECT_FALSE(overlap(under, over)) << pair.over << " covers " << pair.under << " at (" << over.x << ", "
+            EXPECT_FALSE(game::test::LayoutCheck::covers(under, over)) << pair.over << " covers " << pair.under << " at (" << over.x << ", "
                                                << over.y << ") " << over.width << " x " << over.height;
         }
     }

@@ -14,44 +14,39 @@ class EncounterDifficultyBuildTest : public MenuBuildFixture {
 protected:
     void SetUp() override {
         MenuBuildFixture::SetUp();
-        screen(540, 961);
         build();
     }
     void build() {
         layer("menustage");
         EncounterDifficultyBuild::build(context(), "menustage");
-        f = line("difficulty2stagebg1");
     }
     static std::string cell(int tile) { return "diffland" + std::to_string(tile); }
-    int f = 0;
 };
 
 TEST_F(EncounterDifficultyBuildTest, TheMiniMapHasACellForEveryBoardTileRowByRow) {
     for (int tile = 0; tile < 357; ++tile) {
         const int column = tile % 17, row = tile / 17;
-        ASSERT_DOUBLE_EQ(left(cell(tile)), 146 + 4 * column) << tile;
-        ASSERT_DOUBLE_EQ(top(cell(tile)), f + 170 + 4 * row) << tile;
+        ASSERT_DOUBLE_EQ(left(cell(tile)), left(cell(column))) << tile;
+        ASSERT_DOUBLE_EQ(top(cell(tile)), top(cell(row * 17))) << tile;
+        if (column > 0) {
+            ASSERT_GT(left(cell(tile)), left(cell(tile - 1))) << tile;
+        }
+        if (row > 0) {
+            ASSERT_GT(top(cell(tile)), top(cell(tile - 17))) << tile;
+        }
         ASSERT_EQ(textureOf(cell(tile)), "image236") << tile;
     }
     EXPECT_FALSE(img.has(cell(357)));
-    EXPECT_DOUBLE_EQ(top(cell(16)), top(cell(0)));
-    EXPECT_DOUBLE_EQ(left(cell(17)), left(cell(0)));
-    EXPECT_DOUBLE_EQ(left(cell(356)), left(cell(16)));
-    EXPECT_DOUBLE_EQ(top(cell(356)), f + 170 + 4 * 20);
     // Made column by column: the cell under cell 0 follows it, the next column after 21 cells.
     const std::string layer = "difficulty2stage";
     EXPECT_EQ(orderOf(cell(17), layer), orderOf(cell(0), layer) + 1);
     EXPECT_EQ(orderOf(cell(1), layer), orderOf(cell(0), layer) + 21);
     EXPECT_EQ(orderOf(cell(356), layer), orderOf(cell(0), layer) + 356);
 
-    // The map's backdrop and the two level pictures, centred above it.
-    EXPECT_DOUBLE_EQ(centreX("difficulty2stagebg9"), 180);
-    EXPECT_DOUBLE_EQ(top("difficulty2stagebg9"), f + 165);
+    // The map's backdrop under the cells; the two level pictures share one place.
     EXPECT_LT(orderOf("difficulty2stagebg9", layer), orderOf(cell(0), layer));
-    for (const char* picture : {"difficulty2stageinfo", "difficulty2stageotherinfo"}) {
-        EXPECT_DOUBLE_EQ(centreX(picture), 180) << picture;
-        EXPECT_DOUBLE_EQ(top(picture), f + 146) << picture;
-    }
+    EXPECT_DOUBLE_EQ(centreX("difficulty2stageinfo"), centreX("difficulty2stageotherinfo"));
+    EXPECT_DOUBLE_EQ(top("difficulty2stageinfo"), top("difficulty2stageotherinfo"));
     EXPECT_EQ(textureOf("difficulty2stageinfo"), "map801");
     EXPECT_EQ(textureOf("difficulty2stageotherinfo"), "map700n");
 }
@@ -70,17 +65,15 @@ TEST_F(EncounterDifficultyBuildTest, BothButtonPairsCarryThePrefixAndStandOnTheD
     const std::string layer = "difficulty2stage";
     int previous = -1;
     for (const Place& b : buttons) {
-        EXPECT_DOUBLE_EQ(top(b.key), f + 408) << b.key;
+        EXPECT_DOUBLE_EQ(top(b.key), top("difficulty2stageclose")) << b.key;
         EXPECT_EQ(textureOf(std::string(b.key) + "buttonup"), b.face) << b.key;
         EXPECT_EQ(middleOf(b.key), b.middle) << b.key;
         EXPECT_TRUE(img.at(b.key).visible()) << b.key;
         EXPECT_GT(orderOf(b.key, layer), previous) << b.key;
         previous = orderOf(b.key, layer);
     }
-    EXPECT_DOUBLE_EQ(right("difficulty2stageclose"), 360 - 23);
-    EXPECT_DOUBLE_EQ(right("difficulty2stagefight"), 360 - 93);
-    EXPECT_DOUBLE_EQ(left("difficulty2stageclose2"), 110);
-    EXPECT_DOUBLE_EQ(right("difficulty2stagefight2"), 360 - 110);
+    EXPECT_LT(left("difficulty2stagefight"), left("difficulty2stageclose"));
+    EXPECT_LT(left("difficulty2stageclose2"), left("difficulty2stagefight2"));
     EXPECT_GT(orderOf("difficulty2stageclose", layer), orderOf(cell(356), layer));
 
     const auto& card = sparr.at("diffinfo2stage");
@@ -92,7 +85,7 @@ TEST_F(EncounterDifficultyBuildTest, BothButtonPairsCarryThePrefixAndStandOnTheD
 // The boss row, the difficulty row and the card stand where the story screen has them.
 TEST_F(EncounterDifficultyBuildTest, SharesTheStoryScreensRowsAndCard) {
     DifficultyScreenBuild::build(context(), "menustage");
-    ASSERT_EQ(line("difficultystagebg1"), f);
+    ASSERT_EQ(line("difficultystagebg1"), line("difficulty2stagebg1"));
     const auto samePlace = [this](const std::string& story, const std::string& encounter) {
         EXPECT_DOUBLE_EQ(left(story), left(encounter)) << encounter;
         EXPECT_DOUBLE_EQ(top(story), top(encounter)) << encounter;
@@ -128,6 +121,8 @@ TEST_F(EncounterDifficultyBuildTest, TheGamesPicturesFitTheMapItsBackdropAndTheB
     EXPECT_LE(bottom("difficulty2stagebg5"), top("difficulty2stageinfo"));
     EXPECT_FALSE(overlap("difficulty2stageclose", "difficulty2stagefight"));
     EXPECT_FALSE(overlap("difficulty2stageclose2", "difficulty2stagefight2"));
+    EXPECT_EQ(layoutFaults("difficulty2stage"), "");
+    EXPECT_EQ(layoutFaults("diffinfo2stage"), "");
     EXPECT_TRUE(reports.empty());
 }
 

@@ -13,22 +13,15 @@ class SkillUpgradeBuildTest : public PanelBuildFixture {
 protected:
     void SetUp() override {
         PanelBuildFixture::SetUp();
-        screen(540, 961);
         layer("upgrade2stage");
         SkillUpgradeBuild::buildSkillUpgrade(context(), "upgrade2stage");
-        f = line("upgrade2stagebg1");
     }
-    int f = 0;
 };
 
-TEST_F(SkillUpgradeBuildTest, TheFrameFixesTheLineOfTheFootRow) {
+TEST_F(SkillUpgradeBuildTest, TheFootRowResetsOrCloses) {
     EXPECT_EQ(textureOf("upgrade2stagebg1"), "image060");
-    EXPECT_EQ(f, static_cast<int>(top("upgrade2stagebg1")));
-    EXPECT_DOUBLE_EQ(top("upgrade2stagebg2"), f + 334);
-    EXPECT_DOUBLE_EQ(left("upgrade2stagereset"), 95);
-    EXPECT_DOUBLE_EQ(right("upgrade2stageclose"), 360 - 95);
-    EXPECT_DOUBLE_EQ(top("upgrade2stagereset"), f + 346);
-    EXPECT_DOUBLE_EQ(top("upgrade2stageclose"), f + 346);
+    EXPECT_DOUBLE_EQ(top("upgrade2stagereset"), top("upgrade2stageclose"));
+    EXPECT_LT(right("upgrade2stagereset"), left("upgrade2stageclose"));
     EXPECT_EQ(middleOf("upgrade2stagereset"), "button212");
     EXPECT_EQ(middleOf("upgrade2stageclose"), "button075");
 }
@@ -36,25 +29,21 @@ TEST_F(SkillUpgradeBuildTest, TheFrameFixesTheLineOfTheFootRow) {
 // Left column HP, defence, block points; right column attack, crit, actions. The HP
 // value has no label of its own.
 TEST_F(SkillUpgradeBuildTest, TheSixValuesStandInTwoColumnsWithTheirLabels) {
-    const int rows[] = {42, 60, 78};
-    for (int value = 0; value < 6; ++value) {
-        const std::string key = "upgrade2stagenum" + std::to_string(value);
-        EXPECT_DOUBLE_EQ(numberLeft(key), value < 3 ? 210 : 314) << key;
-        EXPECT_DOUBLE_EQ(numberTop(key), f + rows[value % 3]) << key;
+    const auto value = [](int k) { return "upgrade2stagenum" + std::to_string(k); };
+    for (int k = 0; k < 6; ++k) {
+        // Same column as the first or the fourth value, same row as its partner.
+        EXPECT_DOUBLE_EQ(numberLeft(value(k)), numberLeft(value(k < 3 ? 0 : 3))) << value(k);
+        EXPECT_DOUBLE_EQ(numberTop(value(k)), numberTop(value(k % 3))) << value(k);
+        if (k % 3) {
+            EXPECT_GT(numberTop(value(k)), numberTop(value(k - 1))) << value(k);
+        }
     }
-    struct Label {
-        int icon;
-        double x;
-        int y;
-        const char* texture;
-    };
-    const Label labels[] = {{1, 123, 60, "info233"}, {2, 123, 78, "info233"}, {3, 227, 42, "info229"},
-                            {4, 227, 60, "info236"}, {5, 227, 78, "info236"}};
-    for (const Label& l : labels) {
-        const std::string key = "upgrade2stageicon" + std::to_string(l.icon);
-        EXPECT_DOUBLE_EQ(left(key), l.x) << key;
-        EXPECT_DOUBLE_EQ(top(key), f + l.y) << key;
-        EXPECT_EQ(textureOf(key), l.texture) << key;
+    EXPECT_LT(numberLeft(value(0)), numberLeft(value(3)));
+    const char* labels[] = {nullptr, "info233", "info233", "info229", "info236", "info236"};
+    for (int k = 1; k < 6; ++k) {
+        const std::string key = "upgrade2stageicon" + std::to_string(k);
+        EXPECT_EQ(textureOf(key), labels[k]) << key;
+        EXPECT_DOUBLE_EQ(top(key), numberTop(value(k))) << key << " stands on its value's row";
     }
     EXPECT_FALSE(img.has("upgrade2stageicon0"));
 }
@@ -71,7 +60,7 @@ TEST_F(SkillUpgradeBuildTest, SkillRowsFollowEveryFiftyEightPixelsInTheirOwnOrde
         for (const char* number : {"upskillinfonum", "upskillcost", "upskilllv", "upskilltotlv"}) {
             EXPECT_DOUBLE_EQ(numberTop(number + i), numberTop(std::string(number) + "0") + 58 * track) << number;
         }
-        EXPECT_DOUBLE_EQ(right("upskill" + i), 360 - 17);
+        EXPECT_DOUBLE_EQ(right("upskill" + i), right("upskill0"));
         EXPECT_EQ(button("upskill" + i).downTexture()->name(), "button105");
         EXPECT_FALSE(img.has("upskill" + i + "buttonmiddle"));
 
@@ -83,22 +72,12 @@ TEST_F(SkillUpgradeBuildTest, SkillRowsFollowEveryFiftyEightPixelsInTheirOwnOrde
         EXPECT_LT(numberOrder("upskillcost" + i, panel), numberOrder("upskilllv" + i, panel));
         EXPECT_LT(numberOrder("upskilltotlv" + i, panel), orderOf("upskill" + i, panel));
     }
-    EXPECT_GE(top("upskillname0"), f + 100);
-    EXPECT_LT(top("upskillinfo0"), f + 158);
 }
 
-TEST_F(SkillUpgradeBuildTest, TheResetQuestionStandsOnItsPlateBetweenTitleAndButtons) {
+TEST_F(SkillUpgradeBuildTest, TheResetQuestionHasItsTextsAndYesLeftOfClose) {
     layer("resetstage");
     SkillUpgradeBuild::buildReset(context(), "resetstage");
-    const int line = PanelBuildFixture::line("resetstagebg2");
-    EXPECT_DOUBLE_EQ(top("resetstagebg3"), line + 8);
-    EXPECT_DOUBLE_EQ(top("resetstagebg4"), line + 120);
-    EXPECT_DOUBLE_EQ(top("resetstagebg5"), line + 125);
-    EXPECT_DOUBLE_EQ(centreX("resetstagebg5"), 180);
-    EXPECT_DOUBLE_EQ(top("resetstagebg6"), line + 297);
-    EXPECT_DOUBLE_EQ(left("resetstageyes"), 100);
-    EXPECT_DOUBLE_EQ(right("resetstageclose"), 360 - 100);
-    EXPECT_DOUBLE_EQ(top("resetstageyes"), line + 310);
+    EXPECT_LT(right("resetstageyes"), left("resetstageclose"));
     EXPECT_LT(orderOf("resetstageclose", "resetstage"), orderOf("resetstageyes", "resetstage"));
     EXPECT_EQ(textureOf("resetstagebg3"), "info374");
     EXPECT_EQ(textureOf("resetstagebg5"), "info375");

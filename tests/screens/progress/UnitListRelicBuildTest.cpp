@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/MenuBuildFixture.h"
 
@@ -22,7 +23,6 @@ protected:
         UnitListRelicBuild::build(context(), "menustage");
         const double frameTop = img.at("upgradestagebg1").y() / sysinfo.scale;
         units = static_cast<int>(std::trunc(frameTop - 98)) + 98;
-        relics = line("shengwustagebg1");
     }
     void SetUp() override {
         MenuBuildFixture::SetUp();
@@ -30,19 +30,21 @@ protected:
     }
     static std::string key(const char* prefix, int i) { return prefix + std::to_string(i); }
     int units = 0;
-    int relics = 0;
 };
 
 TEST_F(UnitListRelicBuildTest, UnitTilesStandInSixColumnsWithTheirFramesOverThem) {
     for (int column = 0; column < 6; ++column) {
         SCOPED_TRACE("column " + std::to_string(column));
-        const double x = 20 + 54 * column;
-        EXPECT_DOUBLE_EQ(left(key("upgraboss", column)), x);
-        EXPECT_DOUBLE_EQ(top(key("upgraboss", column)), units + 42);
+        const double x = left(key("upgraboss", column));
+        if (column > 0) {
+            EXPECT_GT(x, left(key("upgraboss", column - 1)));
+        }
+        EXPECT_DOUBLE_EQ(top(key("upgraboss", column)), top("upgraboss0"));
         for (int row = 0; row < 3; ++row) {
             const int i = row * 6 + column;
             EXPECT_DOUBLE_EQ(left(key("upgramob", i)), x) << i;
-            EXPECT_DOUBLE_EQ(top(key("upgramob", i)), units + 104 + 54 * row) << i;
+            EXPECT_DOUBLE_EQ(top(key("upgramob", i)), top(key("upgramob", row * 6))) << i;
+            EXPECT_GT(top(key("upgramob", i)), row ? top(key("upgramob", i - 6)) : top("upgraboss0")) << i;
         }
     }
     const std::string layer = "upgradestage";
@@ -50,8 +52,9 @@ TEST_F(UnitListRelicBuildTest, UnitTilesStandInSixColumnsWithTheirFramesOverThem
     for (const auto& [prefix, count] : rows) {
         for (int i = 0; i < count; ++i) {
             const std::string tile = key(prefix, i), frame = std::string(prefix) + "bg" + std::to_string(i);
-            EXPECT_DOUBLE_EQ(left(frame), left(tile) - 1) << frame;
-            EXPECT_DOUBLE_EQ(top(frame), top(tile) - 5) << frame;
+            const std::string first = std::string(prefix) + "0", firstFrame = std::string(prefix) + "bg0";
+            EXPECT_DOUBLE_EQ(left(frame) - left(tile), left(firstFrame) - left(first)) << frame;
+            EXPECT_DOUBLE_EQ(top(frame) - top(tile), top(firstFrame) - top(first)) << frame;
             EXPECT_EQ(orderOf(frame, layer), orderOf(tile, layer) + 1) << frame;
             EXPECT_EQ(textureOf(tile), "mob001") << tile;
             EXPECT_EQ(textureOf(frame), "button104") << frame;
@@ -63,56 +66,57 @@ TEST_F(UnitListRelicBuildTest, UnitTilesStandInSixColumnsWithTheirFramesOverThem
     EXPECT_EQ(orderOf("upgramob1", layer), orderOf("upgraboss0", layer) + 2);
 }
 
+// On a short screen the frame's top lies less than 98 down: the cut of the line 98
+// above it (toward zero) is not the cut of the top itself, and everything keeps the
+// distance from that line it has on a tall screen.
 TEST_F(UnitListRelicBuildTest, TheUnitListCountsItsPlacesFrom98AboveItsFrame) {
-    // On a short screen the frame's top lies less than 98 down: the cut of the line 98
-    // above it (toward zero) is not the cut of the top itself.
+    const char* pictures[] = {"upgradestagebg3", "upgradestagebg2", "upgradestagebg4", "upgraboss0",
+                              "upgradestageshop", "upgradestagereset", "upgradestageclose"};
+    std::vector<double> tall;
+    for (const char* key : pictures) tall.push_back(top(key) - units);
+    const double tallNumber = numberTop("upgradestagezuan") - units;
+
     build(540, 451);
     const double frameTop = img.at("upgradestagebg1").y() / sysinfo.scale;
     ASSERT_LT(frameTop, 98);
     ASSERT_NE(units, static_cast<int>(std::trunc(frameTop)));
+    for (size_t i = 0; i < tall.size(); ++i) EXPECT_DOUBLE_EQ(top(pictures[i]) - units, tall[i]) << pictures[i];
+    EXPECT_DOUBLE_EQ(numberTop("upgradestagezuan") - units, tallNumber);
 
-    EXPECT_DOUBLE_EQ(left("upgradestagebg3"), 20);
-    EXPECT_DOUBLE_EQ(top("upgradestagebg3"), units + 6);
-    EXPECT_DOUBLE_EQ(left("upgradestagebg2"), 220);
-    EXPECT_DOUBLE_EQ(top("upgradestagebg2"), units + 7);
-    EXPECT_DOUBLE_EQ(numberLeft("upgradestagezuan"), 315);
-    EXPECT_DOUBLE_EQ(numberTop("upgradestagezuan"), units + 13);
     EXPECT_EQ(img.glyphs("upgradestagezuan")->size(), 4u);
-    EXPECT_DOUBLE_EQ(top("upgradestagebg4"), units + 269);
-    EXPECT_DOUBLE_EQ(top("upgraboss0"), units + 42);
-
-    EXPECT_DOUBLE_EQ(left("upgradestageshop"), 70);
-    EXPECT_DOUBLE_EQ(centreX("upgradestagereset"), 180);
-    EXPECT_DOUBLE_EQ(right("upgradestageclose"), 360 - 70);
-    for (const char* button : {"upgradestageshop", "upgradestagereset", "upgradestageclose"}) {
-        EXPECT_DOUBLE_EQ(top(button), units + 280) << button;
-    }
     EXPECT_EQ(middleOf("upgradestageshop"), "button013");
     EXPECT_EQ(middleOf("upgradestagereset"), "button212");
     EXPECT_EQ(middleOf("upgradestageclose"), "button016");
+    EXPECT_LT(right("upgradestageshop"), left("upgradestagereset"));
+    EXPECT_LT(right("upgradestagereset"), left("upgradestageclose"));
     EXPECT_LT(orderOf("upgradestageclose", "upgradestage"), orderOf("upgradestageshop", "upgradestage"));
 }
 
 TEST_F(UnitListRelicBuildTest, RelicSlotsAreNumberedRowByRowWithTheirPlatesAndOneGlyphNumbers) {
     for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE("relic " + std::to_string(i));
-        const int column = i % 5, row = i / 5;
-        EXPECT_DOUBLE_EQ(left(key("shengwu", i)), 50 + 53 * column);
-        EXPECT_DOUBLE_EQ(top(key("shengwu", i)), relics + 140 + 80 * row);
-        EXPECT_DOUBLE_EQ(left(key("shengwubg", i)), 54 + 53 * column);
-        EXPECT_DOUBLE_EQ(top(key("shengwubg", i)), relics + 190 + 80 * row);
-        EXPECT_DOUBLE_EQ(numberLeft(key("shengwunum", i)), 64 + 53 * column);
-        EXPECT_DOUBLE_EQ(numberLeft(key("shengwutotnum", i)), 80 + 53 * column);
-        EXPECT_DOUBLE_EQ(numberTop(key("shengwunum", i)), relics + 194 + 80 * row);
-        EXPECT_DOUBLE_EQ(numberTop(key("shengwutotnum", i)), relics + 194 + 80 * row);
+        const std::string slot = key("shengwu", i);
+        EXPECT_DOUBLE_EQ(left(slot), left(key("shengwu", i % 5)));
+        EXPECT_DOUBLE_EQ(top(slot), top(key("shengwu", i / 5 * 5)));
+        if (i % 5) {
+            EXPECT_GT(left(slot), left(key("shengwu", i - 1)));
+        }
+        if (i >= 5) {
+            EXPECT_GT(top(slot), top(key("shengwu", i - 5)));
+        }
+        // The plate and its level and maximum sit alike under every slot.
+        EXPECT_DOUBLE_EQ(left(key("shengwubg", i)) - left(slot), left("shengwubg0") - left("shengwu0"));
+        EXPECT_DOUBLE_EQ(top(key("shengwubg", i)) - top(slot), top("shengwubg0") - top("shengwu0"));
+        for (const char* number : {"shengwunum", "shengwutotnum"}) {
+            EXPECT_DOUBLE_EQ(numberLeft(key(number, i)) - left(slot), numberLeft(key(number, 0)) - left("shengwu0"));
+            EXPECT_DOUBLE_EQ(numberTop(key(number, i)) - top(slot), numberTop(key(number, 0)) - top("shengwu0"));
+        }
+        EXPECT_LT(numberLeft(key("shengwunum", i)), numberLeft(key("shengwutotnum", i)));
         EXPECT_EQ(img.glyphs(key("shengwunum", i))->size(), 1u);
         EXPECT_EQ(img.glyphs(key("shengwutotnum", i))->size(), 1u);
         EXPECT_EQ(textureOf(key("shengwu", i)), "image101");
         EXPECT_EQ(textureOf(key("shengwubg", i)), "image054");
     }
-    // Relic 7 is row 1, column 2.
-    EXPECT_DOUBLE_EQ(left("shengwu7"), left("shengwu2"));
-    EXPECT_DOUBLE_EQ(top("shengwu7"), top("shengwu5"));
     // Made column by column: slot, plate, level, maximum.
     const std::string layer = "shengwustage";
     EXPECT_EQ(orderOf("shengwubg0", layer), orderOf("shengwu0", layer) + 1);
@@ -124,16 +128,6 @@ TEST_F(UnitListRelicBuildTest, RelicSlotsAreNumberedRowByRowWithTheirPlatesAndOn
 
 TEST_F(UnitListRelicBuildTest, TheRelicDetailsStandInTheHeadBoxAndTheChoiceFrameOverEverySlot) {
     EXPECT_EQ(textureOf("shengwustagebg1"), "image030");
-    EXPECT_DOUBLE_EQ(centreX("shengwustagebg4"), 180);
-    EXPECT_DOUBLE_EQ(top("shengwustagebg4"), relics + 98);
-    EXPECT_DOUBLE_EQ(top("shengwustagebg3"), relics + 103);
-    EXPECT_DOUBLE_EQ(top("shengwustagebg5"), relics + 396);
-    EXPECT_DOUBLE_EQ(centreX("shengwuname"), 180);
-    EXPECT_DOUBLE_EQ(top("shengwuname"), relics + 6);
-    EXPECT_DOUBLE_EQ(left("shengwuinfo"), 113);
-    EXPECT_DOUBLE_EQ(top("shengwuinfo"), relics + 32);
-    EXPECT_DOUBLE_EQ(left("shengwutype"), 40);
-    EXPECT_DOUBLE_EQ(top("shengwutype"), relics + 40);
     EXPECT_EQ(textureOf("shengwuname"), "image100n");
     EXPECT_EQ(textureOf("shengwuinfo"), "image100b");
     for (const char* detail : {"shengwutype", "shengwuname", "shengwuinfo", "shengwustagechoose"}) {
@@ -144,8 +138,6 @@ TEST_F(UnitListRelicBuildTest, TheRelicDetailsStandInTheHeadBoxAndTheChoiceFrame
     EXPECT_GT(orderOf("shengwustagechoose", layer), numberOrder("shengwutotnum14", layer));
     EXPECT_GT(orderOf("shengwustagechoose", layer), orderOf("shengwuinfo", layer));
     EXPECT_EQ(textureOf("shengwustagechoose"), "image055");
-    EXPECT_DOUBLE_EQ(centreX("shengwustageclose"), 180);
-    EXPECT_DOUBLE_EQ(top("shengwustageclose"), relics + 409);
     EXPECT_EQ(textureOf("shengwustageclosebuttonup"), "button075");
     EXPECT_EQ(middleOf("shengwustageclose"), "button019");
     EXPECT_EQ(orderOf("shengwustageclose", layer), sparr.at(layer).numChildren() - 1);
@@ -196,6 +188,8 @@ TEST_F(UnitListRelicBuildTest, TheGamesPicturesFitTheGridsAndTheFrames) {
     EXPECT_FALSE(overlap("shengwutype", "shengwuinfo"));
     EXPECT_FALSE(overlap("shengwuname", "shengwuinfo"));
     EXPECT_LT(bottom("shengwustageclose"), 640);
+    EXPECT_EQ(layoutFaults("upgradestage"), "");
+    EXPECT_EQ(layoutFaults("shengwustage"), "");
     EXPECT_TRUE(reports.empty());
 }
 

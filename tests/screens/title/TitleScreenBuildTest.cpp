@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "ui/MenuBuildFixture.h"
 
@@ -26,27 +25,18 @@ protected:
 };
 
 TEST_F(TitleScreenBuildTest, EverythingBelowTheLogoKeepsWholePixelsFromItsCutTop) {
-    // Heights on which the logo lands between design pixels, so that L is a cut.
+    // Heights on which the logo lands between design pixels, so that its line is a cut.
+    double cornerTop = -1;
     for (int height : {961, 1001, 1333}) {
         SCOPED_TRACE(height);
-        build(540, height);
+        useGameTables(540, height);
+        build();
         ASSERT_NE(img.at("logo").y() / sysinfo.scale, base + 0.0) << "the logo should land between pixels";
-        EXPECT_DOUBLE_EQ(centreX("logo"), 180);
-        const std::pair<const char*, int> centred[] = {
-            {"start", 100}, {"encounterstart", 160}, {"otherstart", 220}, {"rank", 300}};
-        for (const auto& [key, below] : centred) {
-            EXPECT_DOUBLE_EQ(centreX(key), 180) << key;
-            EXPECT_DOUBLE_EQ(top(key), base + below) << key;
-        }
-        EXPECT_DOUBLE_EQ(left("renew"), 95);
-        EXPECT_DOUBLE_EQ(top("renew"), base + 300);
-        EXPECT_DOUBLE_EQ(right("setting"), 360 - 95);
-        EXPECT_DOUBLE_EQ(top("setting"), base + 300);
+        EXPECT_EQ(layoutFaults("startstage"), "");
         // The corner keeps its place whatever the logo does.
-        for (const char* corner : {"getapp", "rate"}) {
-            EXPECT_DOUBLE_EQ(right(corner), 360 - 5) << corner;
-            EXPECT_DOUBLE_EQ(top(corner), 5) << corner;
-        }
+        if (cornerTop < 0) cornerTop = top("getapp");
+        EXPECT_DOUBLE_EQ(top("getapp"), cornerTop);
+        EXPECT_DOUBLE_EQ(top("rate"), cornerTop);
     }
 }
 
@@ -96,6 +86,7 @@ TEST_F(TitleScreenBuildTest, TheGamesPicturesKeepTheLogoAndTheButtonsApart) {
     EXPECT_LE(right("logo"), 360);
     EXPECT_FALSE(overlap("rate", "logo"));
     EXPECT_LT(bottom("rank"), 640);
+    EXPECT_EQ(layoutFaults("startstage"), "");
     EXPECT_TRUE(reports.empty());
 }
 

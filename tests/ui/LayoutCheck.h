@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display/Container.h"
+#include "platform/display/Image.h"
+#include "platform/display/Rect.h"
+#include "platform/texture/PixelPainter.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "ui/SceneNames.h"
+
+namespace game::test {
+
+inline std::ostream& operator<<(std::ostream& out, const platform::Rect& box) {
+    return out << "[" << box.x << ", " << box.y << " .. " << box.right() << ", " << box.bottom() << "]";
+}
+
+// Two elements the layout draws one on the other on purpose: a label on its button
+// face, a badge on its tile. A '#' in both names stands for the same number, so that
+// one pair covers every tile of a grid; a '*' for any number (tiles that overlap
+// their neighbours).
+struct DrawnOn {
+    const char* under;
+    const char* over;
+};
+
+// What a screen's layout promises, checked without restating a single position:
+//   - every element lies on the screen (bar those named `overhang`, which the
+//     layout lets run past its edge), and every one but those named `offFrame`
+//     inside the panel's `frame` (when the screen has one);
+//   - every element stands on whole design pixels, so whole screen pixels on a
+//     window whose scale is whole; the frame and the pictures named `anchored`
+//     (placed from the screen's centre or edge) may fall between them, the others
+//     keep whole distances from the line the frame gives;
+//   - no two elements shown together cover each other, unless one is a `backing`
+//     (the shade, the frame, a grid drawn for others to stand on) or the pair is in
+//     `drawnOn`.
+// The shade `<layer>bg`, where a screen has one, covers the whole screen under the
+// rest: a backing, off the frame, centred. Elements are the named children of the
+// screen's layer; a layer inside it is a screen of its own.
+struct LayoutRules {
+    LayoutRules() = default;
+    LayoutRules(std::string layer, std::string frame, std::vector<std::string> offFrame = {},
+                std::vector<std::string> backings = {}, std::vector<DrawnOn> drawnOn = {},
+                std::vector<std::string> anchored = {}, platform::Rect area = {},
+                std::vector<std::string> overhang = {})
+        : layer(std::move(layer)), frame(std::move(frame)), offFrame(std::move(offFrame)),
+          backings(std::move(backings)), drawnOn(std::move(drawnOn)), anchored(std::move(anchored)), area(area),
+          overhang(std::move(overhang)) {}
+
+    std::string layer;
+    std::string frame;
+    std::vector<std::string> offFrame;
+    std::vector<std::string> backings;
+    std::vector<DrawnOn> drawnOn;
+    std::vector<std::string> anchored;
+    platform::Rect area{};  // in design pixels, where a layer is larger than the screen
+    std::vector<std::string> overhang;
+};
+
+class LayoutCheck {
+public:
+    LayoutCheck(const SpArr& sparr, const Img& img, const Sysinfo& sysinfo)
+        : sparr_(sparr), img_(img), sysinfo_(sysinfo), names_(sparr, img) {}
+
+    // One line a broken promise; empty when the layout holds.
+    std::string faults(const LayoutRules& rules) const {
+        std::ostringstream out;
+        const std::vector<Element> elements = elementsOf(rules.layer);
+        const double scale = sysinfo_.scale;
+        const platform::Rect screen =
+            rules.area.width > 0 ? platform::Rect{rules.area.x * scale, rules.area.y * scale,
+                                                  rules.area.width * scale, rules.area.height * scale}
+                                 : platform::Rect{0, 0, static_cast<double>(sysinfo_.screenWidth),
+                                                  static_cast<double>(sysinfo_.screenHeight)};
+        // The frame may be a picture of the layer around this one.
+        std::optional<platform::Rect> frame;
+        if (!rules.frame.empty()) {
+            if (!img_.get(rules.frame)) return "no frame " + rules.frame + "\n";
+            frame = img_.at(rules.frame).bounds(&sparr_.at(rules.layer));
+        }
+        for (const Element& e : elements) {
+            if (!named(rules.overhang, e.name) && !within(e.paint, screen)) out << e.name << " " << e.paint << " leaves the screen\n";
+            const bool shade = e.name == rules.layer + "bg";
+            if (frame && !shade && e.name != rules.frame && !named(rules.offFrame, e.name) &&
+                !within(e.paint, *frame)) {
+                out << e.name << " " << e.paint << " leaves the frame " << *frame << "\n";
+            }
+            if (!shade && e.name != rules.frame && !named(rules.anchored, e.name) && !onWholePixels(e.box)) {
+                out << e.name << " at (" << e.box.x << ", " << e.box.y << ") falls between pixels\n";
+            }
+        }
+        for (size_t a = 0; a < elements.size(); ++a) {
+            for (size_t b = a + 1; b < elements.size(); ++b) {
+                const Element &first = elements[a], &second = elements[b];
+                if (!first.shown || !second.shown || !covers(first.paint, second.paint)) continue;
+                if (isBacking(rules, first.name) || isBacking(rules, second.name) ||
+                    meant(rules.drawnOn, first.name, second.name)) {
+                    continue;
+                }
+                out << first.name << " " << first.paint << " and " << second.name << " " << second.paint
+                    << " overlap\n";
+            }
+        }
+        return out.str();
+    }
+
+    // Whether `name` matches `pattern`, a '#' in it standing for a number (which
+    // `number` receives) and a '*' for any number.
+    static bool matches(const std::string& pattern, const std::string& name, std::string& number) {
+        const size_t mark = pattern.find_first_of("#*");
+        if (mark == std::string::npos) return pattern == name;
+        const std::string head = pattern.substr(0, mark), tail = pattern.substr(mark + 1);
+        if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) {
+            return false;
+        }
+        const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+        for (char c : digits) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        }
+        number = pattern[mark] == '#' ? digits : "";
+        return true;
+    }
+
+    // Where an object puts paint, in `space` (the screen when null): the inked part of
+    // a picture's texture (a word picture's box is wider than its word); a button or a
+    // number widget paints its whole box.
+    static platform::Rect paintedPart(const platform::DisplayObject& object, const platform::DisplayObject* space) {
+        const auto* image = dynamic_cast<const platform::Image*>(&object);
+        if (!image) return object.bounds(space);
+        const auto ink = platform::PixelPainter::inkExtent(image->texture()->pixels());
+        if (!ink) return {};
+        return image->transformationTo(space).mapBox(
+            platform::Rect::spanning(ink->left, ink->top, ink->right + 1, ink->bottom + 1));
+    }
+
+    // Touching edges do not cover.
+    static bool covers(const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    }
+
+private:
+    struct Element {
+        std::string name;
+        platform::Rect box;    // in the layer's pixels
+        platform::Rect paint;  // the part of the box that is painted
+        bool shown;
+    };
+
+    std::vector<Element> elementsOf(const std::string& layer) const {
+        std::vector<Element> elements;
+        const platform::Container& container = sparr_.at(layer);
+        for (const auto& child : container.children()) {
+            const std::string name = names_(*child);
+            if (name.empty() || isLayer(name)) continue;
+            elements.push_back({name, child->bounds(&container), paintedPart(*child, &container), child->visible()});
+        }
+        return elements;
+    }
+
+    // A layer of its own, not a number widget (which lives in the layer table too).
+    bool isLayer(const std::string& name) const { return sparr_.has(name) && name.ends_with("stage"); }
+
+    bool onWholePixels(const platform::Rect& box) const {
+        const auto whole = [this](double pixels) {
+            const double design = pixels / sysinfo_.scale;
+            return std::abs(design - std::round(design)) < 1e-6;
+        };
+        return whole(box.x) && whole(box.y);
+    }
+
+    static bool within(const platform::Rect& inner, const platform::Rect& outer) {
+        constexpr double kSlack = 1e-6;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
+    }
+    static bool isBacking(const LayoutRules& rules, const std::string& name) {
+        return name == rules.frame || name == rules.layer + "bg" || named(rules.backings, name);
+    }
+    static bool named(const std::vector<std::string>& names, const std::string& name) {
+        for (const std::string& n : names) {
+            std::string number;
+            if (matches(n, name, number)) return true;
+        }
+        return false;
+    }
+    static bool meant(const std::vector<DrawnOn>& pairs, const std::string& a, const std::string& b) {
+        for (const DrawnOn& pair : pairs) {
+            std::string n1, n2;
+            if ((matches(pair.under, a, n1) && matches(pair.over, b, n2) && n1 == n2) ||
+                (matches(pair.under, b, n1) && matches(pair.over, a, n2) && n1 == n2)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const SpArr& sparr_;
+    const Img& img_;
+    const Sysinfo& sysinfo_;
+    SceneNames names_;
+};
+
+}  // namespace game::test

@@ -1,0 +1,102 @@
+// Every screen's layout keeps its promises at the phone sizes, in both languages:
+// on the screen and in its frame, on whole pixels, nothing shown covering what is
+// shown beside it. The places themselves are recorded once, in the golden dumps.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/BuiltScene.h"
+#include "ui/LayoutCheck.h"
+#include "ui/ScreenLayoutRules.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window of the golden dumps, a phone of scale 2, and a height on which the
+// centred frames fall between design pixels.
+const std::pair<int, int> kWindows[] = {{540, 960}, {720, 1280}, {540, 961}};
+
+TEST(ScreenLayoutTest, EveryScreenStaysInItsFrameOnWholePixelsWithNothingCovered) {
+    for (const char* language : {"eng", "chn"}) {
+        for (const auto& [width, height] : kWindows) {
+            const BuiltScene scene(language, width, height);
+            ASSERT_EQ(scene.failure, "") << language << " " << width << " x " << height;
+            const LayoutCheck check(scene.sparr, scene.img, scene.sysinfo);
+            for (const LayoutRules& rules : screenLayoutRules()) {
+                EXPECT_EQ(check.faults(rules), "")
+                    << rules.layer << " in " << language << " at " << width << " x " << height;
+            }
+        }
+    }
+}
+
+TEST(ScreenLayoutTest, EveryScreenWithAGoldenDumpHasItsRules) {
+    std::set<std::string> ruled;
+    for (const LayoutRules& rules : screenLayoutRules()) ruled.insert(rules.layer);
+    const fs::path golden = fs::path(UMBRAFOLD_SOURCE_ASSETS) / ".." / "tests" / "ui" / "golden" / "screens";
+    int dumps = 0;
+    for (const auto& entry : fs::directory_iterator(golden)) {
+        EXPECT_TRUE(ruled.contains(entry.path().stem().string())) << entry.path().stem() << " has no layout rules";
+        ++dumps;
+    }
+    EXPECT_GT(dumps, 0);
+}
+
+// The checker itself, on a panel broken on purpose.
+class LayoutCheckTest : public ::testing::Test {
+protected:
+    LayoutCheckTest() : scene("eng") {}
+    std::string faults(const std::string& layer) const {
+        return LayoutCheck(scene.sparr, scene.img, scene.sysinfo).faults(layoutRulesOf(layer));
+    }
+    BuiltScene scene;
+};
+
+TEST_F(LayoutCheckTest, FindsAPictureMovedOffItsPanelOrOffTheScreen) {
+    ASSERT_EQ(faults("yesstage"), "");
+    auto& plate = scene.img.at("yesstagebg5");
+    plate.setY(plate.y() + 300);
+    EXPECT_NE(faults("yesstage").find("yesstagebg5"), std::string::npos) << faults("yesstage");
+    EXPECT_NE(faults("yesstage").find("leaves the frame"), std::string::npos);
+    plate.setX(-30);
+    EXPECT_NE(faults("yesstage").find("leaves the screen"), std::string::npos);
+}
+
+TEST_F(LayoutCheckTest, FindsTwoPicturesThatCoverEachOther) {
+    ASSERT_EQ(faults("yesstage"), "");
+    scene.img.at("yesstageyes").setX(scene.img.at("yesstageclose").x() - 30);
+    EXPECT_NE(faults("yesstage").find("yesstageclose"), std::string::npos) << faults("yesstage");
+    EXPECT_NE(faults("yesstage").find("overlap"), std::string::npos);
+}
+
+TEST_F(LayoutCheckTest, FindsAPictureBetweenPixelsAndLetsAHiddenOneShareAPlace) {
+    ASSERT_EQ(faults("keystage"), "");
+    scene.img.at("keyyes").setY(scene.img.at("keyyes").y() + 1);  // two thirds of a design pixel
+    EXPECT_NE(faults("keystage").find("keyyes at"), std::string::npos) << faults("keystage");
+    scene.img.at("keyyes").setY(scene.img.at("keyyes").y() - 1);
+    scene.img.at("keything1").setX(scene.img.at("keything0").x());
+    EXPECT_NE(faults("keystage").find("overlap"), std::string::npos);
+    scene.img.at("keything1").setVisible(false);
+    EXPECT_EQ(faults("keystage"), "");
+}
+
+TEST(LayoutRulesTest, NumberMarksMatchOneNumberOrAny) {
+    std::string number;
+    EXPECT_TRUE(LayoutCheck::matches("shopthing#", "shopthing12", number));
+    EXPECT_EQ(number, "12");
+    EXPECT_FALSE(LayoutCheck::matches("shopthing#", "shopthingsell12", number));
+    EXPECT_FALSE(LayoutCheck::matches("shopthing#", "shopthing", number));
+    EXPECT_TRUE(LayoutCheck::matches("land*", "land7", number));
+    EXPECT_EQ(number, "");
+    EXPECT_TRUE(LayoutCheck::matches("uimode", "uimode", number));
+}
+
+}  // namespace
+}  // namespace game::test
