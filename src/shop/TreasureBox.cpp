@@ -64,13 +64,34 @@ void TreasureBox::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Value& ki
     if (value.isNumber() && value.toNumber() == -1) return;
     auto opening = std::make_shared<Opening>(Opening{kind.toText(), value, layer});
     platform::ErrorReporter::guard("treasure box", [&] {
-        bindings_.clear();
-        reset(img, sysinfo, layer);
-        credit(img, sysinfo, spArr, *opening);
-        sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-        ScreenSlide::open(spArr, sysinfo, layer, [this, &img, &sysinfo, &spArr, opening] {
-            bind(img, sysinfo, spArr, opening);
-        });
+        if (opening->currency()) creditGift(sysinfo, opening->value);
+        if (shown_) {
+            waiting_.push_back(opening);
+            return;
+        }
+        show(img, sysinfo, spArr, opening);
+    });
+}
+
+// A currency gift is added and saved the moment it is given, before the player sees
+// anything, so it survives a crash or a wait behind another prize.
+void TreasureBox::creditGift(Sysinfo& sysinfo, const Value& amount) const {
+    const BigInt& codec = *sysinfo.codec;
+    const Value held = sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
+    const double sum = codec.O0OO(Value(codec.ButtontoUse(held)), amount);
+    PlayerDataWriter copies(sysinfo);
+    copies.write(PlayerDataLayout::scalars, PlayerDataLayout::secondCurrency, codec.TakeButton(Value(sum)));
+    copies.save();
+}
+
+void TreasureBox::show(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening) {
+    shown_ = true;
+    bindings_.clear();
+    reset(img, sysinfo, opening->layer);
+    setUpPrize(img, sysinfo, spArr, *opening);
+    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+    ScreenSlide::open(spArr, sysinfo, opening->layer, [this, &img, &sysinfo, &spArr, opening] {
+        bind(img, sysinfo, spArr, opening);
     });
 }
 
@@ -86,18 +107,11 @@ void TreasureBox::reset(Img& img, Sysinfo& sysinfo, const std::string& layer) co
     img.as<platform::Button>(layer + "close").setEnabled(false);
 }
 
-// Hides the amount's widget, then sets up what the tap will reveal. A currency gift is
-// added and saved here, before the player sees anything, so it survives a crash.
-void TreasureBox::credit(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {
+// Hides the amount's widget, then sets up what the tap will reveal.
+void TreasureBox::setUpPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {
     // The amount's widget is a layer of its own, hidden until the reveal.
     spArr.at(kAmount).setVisible(false);
     if (opening.currency()) {
-        const BigInt& codec = *sysinfo.codec;
-        const Value held = sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
-        const double sum = codec.O0OO(Value(codec.ButtontoUse(held)), opening.value);
-        PlayerDataWriter copies(sysinfo);
-        copies.write(PlayerDataLayout::scalars, PlayerDataLayout::secondCurrency, codec.TakeButton(Value(sum)));
-        copies.save();
         sysinfo.numbers->writeNumber(opening.value, img, sysinfo, kAmount, NumberWidgets::kFourGlyphs,
                                      kDigitOverlap);
         return;
@@ -154,7 +168,14 @@ void TreasureBox::close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening&
     if (!img.as<platform::Button>(opening.layer + "close").enabled()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     bindings_.clear();
-    ScreenSlide::close(spArr, sysinfo, opening.layer);
+    // The next prize that came while this one showed opens once this box has gone.
+    ScreenSlide::close(spArr, sysinfo, opening.layer, [this, &img, &sysinfo, &spArr] {
+        shown_ = false;
+        if (waiting_.empty()) return;
+        const auto next = waiting_.front();
+        waiting_.pop_front();
+        platform::ErrorReporter::guard("treasure box", [&] { show(img, sysinfo, spArr, next); });
+    });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -39,13 +40,17 @@ public:
 private:
     struct Opening;
 
+    void creditGift(Sysinfo& sysinfo, const core::Value& amount) const;
+    void show(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening);
     void reset(Img& img, Sysinfo& sysinfo, const std::string& layer) const;
-    void credit(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
+    void setUpPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
     void bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening);
     void openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
     void close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening);
 
     ButtonBindings bindings_;
+    bool shown_ = false;  // from an opening until its box has slid away
+    std::deque<std::shared_ptr<Opening>> waiting_;
 };
 
 }  // namespace game

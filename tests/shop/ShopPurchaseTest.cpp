@@ -118,6 +118,9 @@ TEST_F(ShopPurchaseTest, EachUnitGoodGrantsItsUnitOnceAndShowsItInTheBox) {
         EXPECT_TRUE(shows("Boxgettype", c.picture)) << c.slot;
         EXPECT_TRUE(shows("Boxget", std::string(c.picture) + "n")) << c.slot;
         settle();
+        tap("Boxbox");  // a box that stays open would hold the next good back
+        tap("boxstageclose");
+        settle();
     }
     EXPECT_EQ(working().get(L::monsters).get(18), sysinfo().data->mobSkillStart.get(18))
         << "monster 13 comes with its companion entry";

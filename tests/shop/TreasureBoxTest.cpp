@@ -99,16 +99,25 @@ TEST_F(TreasureBoxTest, NoValueDoesNothingAndALaterTapOnTheOpenedBoxChangesNothi
     EXPECT_EQ(gems(sysinfo().playerData), before + 3);
 }
 
-TEST_F(TreasureBoxTest, ASecondOpeningWhileShownStartsAgainFromTheClosedBox) {
+TEST_F(TreasureBoxTest, APrizeThatComesWhileTheBoxShowsIsCreditedAtOnceAndWaitsItsTurn) {
+    const double before = gems(sysinfo().playerData);
     open("image168", "image168");
     settle();
-    tap("Boxbox");
     open(TreasureBox::kCurrencyTag, 7);
+    EXPECT_EQ(gems(onDisk(kMain, "playdata")), before + 7) << "saved before it is drawn";
+    EXPECT_TRUE(shows("Boxgettype", "image168")) << "the box on screen keeps its prize";
+    tap("Boxbox");
+    EXPECT_TRUE(img().at("Boxget2").visible());
+    tap("boxstageclose");
     settle();
+    ASSERT_TRUE(sparr().at("boxstage").visible()) << "the waiting gift opens next";
     EXPECT_TRUE(box().isClosed(img(), sysinfo()));
-    EXPECT_FALSE(closeEnabled());
     tap("Boxbox");
     EXPECT_TRUE(shows("Boxboxname", "info396"));
+    tap("boxstageclose");
+    settle();
+    EXPECT_FALSE(sparr().at("boxstage").visible());
+    EXPECT_EQ(gems(sysinfo().playerData), before + 7);
 }
 
 }  // namespace
