@@ -156,12 +156,14 @@ TEST_F(SkillUpgradePanelTest, PreviewShowsTheBaseUnitAndSellsNothing) {
     EXPECT_FALSE(sparr().at(SkillUpgradePanel::kLayer).visible());
 }
 
-TEST_F(SkillUpgradePanelTest, ASecondOpeningWhileTheFirstSlidesInHooksNothingMore) {
+TEST_F(SkillUpgradePanelTest, ASecondOpeningOfAShowingPanelHooksNothingMore) {
     setBossLevels({0, 0, 0, 0});
     giveGems(100);
     openUnitList();
     tap("upgraboss0");
     frames(5);
+    menu().skillUpgradePanel->open(sparr(), sysinfo(), img(), 0, true);
+    settle();
     menu().skillUpgradePanel->open(sparr(), sysinfo(), img(), 0, true);
     settle();
     tap("upskill0");
