@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basedata/RuleConstants.h"
+#include "board/BoardUnits.h"
 #include "screens/progress/BattleSettlement.h"
 #include "screens/progress/ProgressGame.h"
 
@@ -131,6 +132,31 @@ TEST_F(ResultScreenDisplayTest, ASecondEndOfTheSameBattleSettlesNothing) {
     EXPECT_EQ(addnum(), 14) << "the kills count once";
     EXPECT_TRUE(shows("winfailstagebg3", "info219")) << "the win display stays";
     settle();
+    tap(S::kBox);
+    leave();
+}
+
+// The same through the board of a battle the game started: the last hero building and
+// then the core fall within one removal delay.
+TEST_F(ResultScreenDisplayTest, TheBoardOfAStartedBattleEndsItOnceWithTheWin) {
+    sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
+    settle();
+    const double before = gems();
+    const core::Value heroBuildings = sysinfo().runState.get(RunStateLayout::heroBuildings);
+    for (std::size_t i = 0; i < heroBuildings.length(); ++i) {
+        if (heroBuildings.get(i).isArray()) {
+            sysinfo().board->removeUnit(sparr(), sysinfo(), img(), static_cast<int>(i), 0.2, 4);
+        }
+    }
+    const int core = static_cast<int>(
+        sysinfo().runState.get(RunStateLayout::record).get(BattleRecord::core).get(1).toInteger());
+    sysinfo().board->removeUnit(sparr(), sysinfo(), img(), core, 0.3, 3);
+    settle();
+    EXPECT_TRUE(shows("winfailstagebg3", "info219"));
+    EXPECT_EQ(copies(L::storyStates, 1).disk, 0) << "the second floor is open";
+    EXPECT_EQ(copies(L::storyStates, 0).disk, 3) << "nothing of the player's was lost";
+    EXPECT_EQ(gems(), before + rule::fixedGemPrize) << "the three-star bonus once; the box holds a monster";
+    EXPECT_FALSE(savedBattleOnDisk());
     tap(S::kBox);
     leave();
 }
