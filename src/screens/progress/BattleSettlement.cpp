@@ -16,7 +16,6 @@
 #include "screens/progress/RelicScreen.h"
 #include "shop/Shop.h"
 #include "tables/Img.h"
-#include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
@@ -64,12 +63,11 @@ int levelIndex(int levelCode) {
 
 }  // namespace
 
-BattleSettlement::BattleSettlement(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layerName)
+BattleSettlement::BattleSettlement(Img& img, Sysinfo& sysinfo, const std::string& layerName)
     : levelCode(static_cast<int>(record(sysinfo, BattleRecord::levelCode).toInteger())),
       layer(layerName),
       img_(img),
-      sysinfo_(sysinfo),
-      spArr_(spArr) {}
+      sysinfo_(sysinfo) {}
 
 int BattleSettlement::tier() const { return static_cast<int>(record(sysinfo_, BattleRecord::tier).toInteger()); }
 

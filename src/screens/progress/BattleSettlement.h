@@ -5,7 +5,6 @@
 namespace game {
 
 struct Sysinfo;
-class SpArr;
 class Img;
 
 // What one finished battle earns, worked out and saved while the result screen opens,
@@ -30,7 +29,7 @@ public:
     // The stars picture of the win display before the stars are known.
     static constexpr const char* kNoStars = "image218";
 
-    BattleSettlement(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer);
+    BattleSettlement(Img& img, Sysinfo& sysinfo, const std::string& layer);
 
     const int levelCode;
     const std::string layer;
@@ -67,7 +66,6 @@ private:
 
     Img& img_;
     Sysinfo& sysinfo_;
-    SpArr& spArr_;
 };
 
 }  // namespace game

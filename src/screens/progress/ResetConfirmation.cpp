@@ -12,7 +12,9 @@ void ResetConfirmation::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, std::func
     if (spArr.at(layer).visible()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, reset = std::move(reset), layer] {
-        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] { ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_); });
+        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        });
         bindings_.bind(img, layer + "yes", [this, &spArr, &sysinfo, reset, layer] {
             if (reset()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
         });

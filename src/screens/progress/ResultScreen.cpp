@@ -152,7 +152,7 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
     bindings_.clear();
     Opening opening;
     const bool settled = platform::ErrorReporter::guard("result screen", [&] {
-        opening = std::make_shared<BattleSettlement>(img, sysinfo, spArr, layer);
+        opening = std::make_shared<BattleSettlement>(img, sysinfo, layer);
         for (const char* hidden : {kPrize, "wingetbg", "wingetbg2", kUnitName, kUnitPicture}) {
             setShown(img, hidden, false);
         }

@@ -58,7 +58,9 @@ void UnitListScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::s
     refresh(spArr, sysinfo, img, layer);
     ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
         bindings_.bind(img, layer + "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
-        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] { ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_); });
+        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        });
         bindings_.bind(img, layer + "reset", [this, &spArr, &sysinfo, &img] { openReset(spArr, sysinfo, img); });
     });
     sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {

@@ -125,7 +125,8 @@ TEST_F(SkillUpgradePanelTest, MonsterThirteenBuysItsMiddleSkillsInItsCompanionEn
     EXPECT_TRUE(shows("upgrade2stagetype", "mob017"));
     EXPECT_TRUE(shows("upskillname1", "mob017n2")) << "its own pictures";
     const double companionLevel = decode(working(L::monsters).get(rule::companionEntry).get(1));
-    const double price = decode(data.mobSkillCost.get(rule::companionEntry).get(1).get(static_cast<int>(companionLevel)));
+    const double price =
+        decode(data.mobSkillCost.get(rule::companionEntry).get(1).get(static_cast<int>(companionLevel)));
     const double ownLevel = decode(working(L::monsters).get(13).get(1));
     tap("upskill1");
     expectEveryCopy(copies(L::monsters, rule::companionEntry, 1), companionLevel + 1, "the companion's level");
@@ -147,7 +148,8 @@ TEST_F(SkillUpgradePanelTest, PreviewShowsTheBaseUnitAndSellsNothing) {
                   std::to_string(static_cast<int>(decode(data.mobSkillMax.get(16).get(skill)))));
     }
     EXPECT_FALSE(enabled("upgrade2stagereset"));
-    EXPECT_EQ(number("upgrade2stagenum0"), std::to_string(static_cast<int>(decode(data.mobBase.get(16).get(UnitSlot::hp)))));
+    EXPECT_EQ(number("upgrade2stagenum0"),
+              std::to_string(static_cast<int>(decode(data.mobBase.get(16).get(UnitSlot::hp)))));
     trigger("upskill0");
     EXPECT_EQ(gems(), 100);
     EXPECT_FALSE(working(L::monsters).get(16).isPresent());

@@ -112,7 +112,9 @@ TEST_P(ProgressPictureTest, TheResultAndProgressionScreensAreDrawnLegibly) {
 
     MenuFlow& menu = *sysinfo().menuFlow;
     give(L::scalars, L::firstCurrency, encode(86));
-    for (int monster : {3, 5, 0, 9, 13, 18}) give(L::monsters, monster, sysinfo().data->mobSkillStart.get(monster).deepCopy());
+    for (int monster : {3, 5, 0, 9, 13, 18}) {
+        give(L::monsters, monster, sysinfo().data->mobSkillStart.get(monster).deepCopy());
+    }
     give(L::bosses, 2, sysinfo().data->bossSkillStart.get(2).deepCopy());
     sysinfo().data->deriveAll(sysinfo());
     root().sparr.at("startstage").setVisible(false);
