@@ -19,8 +19,9 @@
 
 namespace game::test {
 
-// A random source that gives the numbers a test lines up, then 0.
-class ScriptedRandom : public core::Random {
+// A random source that gives the numbers a test lines up, then 0 for every other draw
+// (sparks, the battle start).
+class PrizeDraws : public core::Random {
 public:
     std::deque<double> next_;
     double next() override {
@@ -108,7 +109,7 @@ protected:
     // A tap on a button that a person could not make: the button is disabled or hidden.
     void trigger(const std::string& button) { img().at(button).dispatchEventWith("triggered"); }
 
-    ScriptedRandom random;
+    PrizeDraws random;
 };
 
 }  // namespace game::test
