@@ -158,13 +158,7 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
         }
         spArr.at(kGemAmount).setVisible(false);
         sysinfo.images->setPicture(img, sysinfo, kBoxName, "info224");
-        const double kills = sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::heroesKilled).toNumber();
-        if (kills != 0) {
-            Value data = sysinfo.system->store->data();
-            data.set("addnum", Value(data.get("addnum").toNumber() + kills));
-            sysinfo.system->store->flush();
-            sysinfo.system->store->close();
-        }
+        countKills(sysinfo);
         const bool challenge = LevelCode(opening->levelCode).kind() == LevelCode::Kind::Challenge;
         if (won || challenge) {
             showWin(img, sysinfo, spArr, *opening);
@@ -177,16 +171,30 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
         platform::ErrorReporter::guard("result screen", [&] { closeButton(img, layer).setEnabled(true); });
     }
     platform::ErrorReporter::guard("result screen", [&] { dropSavedBattle(sysinfo); });
-    platform::ErrorReporter::guard("result screen", [&] {
-        ScreenSlide::open(spArr, sysinfo, layer, [this, &img, &sysinfo, &spArr, layer, opening] {
-            bindings_.bind(img, layer + "close", [this, &img, &sysinfo, &spArr] { close(img, sysinfo, spArr); });
-            if (opening) {
-                bindings_.bind(img, S::kBox, [this, &img, &sysinfo, &spArr, opening] {
-                    openPrizeBox(img, sysinfo, spArr, *opening);
-                });
-            }
-            submitProgress(sysinfo, spArr);
-        });
+    platform::ErrorReporter::guard("result screen", [&] { slideIn(img, sysinfo, spArr, layer, opening); });
+}
+
+void ResultScreen::countKills(Sysinfo& sysinfo) {
+    const double kills = sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::heroesKilled).toNumber();
+    if (kills == 0) return;
+    platform::Store& store = *sysinfo.system->store;
+    const Value data = store.data();
+    data.set("addnum", Value(data.get("addnum").toNumber() + kills));
+    store.flush();
+    store.close();
+}
+
+// At rest the close button and the box answer, and the progress goes to the platform.
+void ResultScreen::slideIn(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer,
+                           const Opening& opening) {
+    ScreenSlide::open(spArr, sysinfo, layer, [this, &img, &sysinfo, &spArr, layer, opening] {
+        bindings_.bind(img, layer + "close", [this, &img, &sysinfo, &spArr] { close(img, sysinfo, spArr); });
+        if (opening) {
+            bindings_.bind(img, S::kBox, [this, &img, &sysinfo, &spArr, opening] {
+                openPrizeBox(img, sysinfo, spArr, *opening);
+            });
+        }
+        submitProgress(sysinfo, spArr);
     });
     sysinfo.system->screens().onBack(layer, [this, &img, &sysinfo, &spArr, layer] {
         if (!bindings_.empty() && closeButton(img, layer).enabled()) close(img, sysinfo, spArr);

@@ -40,7 +40,10 @@ private:
 
     void showFail(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer);
     void showWin(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);
+    // The battle's killed heroes join the kill total the leaderboard shows.
+    void countKills(Sysinfo& sysinfo);
     void dropSavedBattle(Sysinfo& sysinfo);
+    void slideIn(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer, const Opening& opening);
     void openPrizeBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);
     // The item reveal, or the relic reveal when `isItem` is false.
     void revealPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening, bool isItem = true);
