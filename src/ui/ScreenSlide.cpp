@@ -6,8 +6,6 @@
 #include "platform/tween/Tween.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
-#include "tables/SystemCore.h"
-#include "ui/ButtonBindings.h"
 
 namespace game {
 
@@ -47,12 +45,6 @@ void ScreenSlide::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer
         if (auto screen = spArr.get(layer)) screen->setVisible(false);
         if (onClosed) onClosed();
     });
-}
-
-void ScreenSlide::closeScreen(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, ButtonBindings& bindings) {
-    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    bindings.clear();
-    close(spArr, sysinfo, layer);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 
 struct Sysinfo;
 class SpArr;
-class ButtonBindings;
 
 // The one way a screen comes and goes: it slides in from 100 design pixels above its
 // place while it fades in, and slides back out to there while it fades away. A
@@ -25,9 +24,6 @@ public:
     // Slides SpArr[layer] out; when the slide ends it is hidden and `onClosed` runs.
     static void close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer,
                       std::function<void()> onClosed = {});
-    // What a screen's close button does: the closing sound, the screen's handlers off
-    // at once, so a second tap reaches nothing, and the slide out.
-    static void closeScreen(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, ButtonBindings& bindings);
 };
 
 }  // namespace game

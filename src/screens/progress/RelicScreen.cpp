@@ -17,7 +17,6 @@
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -127,17 +126,17 @@ void RelicScreen::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
 }
 
 void RelicScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) {
-    if (spArr.at(layer).visible()) return;
+    if (!hooks_.canOpen()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     selectedSlot = -1;
     refresh(spArr, sysinfo, img);
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
-        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] {
-            ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            hooks_.close(spArr, sysinfo, layer);
         });
     });
     sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        if (isOpen()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        hooks_.close(spArr, sysinfo, layer);
     });
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Value.h"
-#include "ui/ButtonBindings.h"
+#include "ui/ScreenHooks.h"
 
 namespace game {
 
@@ -46,10 +46,10 @@ public:
     void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer = kLayer);
 
     // Resting open, its close button hooked.
-    bool isOpen() const { return !bindings_.empty(); }
+    bool isOpen() const { return hooks_.isOpen(); }
 
 private:
-    ButtonBindings bindings_;
+    ScreenHooks hooks_;
 };
 
 }  // namespace game

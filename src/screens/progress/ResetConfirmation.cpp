@@ -3,24 +3,23 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
 void ResetConfirmation::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, std::function<bool()> reset,
                              const std::string& layer) {
-    if (spArr.at(layer).visible()) return;
+    if (!hooks_.canOpen()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, reset = std::move(reset), layer] {
-        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] {
-            ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, reset = std::move(reset), layer] {
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            hooks_.close(spArr, sysinfo, layer);
         });
-        bindings_.bind(img, layer + "yes", [this, &spArr, &sysinfo, reset, layer] {
-            if (reset()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        hooks_.onPressed(img, layer + "yes", [this, &spArr, &sysinfo, reset, layer] {
+            if (reset()) hooks_.close(spArr, sysinfo, layer);
         });
     });
     sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        if (!bindings_.empty()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        hooks_.close(spArr, sysinfo, layer);
     });
 }
 

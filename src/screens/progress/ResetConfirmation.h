@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/ButtonBindings.h"
+#include "ui/ScreenHooks.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
 
 private:
 
-    ButtonBindings bindings_;
+    ScreenHooks hooks_;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -95,7 +94,7 @@ void SkillUpgradePanel::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img, int in
 
 void SkillUpgradePanel::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index, bool isBoss, bool preview,
                              const std::string& layer) {
-    if (spArr.at(layer).visible()) return;
+    if (!hooks_.canOpen()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     for (int skill = 0; skill < SkillTrack::kSkills; ++skill) {
         img.as<platform::Button>(skillKey("upskill", skill)).setEnabled(!preview);
@@ -103,22 +102,22 @@ void SkillUpgradePanel::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index
     img.as<platform::Button>(layer + "reset").setEnabled(!preview);
     refresh(spArr, sysinfo, img, index, isBoss, preview);
     const Shown unit{index, isBoss, preview, layer};
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, unit] { hook(spArr, sysinfo, img, unit); });
+    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, unit] { hook(spArr, sysinfo, img, unit); });
     sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        if (isOpen()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        hooks_.close(spArr, sysinfo, layer);
     });
 }
 
 void SkillUpgradePanel::hook(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Shown& unit) {
     for (int skill = 0; skill < SkillTrack::kSkills; ++skill) {
-        bindings_.bind(img, skillKey("upskill", skill), [this, &spArr, &sysinfo, &img, unit, skill] {
+        hooks_.onPressed(img, skillKey("upskill", skill), [this, &spArr, &sysinfo, &img, unit, skill] {
             buySkillLevel(spArr, sysinfo, img, unit, skill);
         });
     }
-    bindings_.bind(img, unit.layer + "close", [this, &spArr, &sysinfo, layer = unit.layer] {
-        ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+    hooks_.onPressed(img, unit.layer + "close", [this, &spArr, &sysinfo, layer = unit.layer] {
+        hooks_.close(spArr, sysinfo, layer);
     });
-    bindings_.bind(img, unit.layer + "reset", [this, &spArr, &sysinfo, &img, unit] {
+    hooks_.onPressed(img, unit.layer + "reset", [this, &spArr, &sysinfo, &img, unit] {
         openReset(spArr, sysinfo, img, unit.index, unit.isBoss, unit.preview);
     });
 }

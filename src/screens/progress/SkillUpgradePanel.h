@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screens/progress/ResetConfirmation.h"
-#include "ui/ButtonBindings.h"
+#include "ui/ScreenHooks.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
                    const std::string& layer = ResetConfirmation::kLayer);
 
     // Resting open, its buttons hooked.
-    bool isOpen() const { return !bindings_.empty(); }
+    bool isOpen() const { return hooks_.isOpen(); }
 
 private:
     struct Shown {
@@ -48,7 +48,7 @@ private:
     void buySkillLevel(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Shown& unit, int skill);
     bool resetUnit(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Shown& unit);
 
-    ButtonBindings bindings_;
+    ScreenHooks hooks_;
     ResetConfirmation confirmation_;
 };
 

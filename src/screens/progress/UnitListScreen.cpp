@@ -14,7 +14,6 @@
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -53,18 +52,18 @@ void UnitListScreen::refresh(SpArr& /*spArr*/, Sysinfo& sysinfo, Img& img, const
 }
 
 void UnitListScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) {
-    if (spArr.at(layer).visible()) return;
+    if (!hooks_.canOpen()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     refresh(spArr, sysinfo, img, layer);
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
-        bindings_.bind(img, layer + "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
-        bindings_.bind(img, layer + "close", [this, &spArr, &sysinfo, layer] {
-            ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
+        hooks_.onPressed(img, layer + "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            hooks_.close(spArr, sysinfo, layer);
         });
-        bindings_.bind(img, layer + "reset", [this, &spArr, &sysinfo, &img] { openReset(spArr, sysinfo, img); });
+        hooks_.onPressed(img, layer + "reset", [this, &spArr, &sysinfo, &img] { openReset(spArr, sysinfo, img); });
     });
     sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        if (isOpen()) ScreenSlide::closeScreen(spArr, sysinfo, layer, bindings_);
+        hooks_.close(spArr, sysinfo, layer);
     });
 }
 

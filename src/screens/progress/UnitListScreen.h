@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screens/progress/ResetConfirmation.h"
-#include "ui/ButtonBindings.h"
+#include "ui/ScreenHooks.h"
 
 namespace game {
 
@@ -30,12 +30,12 @@ public:
     static void drawGems(Img& img, Sysinfo& sysinfo, const std::string& layer = kLayer);
 
     // Resting open, its buttons hooked.
-    bool isOpen() const { return !bindings_.empty(); }
+    bool isOpen() const { return hooks_.isOpen(); }
 
 private:
     bool resetAll(SpArr& spArr, Sysinfo& sysinfo, Img& img);
 
-    ButtonBindings bindings_;
+    ScreenHooks hooks_;
     ResetConfirmation confirmation_;
 };
 
