@@ -105,3 +105,7 @@ UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold
 # game: the test that walks through them renders each step into this folder.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
     --gtest_filter='ShopPicturesTest.*' >/dev/null
+# The win and fail screens of a first-floor battle, the unit list, the skill panel and
+# the relic screen, each reached through the game's own calls, in both languages.
+UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
+    --gtest_filter='*ProgressPictureTest.*' >/dev/null

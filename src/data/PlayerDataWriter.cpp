@@ -29,6 +29,11 @@ void PlayerDataWriter::write(int sub, int entry, const Value& value) {
     saved_.get(sub).set(entry, value.deepCopy());
 }
 
+void PlayerDataWriter::write(int sub, int entry, int position, const Value& value) {
+    working_.get(sub).get(entry).set(position, value);
+    saved_.get(sub).get(entry).set(position, value.deepCopy());
+}
+
 void PlayerDataWriter::replace(int sub, const Value& fresh) {
     working_.set(sub, fresh);
     saved_.set(sub, fresh.deepCopy());

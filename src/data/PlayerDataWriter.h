@@ -21,6 +21,8 @@ public:
     // Entry `entry` of sub-array `sub` becomes `value` (which must share nothing with
     // the player data); undefined makes it absent.
     void write(int sub, int entry, const core::Value& value);
+    // Position `position` of the list at entry `entry` of sub-array `sub`, as above.
+    void write(int sub, int entry, int position, const core::Value& value);
     // Sub-array `sub` as a whole becomes `fresh`.
     void replace(int sub, const core::Value& fresh);
     void save();

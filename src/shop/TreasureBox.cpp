@@ -148,20 +148,7 @@ void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Openin
         showPicture(img, isGood(opening.kind) ? kGoodName : kUnitName, true);
         showPicture(img, kPrizePicture, true);
     }
-    const platform::DisplayObject& box = img.at(kBox);
-    const double half = sysinfo.tileSize / 2.0;
-    Burst sparkle;
-    sparkle.Rtexture = "image047";
-    sparkle.Rnum = 20;
-    sparkle.Rtime = 20;
-    sparkle.Ntime = 4;
-    sparkle.Rx = box.x() / sysinfo.scale + half;
-    sparkle.Ry = box.y() / sysinfo.scale + half - 10;
-    sparkle.Rr = -1;
-    sparkle.Sp = 2;
-    sparkle.Rp = 1.8;
-    sparkle.sp = opening.layer;
-    sysinfo.effects->texiao(img, sysinfo, spArr, sparkle);
+    sysinfo.effects->texiao(img, sysinfo, spArr, EffectSpawner::boxSparkle(img.at(kBox), sysinfo, opening.layer));
 }
 
 void TreasureBox::close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) {

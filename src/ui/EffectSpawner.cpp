@@ -6,6 +6,7 @@
 
 #include "core/GameError.h"
 #include "core/Random.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
@@ -198,6 +199,22 @@ void checkStartPoint(const Burst& burst) {
 }
 
 }  // namespace
+
+Burst EffectSpawner::boxSparkle(const platform::DisplayObject& box, const Sysinfo& sysinfo, const std::string& layer) {
+    const double half = sysinfo.tileSize / 2.0;
+    Burst sparkle;
+    sparkle.Rtexture = "image047";
+    sparkle.Rnum = 20;
+    sparkle.Rtime = 20;
+    sparkle.Ntime = 4;
+    sparkle.Rx = box.x() / sysinfo.scale + half;
+    sparkle.Ry = box.y() / sysinfo.scale + half - 10;
+    sparkle.Rr = -1;
+    sparkle.Sp = 2;
+    sparkle.Rp = 1.8;
+    sparkle.sp = layer;
+    return sparkle;
+}
 
 EffectSpawner::EffectSpawner() : state_(std::make_shared<EffectSpawnerState>()) {}
 

@@ -9,6 +9,10 @@
 #include "tables/Sysinfo.h"
 #include "ui/Position.h"
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace game {
 
 // One burst of particles, as texiao takes it. Units: design pixels for places and
@@ -59,6 +63,9 @@ public:
     // A picture the texture source cannot give, once the burst starts, is reported
     // once; the particles made before it play on and the rest of the burst is dropped.
     void texiao(Img& img, Sysinfo& sysinfo, SpArr& sparr, const Burst& burst);
+    // The sparkle of a prize box as it opens: 20 sparks from just inside the box's
+    // top-left corner, in every direction, on the box's own screen `layer`.
+    static Burst boxSparkle(const platform::DisplayObject& box, const Sysinfo& sysinfo, const std::string& layer);
 
     // The particles alive (waiting for their delay or moving), of all bursts.
     int snum() const;

@@ -11,6 +11,7 @@
 #include "platform/display/TouchEvent.h"
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/campaign/DifficultyInfoPanel.h"
+#include "screens/progress/MenuTaps.h"
 #include "screens/progress/RelicScreen.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "screens/progress/UnitListScreen.h"
@@ -75,8 +76,12 @@ void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
         }
         const platform::Touch* touch = touches->getTouch(*layer, platform::TouchPhase::Ended);
         if (!touch) return;
-        if (titleOnTop(sysinfo, spArr)) sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
-        if (isTap(*touch, *began, sysinfo.scale)) campaign->tap(spArr, sysinfo, img, touch->location(layer));
+        if (titleOnTop(sysinfo, spArr)) {
+            sysinfo.data->basedataboss->runCheck(sysinfo, spArr, img, touch->location(layer));
+        }
+        if (!isTap(*touch, *began, sysinfo.scale)) return;
+        campaign->tap(spArr, sysinfo, img, touch->location(layer));
+        MenuTaps::tap(spArr, sysinfo, img, touch->global);
     };
     touchListener_ = layer->addEventListener(platform::event::Touch, routeTouch);
     keyListener_ = layer->addEventListener(platform::event::KeyDown, [&sysinfo, &spArr](platform::Event& e) {

@@ -42,8 +42,9 @@ public:
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     // Once the game is ready: from now on the title's buttons work, the end of every
     // touch on "stage" goes to the title-logo gift while the title screen is what the
-    // player sees and, when it is a tap, to the level and difficulty screens, and the
-    // back key closes the screen on top.
+    // player sees and, when it is a tap, to the level and difficulty screens and to the
+    // tiles of the relic screen and the unit list, and the back key closes the screen
+    // on top.
     void afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
 private:

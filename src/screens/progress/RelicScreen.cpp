@@ -12,6 +12,11 @@
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
 #include "data/RelicBonuses.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/SystemCore.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
 
 namespace game {
 
@@ -30,6 +35,11 @@ Value encodedList(const BigInt& codec, const std::array<int, rule::relicCount>& 
 }
 
 double whole(double value) { return std::trunc(value); }
+
+constexpr const char* kLockedRelic = "image116";
+constexpr const char* kLockedPlate = "image053";
+constexpr const char* kOwnedPlate = "image054";
+constexpr const char* kDetails[] = {"shengwutype", "shengwuinfo", "shengwuname"};
 
 }  // namespace
 
@@ -79,6 +89,55 @@ void RelicScreen::applyRelics(Sysinfo& sysinfo) {
         if (level == 0) continue;
         RelicBonuses::add(sysinfo, static_cast<int>(i), codec.multiply(level, relicFactor.get(i)));
     }
+}
+
+void RelicScreen::showSelection(SpArr& /*spArr*/, Sysinfo& sysinfo, Img& img, const std::string& layer) {
+    platform::DisplayObject& frame = img.at(layer + "choose");
+    const bool selected = selectedSlot != -1;
+    frame.setVisible(selected);
+    for (const char* detail : kDetails) img.at(detail).setVisible(selected);
+    if (!selected) return;
+    const platform::DisplayObject& tile = img.at("shengwu" + std::to_string(selectedSlot));
+    frame.setX(tile.x());
+    frame.setY(tile.y());
+    const std::string picture = relicPictures.get(selectedSlot).toText();
+    ImageFactory& images = *sysinfo.images;
+    images.setPicture(img, sysinfo, "shengwuinfo", picture + "b");
+    images.setPicture(img, sysinfo, "shengwuname", picture + "n");
+    images.setPicture(img, sysinfo, "shengwutype", picture);
+}
+
+void RelicScreen::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    showSelection(spArr, sysinfo, img);
+    const BigInt& codec = *sysinfo.codec;
+    ImageFactory& images = *sysinfo.images;
+    const Value levels = sysinfo.playerData.get(PlayerDataLayout::relicLevels);
+    for (int relic = 0; relic < rule::relicCount; ++relic) {
+        const std::string n = std::to_string(relic);
+        const bool owned = whole(codec.ButtontoUse(levels.get(relic))) != 0;
+        images.setPicture(img, sysinfo, "shengwu" + n, owned ? relicPictures.get(relic).toText() : kLockedRelic);
+        images.setPicture(img, sysinfo, "shengwubg" + n, owned ? kOwnedPlate : kLockedPlate);
+        spArr.at("shengwunum" + n).setVisible(owned);
+        spArr.at("shengwutotnum" + n).setVisible(owned);
+        if (!owned) continue;
+        sysinfo.numbers->writeNumber(levels.get(relic), img, sysinfo, "shengwunum" + n, 1, 2);
+        sysinfo.numbers->writeNumber(relicMaxLevels.get(relic), img, sysinfo, "shengwutotnum" + n, 1, 2);
+    }
+}
+
+void RelicScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) {
+    if (!hooks_.canOpen()) return;
+    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+    selectedSlot = -1;
+    refresh(spArr, sysinfo, img);
+    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
+            hooks_.close(spArr, sysinfo, layer);
+        });
+    });
+    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
+        hooks_.close(spArr, sysinfo, layer);
+    });
 }
 
 }  // namespace game

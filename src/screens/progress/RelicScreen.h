@@ -1,17 +1,24 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Value.h"
+#include "ui/ScreenHooks.h"
 
 namespace game {
 
 struct Sysinfo;
+class SpArr;
+class Img;
 
-// The fifteen relics: their table, their levels in the player data (sub-array 6) and
-// the bonuses that the owned ones add to the run-time tables at every derivation.
+// The fifteen relics: their table, their levels in the player data (sub-array 6), the
+// bonuses that the owned ones add to the run-time tables at every derivation, and the
+// screen that shows them: a tile each (locked, or the relic with its level and
+// maximum) and the details of the one the player taps, routed by the menu flow.
 class RelicScreen {
 public:
+    static constexpr const char* kLayer = "shengwustage";
     RelicScreen();
 
     int selectedSlot = -1;  // the relic whose details show, -1 for none
@@ -29,6 +36,20 @@ public:
     // owned relic to the freshly derived records. Only deriveAll calls it, straight
     // after the records were rebuilt, so no bonus is ever counted twice.
     void applyRelics(Sysinfo& sysinfo);
+
+    // The selected relic's picture, name and description under the frame on its tile;
+    // nothing of them while none is selected.
+    void showSelection(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer = kLayer);
+    // The selection and the fifteen tiles, from the player data.
+    void refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img);
+    // With nothing selected; nothing while the screen is showing or on its way in or out.
+    void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer = kLayer);
+
+    // Resting open, its close button hooked.
+    bool isOpen() const { return hooks_.isOpen(); }
+
+private:
+    ScreenHooks hooks_;
 };
 
 }  // namespace game

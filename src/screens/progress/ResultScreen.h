@@ -1,17 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "ui/ButtonBindings.h"
 
 namespace game {
 
 struct Sysinfo;
 class SpArr;
 class Img;
+class BattleSettlement;
 
 // The result screen that settles a finished battle, and the hand-over of the
 // player's progress to the platform's leaderboard and achievements.
 class ResultScreen {
 public:
+    static constexpr const char* kLayer = "winfailstage";
+
+    // The end of a battle, once: marks it over, adds its kills to the kill total, shows
+    // the fail display or the win display with its settlement, drops the saved battle,
+    // flushes and slides in; at rest it hooks its buttons and hands the progress over.
+    // A battle already over opens nothing. A settlement that fails is reported and the
+    // screen still comes with a working close button, the saved battle gone.
+    void open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won = true, const std::string& layer = kLayer);
+
     // On build target 1 it asks the platform services, through their mailbox keys in
     // the main store, to submit the kill total at once, then raises each achievement
     // that the player data meets now, one every five frames of the "stage" layer
@@ -19,12 +32,24 @@ public:
     // without a flush: the services read the same store object. Elsewhere it does nothing.
     void submitProgress(Sysinfo& sysinfo, SpArr& spArr);
 
-    // Marks the running battle settled and shows the screen of its end. The stars,
-    // prizes and the drop of the saved battle are the settlement's, still to come.
-    void open(Img& img, Sysinfo& sysinfo, SpArr& sparr, bool won = true, const std::string& layer = "winfailstage");
-
-    // How the last battle ended, for the settlement.
+    // How the last battle that opened the screen ended.
     bool lastWon = false;
+
+private:
+    using Opening = std::shared_ptr<BattleSettlement>;
+
+    void showFail(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer);
+    void showWin(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);
+    // The battle's killed heroes join the kill total the leaderboard shows.
+    void countKills(Sysinfo& sysinfo);
+    void dropSavedBattle(Sysinfo& sysinfo);
+    void slideIn(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer, const Opening& opening);
+    void openPrizeBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);
+    // The item reveal, or the relic reveal when `isItem` is false.
+    void revealPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening, bool isItem = true);
+    void close(Img& img, Sysinfo& sysinfo, SpArr& spArr);
+
+    ButtonBindings bindings_;
 };
 
 }  // namespace game
