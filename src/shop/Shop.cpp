@@ -1,4 +1,6 @@
 #include "shop/Shop.h"
+#include "screens/progress/SkillUpgradePanel.h"
+#include "screens/progress/MenuFlow.h"
 
 #include <cmath>
 
@@ -98,6 +100,7 @@ void Shop::bind() {
     bindings_.bind(img, layer_ + "close", [this] { close(0); });
     bindings_.bind(img, layer_ + "buy", [this] { onBuy(); });
     bindings_.bind(img, layer_ + "use", [this] { onUse(); });
+    bindings_.bind(img, layer_ + "info", [this] { onInfo(); });
     platform::Container& stage = spArr_->at("stage");
     bindings_.listen(stage, platform::event::EnterFrame, [this](platform::Event&) { checkClose(); });
     // Cells take touches only while the screen rests open and nothing lies over it.
@@ -122,6 +125,13 @@ void Shop::close(int mode) {
 
 void Shop::checkClose() {
     if (closeRequested || ShopGrid::resultShowing(*spArr_)) close(1);
+}
+
+// A unit good can be looked at in the skill panel before it is bought.
+void Shop::onInfo() {
+    if (!ShopCatalogue::isUnitGood(selectedSlot)) return;
+    const ShopCatalogue::Unit unit = ShopCatalogue::unitOf(selectedSlot);
+    sysinfo_->menuFlow->skillUpgradePanel->open(*spArr_, *sysinfo_, *img_, unit.id, unit.isBoss, true);
 }
 
 void Shop::onBuy() { buySlot(*img_, *sysinfo_, *spArr_, selectedSlot); }

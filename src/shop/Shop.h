@@ -59,6 +59,7 @@ private:
     void bind();
     void checkClose();
     void onBuy();
+    void onInfo();
     void onUse();
 
     State state_ = State::Hidden;

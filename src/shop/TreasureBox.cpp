@@ -7,6 +7,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
 #include "shop/Shop.h"
+#include "screens/progress/MenuFlow.h"
+#include "screens/progress/UnitListScreen.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -126,8 +128,11 @@ void TreasureBox::bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shar
         close(img, sysinfo, spArr, *opening);
     });
     bindings_.bind(img, kBox, [=, this, &img, &sysinfo, &spArr] { openBox(img, sysinfo, spArr, *opening); });
-    // A bought good or unit shows in the grid at once, whether the shop is open or not.
-    if (!opening->currency()) sysinfo.shop->refresh(spArr, sysinfo, img);
+    // A bought good or unit shows in the grid at once, whether the shop is open or not,
+    // and in the unit list when it is open.
+    if (opening->currency()) return;
+    if (spArr.at(UnitListScreen::kLayer).visible()) sysinfo.menuFlow->unitListScreen->refresh(spArr, sysinfo, img);
+    sysinfo.shop->refresh(spArr, sysinfo, img);
 }
 
 void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const {

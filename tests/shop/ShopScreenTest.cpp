@@ -171,3 +171,21 @@ TEST_F(ShopScreenTest, APlayerBuysAnItemRunsOutOfMoneyAndBuysABoss) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class ShopUnitPreviewTest : public ShopFixture {};
+
+// A unit on sale is looked at in the skill panel, as a preview, before it is bought.
+TEST_F(ShopUnitPreviewTest, TheInfoButtonShowsAUnitGoodInTheSkillPanel) {
+    boot();
+    openShop(6);
+    ASSERT_TRUE(img().as<platform::Button>("shopstageinfo").enabled());
+    tap("shopstageinfo");
+    settle();
+    EXPECT_TRUE(sparr().at("upgrade2stage").isShowing());
+}
+
+}  // namespace
+}  // namespace game::test

@@ -8,6 +8,9 @@
 #include "screens/campaign/OneTimeHint.h"
 #include "screens/campaign/PagerLook.h"
 #include "screens/campaign/StoryFloorTile.h"
+#include "screens/progress/MenuFlow.h"
+#include "screens/progress/RelicScreen.h"
+#include "screens/progress/UnitListScreen.h"
 #include "shop/Shop.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -58,6 +61,8 @@ void FloorScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "floorleft", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, -1); });
     slide_.onPressed(img, "floorright", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, 1); });
     slide_.onPressed(img, "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
+    slide_.onPressed(img, "up", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->unitListScreen->open(spArr, sysinfo, img); });
+    slide_.onPressed(img, "bag", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->relicScreen->open(spArr, sysinfo, img); });
     slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this] { checkClose(); });
 }

@@ -7,6 +7,9 @@
 #include "screens/campaign/CampaignProgress.h"
 #include "screens/campaign/PagerLook.h"
 #include "screens/campaign/StoryFloorTile.h"
+#include "screens/progress/MenuFlow.h"
+#include "screens/progress/RelicScreen.h"
+#include "screens/progress/UnitListScreen.h"
 #include "shop/Shop.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -72,6 +75,8 @@ void FloorScreen2::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "floor2left", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, -1); });
     slide_.onPressed(img, "floor2right", [this, &spArr, &sysinfo, &img] { turnPage(spArr, sysinfo, img, 1); });
     slide_.onPressed(img, "shop2", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
+    slide_.onPressed(img, "up2", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->unitListScreen->open(spArr, sysinfo, img); });
+    slide_.onPressed(img, "bag2", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->relicScreen->open(spArr, sysinfo, img); });
     slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
     slide_.onFrame(spArr, [this] {
         if (closeRequested) slide_.release();

@@ -131,6 +131,32 @@ TEST_F(FloorScreenTest, EachButtonsHintShowsOnceWhenTheButtonFirstWorksAndIsSave
     EXPECT_EQ(picturesOn("floorstage", "info248"), 0) << "the next opening shows no hint";
 }
 
+TEST_F(FloorScreenTest, TheListsButtonsOpenTheUnitListTheRelicsAndTheShop) {
+    Value playdata = newGame();
+    playdata[L::storyStates].set(2, 0);
+    playdata[L::relicLevels].set(14, BigInt().TakeButton(1));
+    boot(playdata);
+    struct Case {
+        const char* list;
+        const char* button;
+        const char* screen;
+        const char* close;
+    };
+    for (const Case c : {Case{"start", "up", "upgradestage", "upgradestageclose"},
+                         Case{"start", "bag", "shengwustage", "shengwustageclose"},
+                         Case{"encounterstart", "up2", "upgradestage", "upgradestageclose"},
+                         Case{"encounterstart", "bag2", "shengwustage", "shengwustageclose"}}) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.button);
+        tapAndSettle(c.list);
+        tapAndSettle(c.button);
+        EXPECT_TRUE(spArr().at(c.screen).isShowing());
+        tapAndSettle(c.close);
+        EXPECT_FALSE(spArr().at(c.screen).isShowing());
+        backKey();
+        frames(kSlideFrames);
+    }
+}
+
 TEST_F(FloorScreenTest, NothingAnswersDuringTheSlideAndASecondOpeningDoesNothing) {
     boot();
     tap("start");
