@@ -100,8 +100,8 @@ inline constexpr int skillGiftLevels = gemFloor;       // the first win's gift t
 
 // --- Skill levels ---------------------------------------------------------------------
 inline constexpr int skillLevelStep = 1;  // larger steps would jump past a maximum
-inline constexpr int resetLevel = 0;      // a reset puts every track back to 0 ...
-inline constexpr int refundStart = 0;     // ... and refunds exactly what the levels cost
+inline constexpr int resetLevel = 0;      // a reset puts a track without a start level back to 0 ...
+inline constexpr int refundStart = 0;     // ... and refunds exactly what the levels above the start cost
 
 // --- Gift code ----------------------------------------------------------------------
 inline constexpr int giftCodeAmount = K6;  // second currency granted for an accepted code

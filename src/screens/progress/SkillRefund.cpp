@@ -1,8 +1,11 @@
 #include "screens/progress/SkillRefund.h"
 
+#include <cmath>
+
 #include "basedata/RuleConstants.h"
 #include "core/Value.h"
 #include "data/BigInt.h"
+#include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
 #include "screens/progress/SkillTrack.h"
@@ -15,9 +18,16 @@ using L = PlayerDataLayout;
 
 namespace {
 
-Value resetLevels(const BigInt& codec) {
+// A reset gives a unit back the levels it came with, never less: levels that were
+// never bought are never refunded.
+Value resetLevels(const Sysinfo& sysinfo, int index, bool isBoss) {
+    const BigInt& codec = *sysinfo.codec;
+    const Value start = (isBoss ? sysinfo.data->bossSkillStart : sysinfo.data->mobSkillStart).get(index);
     Value levels = Value::array();
-    for (int skill = 0; skill < SkillTrack::kSkills; ++skill) levels.push(codec.TakeButton(Value(rule::resetLevel)));
+    for (int skill = 0; skill < SkillTrack::kSkills; ++skill) {
+        const Value level = start.isArray() ? start.get(skill) : Value();
+        levels.push(codec.TakeButton(Value(level.isDefined() ? std::trunc(codec.ButtontoUse(level)) : rule::resetLevel)));
+    }
     return levels;
 }
 
@@ -30,12 +40,16 @@ bool SkillRefund::takeBack(Sysinfo& sysinfo, PlayerDataWriter& copies, int index
     const Value list = sysinfo.playerData.get(sub);
     if (!list.get(index).isArray()) return false;
     const BigInt& codec = *sysinfo.codec;
+    const Value levels = resetLevels(sysinfo, index, isBoss);
     for (int skill = 0; skill < SkillTrack::kSkills; ++skill) {
-        sum = codec.O0OO(sum, SkillTrack::of(sysinfo, index, isBoss, skill).costBelow(sysinfo, rule::resetLevel));
+        const double from = codec.ButtontoUse(levels.get(skill));
+        sum = codec.O0OO(sum, SkillTrack::of(sysinfo, index, isBoss, skill).costBelow(sysinfo, from));
     }
-    copies.write(sub, index, resetLevels(codec));
+    copies.write(sub, index, levels);
     const bool paired = !isBoss && index == SkillTrack::kPairedMonster;
-    if (paired && list.get(rule::companionEntry).isArray()) copies.write(sub, rule::companionEntry, resetLevels(codec));
+    if (paired && list.get(rule::companionEntry).isArray()) {
+        copies.write(sub, rule::companionEntry, resetLevels(sysinfo, rule::companionEntry, false));
+    }
     return true;
 }
 

@@ -21,7 +21,8 @@ protected:
 TEST_F(ProgressScenarioTest, WinTheFirstFloorThenBuyASkillLevelAndGiveItBack) {
     const DataManager& data = *sysinfo().data;
     constexpr int kWonMonster = 3;  // the first floor's reward, the unit list's first monster tile
-    const double firstPrice = decode(data.mobSkillCost.get(kWonMonster).get(0).get(0));
+    // The monster comes with its first skill at level 1; the next level costs this.
+    const double nextPrice = decode(data.mobSkillCost.get(kWonMonster).get(0).get(1));
     const double before = gemsOnDisk();
     EXPECT_EQ(disk(L::storyStates).get(1).toNumber(), -1) << "floor 2 starts locked";
 
@@ -46,18 +47,18 @@ TEST_F(ProgressScenarioTest, WinTheFirstFloorThenBuyASkillLevelAndGiveItBack) {
     EXPECT_TRUE(shows("upgrade2stagetype", "mob002"));
     EXPECT_EQ(levelOnDisk(kWonMonster, 0), 1) << "it came with a level";
 
-    // A reset takes back every level, the one it came with too, and pays for it.
+    // A reset of a unit as it came pays nothing: its first level was never bought.
     tap("upgrade2stagereset");
     settle();
     tap("resetstageyes");
     settle();
     const double gems = gemsOnDisk();
-    EXPECT_EQ(gems, before + rule::fixedGemPrize + firstPrice);
-    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 0);
+    EXPECT_EQ(gems, before + rule::fixedGemPrize);
+    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 1);
 
     tap("upskill0");
-    EXPECT_EQ(gemsOnDisk(), gems - firstPrice);
-    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 1);
+    EXPECT_EQ(gemsOnDisk(), gems - nextPrice);
+    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 2);
     EXPECT_EQ(number("upgradestagezuan"), number("upgrade2stagezuannum"));
 
     tap("upgrade2stagereset");
@@ -65,7 +66,7 @@ TEST_F(ProgressScenarioTest, WinTheFirstFloorThenBuyASkillLevelAndGiveItBack) {
     tap("resetstageyes");
     settle();
     EXPECT_EQ(gemsOnDisk(), gems) << "the gems are back where they were";
-    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 0);
+    EXPECT_EQ(levelOnDisk(kWonMonster, 0), 1);
     EXPECT_FALSE(sparr().at("resetstage").visible());
 
     tap("upgrade2stageclose");

@@ -188,7 +188,8 @@ TEST_F(SkillUpgradePanelTest, AResetRefundsTheLevelsItTakesBackAndASecondPaysNot
     setBossLevels({2, 1, 0, 0});
     giveGems(0);
     openPanelOf("upgraboss0");
-    const double refund = bossCost(0, 0) + bossCost(0, 1) + bossCost(1, 0);
+    // Boss 0 comes with its first skill at level 1: that level was never bought and stays.
+    const double refund = bossCost(0, 1) + bossCost(1, 0);
     tap("upgrade2stagereset");
     settle();
     tap("resetstageclose");
@@ -199,8 +200,8 @@ TEST_F(SkillUpgradePanelTest, AResetRefundsTheLevelsItTakesBackAndASecondPaysNot
     settle();
     tap("resetstageyes");
     expectEveryCopy(copies(L::scalars, L::firstCurrency), refund, "gems");
-    for (int skill = 0; skill < 4; ++skill) expectEveryCopy(copies(L::bosses, 0, skill), 0, "level");
-    EXPECT_EQ(number("upskilllv0"), "0") << "the panel shows the reset at once";
+    for (int skill = 0; skill < 4; ++skill) expectEveryCopy(copies(L::bosses, 0, skill), skill == 0 ? 1 : 0, "level");
+    EXPECT_EQ(number("upskilllv0"), "1") << "the panel shows the reset at once";
     EXPECT_EQ(number("upgrade2stagezuannum"), std::to_string(static_cast<int>(refund)));
     settle();
     EXPECT_FALSE(sparr().at("resetstage").visible());
@@ -223,8 +224,8 @@ TEST_F(SkillUpgradePanelTest, TheResetOfEveryUnitIsTheSumOfTheOneUnitResets) {
         return decode(data.mobSkillCost.get(entry).get(skill).get(level));
     };
     // Monster 13's own middle skills and its companion's outer ones are bought by no one.
-    const double refund = bossCost(0, 0) + bossCost(0, 1) + bossCost(1, 0) + cost(13, 0, 0) + cost(13, 3, 0) +
-                          cost(18, 1, 0) + cost(18, 1, 1) + cost(18, 2, 0);
+    const double refund = bossCost(0, 1) + bossCost(1, 0) + cost(13, 0, 0) + cost(13, 3, 0) + cost(18, 1, 0) +
+                          cost(18, 1, 1) + cost(18, 2, 0);
     openUnitList();
     tap("upgradestagereset");
     settle();
