@@ -8,6 +8,7 @@
 #include "basedata/RuleConstants.h"
 #include "basedata/UnitSlot.h"
 #include "board/BattleTimer.h"
+#include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/PercentRoll.h"
 #include "boot/ErrorReporter.h"
@@ -48,14 +49,6 @@ constexpr std::array<Lookup, 3> kHeroTargets{{{&BoardUnits::mobSites, kMonster},
 bool isUnit(int kind) { return kind == kMonster || kind == kHero; }
 bool isSet(const core::Value& record, int slot) { return record.get(slot).isTruthy(); }
 
-core::Value liveRecord(const Sysinfo& sysinfo, int kind, int index) {
-    const core::Value entry = sysinfo.runState.get(kind).get(index);
-    if (!entry.isArray()) {
-        throw core::GameError("no unit at " + BoardUnits::kindName(kind) + " " + std::to_string(index));
-    }
-    return entry;
-}
-
 // The target slot that lowers hits of the attacker's range, or -1 for none.
 int guardSlot(int range, double level) {
     switch (range) {
@@ -77,9 +70,9 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
     BattleFlow& flow = *sysinfo.battleFlow;
     if (flow.battleOver) return;
     try {
-        const core::Value attacker = liveRecord(sysinfo, attackerKind, attackerIndex);
+        const core::Value attacker = BoardState::unit(sysinfo, attackerKind, attackerIndex);
         const Target target = findTarget(sysinfo, targetTile, attackerKind);
-        core::Value record = liveRecord(sysinfo, target.kind, target.index);
+        core::Value record = BoardState::unit(sysinfo, target.kind, target.index);
         record.set(UnitSlot::dormant, core::Value());
 
         const Hit hit = damage(sysinfo, attacker, record, target.kind);
@@ -95,7 +88,7 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
         hooks.onHit(sparr, sysinfo, img, target.index, target.kind, attackerKind, attackerIndex, t);
 
         const BigInt& codec = *sysinfo.codec;
-        record = liveRecord(sysinfo, target.kind, target.index);
+        record = BoardState::unit(sysinfo, target.kind, target.index);
         const double hp = codec.reduce(codec.ButtontoUse(record.get(UnitSlot::hp)), hit.damage);
         BoardUnits& board = *sysinfo.board;
         if (hp <= rule::boardA) {

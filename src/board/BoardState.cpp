@@ -1,6 +1,7 @@
 #include "board/BoardState.h"
 
 #include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -17,6 +18,14 @@ core::Value BoardState::entry(const Sysinfo& sysinfo, int kind, int index) {
     if (!sysinfo.runState.isArray() || index < 0) return {};
     const core::Value units = sysinfo.runState.get(kind);
     return units.isArray() ? units.get(index) : core::Value();
+}
+
+core::Value BoardState::unit(const Sysinfo& sysinfo, int kind, int index) {
+    const core::Value found = entry(sysinfo, kind, index);
+    if (!found.isArray()) {
+        throw core::GameError("no unit at " + BoardUnits::kindName(kind) + " " + std::to_string(index));
+    }
+    return found;
 }
 
 core::Value BoardState::record(const Sysinfo& sysinfo) {

@@ -48,6 +48,8 @@ struct BoardState {
     // The entry, or undefined when the run state, the list or the entry is missing:
     // a unit counts as present only when this is an array.
     static core::Value entry(const Sysinfo& sysinfo, int kind, int index);
+    // The unit record at that index; core::GameError when the entry is no record.
+    static core::Value unit(const Sysinfo& sysinfo, int kind, int index);
     static core::Value record(const Sysinfo& sysinfo);
     // The tile a record stands on; core::GameError for a site off the board.
     static int site(const Sysinfo& sysinfo, const core::Value& unit);

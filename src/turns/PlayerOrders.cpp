@@ -7,6 +7,7 @@
 #include "basedata/UnitSlot.h"
 #include "board/AttackResolver.h"
 #include "board/BattleTimer.h"
+#include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "board/PercentRoll.h"
@@ -53,12 +54,9 @@ constexpr int kLastBindStep = 1;
 double decode(const Sysinfo& sysinfo, const Value& value) { return sysinfo.codec->ButtontoUse(value); }
 Value encode(const Sysinfo& sysinfo, double value) { return sysinfo.codec->TakeButton(value); }
 
-Value liveRecord(const Sysinfo& sysinfo, int kind, int index) {
-    const Value entry = sysinfo.runState.get(kind).get(index);
-    if (!entry.isArray()) {
-        throw core::GameError("no unit at " + BoardUnits::kindName(kind) + " " + std::to_string(index));
-    }
-    return entry;
+// The player's gold once the price of the unit type is paid; below 0 when it is short.
+double goldAfter(const Sysinfo& sysinfo, const Value& type) {
+    return decode(sysinfo, BoardState::record(sysinfo).get(BR::gold)) - decode(sysinfo, type.get(UnitSlot::price));
 }
 
 bool playersGround(int value) { return value >= PlayerOrders::kPlayerGround && value < PlayerOrders::kForeignGround; }
@@ -78,7 +76,7 @@ void PlayerOrders::attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitInde
                           const std::string& kind) {
     if (!playersTurn(sysinfo)) return;
     const int list = kind == "building" ? RS::buildings : RS::monsters;
-    const Value attacker = liveRecord(sysinfo, list, unitIndex);
+    const Value attacker = BoardState::unit(sysinfo, list, unitIndex);
     const double remaining = decode(sysinfo, attacker.get(UnitSlot::actionPoints)) - rule::orderCost;
     if (remaining < 0) return refuse(sparr, sysinfo, img, kOwnShort);
     attacker.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
@@ -101,7 +99,7 @@ void PlayerOrders::attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitInde
 void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile) {
     if (!playersTurn(sysinfo)) return;
     BoardUnits& board = *sysinfo.board;
-    const Value monster = liveRecord(sysinfo, RS::monsters, monsterIndex);
+    const Value monster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
     const auto neutral = board.neutralSites.find(targetTile);
     if (neutral == board.neutralSites.end()) {
         throw core::GameError("no neutral building to capture on tile " + std::to_string(targetTile));
@@ -140,7 +138,7 @@ void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
 
 void PlayerOrders::moveMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile) {
     if (!playersTurn(sysinfo)) return;
-    const Value monster = liveRecord(sysinfo, RS::monsters, monsterIndex);
+    const Value monster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
     const Value tiles = sysinfo.runState.get(RS::tiles);
     const int ground = static_cast<int>(tiles.get(targetTile).toInteger());
     const bool own = playersGround(ground);
@@ -194,16 +192,15 @@ void PlayerOrders::summonMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int tile,
     if (!playersTurn(sysinfo)) return;
     const Value type = sysinfo.data->mobs.get(monsterType);
     if (!type.isArray()) throw core::GameError("no monster type " + std::to_string(monsterType));
-    const Value building = liveRecord(sysinfo, RS::buildings, buildingIndex);
-    const Value record = sysinfo.runState.get(RS::record);
-    const double gold = decode(sysinfo, record.get(BR::gold)) - decode(sysinfo, type.get(UnitSlot::price));
+    const Value building = BoardState::unit(sysinfo, RS::buildings, buildingIndex);
+    const double gold = goldAfter(sysinfo, type);
     if (gold < 0) return refuse(sparr, sysinfo, img, kGoldShort);
     const int cost = type.get(UnitSlot::cheapSummon).isDefined() ? rule::freeStepCost : rule::orderCost;
     const double remaining = decode(sysinfo, building.get(UnitSlot::actionPoints)) - cost;
     if (remaining < 0) return refuse(sparr, sysinfo, img, kForeignShort);
 
     sysinfo.battleFlow->infoPanel->closeRequested = true;
-    record.set(BR::gold, encode(sysinfo, gold));
+    BoardState::record(sysinfo).set(BR::gold, encode(sysinfo, gold));
     building.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
     BoardUnits& board = *sysinfo.board;
     const int index = board.firstFreeIndex(sysinfo, RS::monsters);
@@ -223,13 +220,12 @@ void PlayerOrders::replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
     const int newType = unitId - kBuildingIds;
     const Value type = sysinfo.data->builds.get(newType);
     if (!type.isArray()) throw core::GameError("no building type " + std::to_string(newType));
-    const Value old = liveRecord(sysinfo, RS::buildings, buildingIndex);
-    const Value record = sysinfo.runState.get(RS::record);
-    const double gold = decode(sysinfo, record.get(BR::gold)) - decode(sysinfo, type.get(UnitSlot::price));
+    const Value old = BoardState::unit(sysinfo, RS::buildings, buildingIndex);
+    const double gold = goldAfter(sysinfo, type);
     if (gold < 0) return refuse(sparr, sysinfo, img, kGoldShort);
 
     sysinfo.battleFlow->infoPanel->closeRequested = true;
-    record.set(BR::gold, encode(sysinfo, gold));
+    BoardState::record(sysinfo).set(BR::gold, encode(sysinfo, gold));
     BoardUnits& board = *sysinfo.board;
     // Taken while the old building still stands, so never the old building's index.
     const int index = board.firstFreeIndex(sysinfo, RS::buildings);
@@ -237,7 +233,7 @@ void PlayerOrders::replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
     replacement.set(UnitKey::site, old.get(UnitKey::site));
     sysinfo.runState.get(RS::buildings).set(index, replacement);
     if (newType == kCoreType || newType == kKeepType) {
-        record.set(BR::core, Value::array({newType == kCoreType, index}));
+        BoardState::record(sysinfo).set(BR::core, Value::array({newType == kCoreType, index}));
     }
     board.removeUnit(sparr, sysinfo, img, buildingIndex, 0, RS::buildings, true);
     board.rebuildSites(sparr, sysinfo, img);

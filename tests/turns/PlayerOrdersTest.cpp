@@ -112,7 +112,9 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
         EXPECT_EQ(slot(kind, index, S::actionPoints), c.actionsAfter);
         EXPECT_EQ(tileTexts(), c.texts);
         EXPECT_EQ(sounds(), c.played);
-        if (!byBuilding) EXPECT_EQ(unitAt(kMobs, index).get(UnitKey::state).get(UnitKey::bind), Value(c.bindAfter));
+        if (!byBuilding) {
+            EXPECT_EQ(unitAt(kMobs, index).get(UnitKey::state).get(UnitKey::bind), Value(c.bindAfter));
+        }
         if (!c.message.empty()) {
             EXPECT_EQ(core::ValueJson::write(sysinfo.runState).text, before) << "a refused order changes nothing";
         }
@@ -123,7 +125,9 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
             EXPECT_FALSE(board().mobSites.contains(kHere));
             const bool claimed = c.ground >= 300 && c.ground < 500;
             EXPECT_EQ(tile(kRight) >= 200 && tile(kRight) <= 204, claimed || c.ground == 200) << tile(kRight);
-            if (c.ground == 500) EXPECT_EQ(tile(kRight), 500);
+            if (c.ground == 500) {
+                EXPECT_EQ(tile(kRight), 500);
+            }
         }
         advance(2);  // past the message and the texts
     }
@@ -215,7 +219,7 @@ TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
         double gold, actions;
         std::string message;
     };
-    for (const Case c : {Case{"gold and points short", price - 1.0, 0, "info214"},
+    for (const Case& c : {Case{"gold and points short", price - 1.0, 0, "info214"},
                          Case{"points short", double(price), 0, "info255"},
                          Case{"exactly enough", double(price), 1, ""}}) {
         SCOPED_TRACE(c.what);
@@ -253,7 +257,7 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
         bool affordable;
         std::string core;  // the core record after
     };
-    for (const Case c : {Case{15, false, "[true,0]"}, Case{15, true, "[false,2]"}, Case{11, true, "[true,2]"},
+    for (const Case& c : {Case{15, false, "[true,0]"}, Case{15, true, "[false,2]"}, Case{11, true, "[true,2]"},
                          Case{6, true, "[true,0]"}}) {
         SCOPED_TRACE(c.type);
         level(1);

@@ -201,7 +201,9 @@ TEST_F(TurnCycleTest, ActionPointsRefillUpToTheMaximum) {
         SCOPED_TRACE(i);
         const Value unit = unitAt(kMobs, mobs[i]);
         EXPECT_EQ(slot(kMobs, mobs[i], S::actionPoints), cases[i].after);
-        if (cases[i].current >= cases[i].most) EXPECT_TRUE(unit.get(S::actionPoints).sameRef(before[i]));
+        if (cases[i].current >= cases[i].most) {
+            EXPECT_TRUE(unit.get(S::actionPoints).sameRef(before[i]));
+        }
         if (cases[i].current + cases[i].step > cases[i].most && cases[i].current < cases[i].most) {
             EXPECT_FALSE(unit.get(S::actionPoints).sameRef(unit.get(S::maxActionPoints))) << "a copy of the maximum";
         }
