@@ -125,6 +125,24 @@ TEST_F(TurnCycleTest, TheEndOfTheBattleStopsTheChain) {
     EXPECT_FALSE(sysinfo.battleFlow->resultScreen->lastWon);
 }
 
+// A battle left during the heroes' turn gets nothing more of it, and the next battle
+// starts with the end of turn to hand.
+TEST_F(TurnCycleTest, ABattleLeftMidTurnGetsNothingMoreOfIt) {
+    const int mob = placed(kMobs, 50, monster());
+    endTurn();
+    advance(0.3);
+    sysinfo.battleFlow->endBattle();
+    advance(2);
+    EXPECT_EQ(turn(), 1);
+    EXPECT_EQ(slot(kMobs, mob, S::actionPoints), 1);
+    EXPECT_EQ(turnHooks->firstAt("apply", kMobs), -1);
+    sysinfo.battleFlow->beginBattle();
+    endTurn();
+    advance(2);
+    EXPECT_EQ(turn(), 2);
+    EXPECT_FALSE(heroesTurn());
+}
+
 // The save is the board as the player left it: the heroes' upkeep and gold come later.
 TEST_F(TurnCycleTest, ThePressSavesTheBoardBeforeTheHeroesTouchIt) {
     placed(kMobs, 50, monster());
