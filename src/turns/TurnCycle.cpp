@@ -1,7 +1,6 @@
 #include "turns/TurnCycle.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "basedata/UnitSlot.h"
@@ -43,7 +42,7 @@ constexpr PopupMotion kBannerMotion{20, 60, 0, 0, 0, 0, 1};
 constexpr PopupMotion kIncomeMotion{60, 0, 30, 0, 0, -0.5, 1};
 // The one challenge level whose buildings still pay.
 constexpr int kPayingChallenge = 2001;
-constexpr int kWidgetOverlap = 2;
+constexpr int kTurnDigitsOverlap = 2;
 
 // The coin and the amount over a paying building, from the bottom centre of its tile.
 constexpr double kCoinX = 8, kCoinY = 0, kAmountX = 20, kAmountY = 2;
@@ -138,7 +137,7 @@ void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
         const int code = static_cast<int>(record.get(BR::levelCode).toInteger());
         if (LevelCode(code).kind() == LevelCode::Kind::Challenge) {
             sysinfo.numbers->writeNumber(turn, img, sysinfo, "uifloornum", NumberWidgets::kFourGlyphs,
-                                         kWidgetOverlap);
+                                         kTurnDigitsOverlap);
         }
     });
     attempt("rebuilding the sites", [&] { sysinfo.board->rebuildSites(sparr, sysinfo, img); });
@@ -219,7 +218,7 @@ void TurnCycle::payOut(SpArr& sparr, Sysinfo& sysinfo, Img& img, int buildingKin
         record.set(goldEntry, codec.TakeButton(gold));
         if (players) {
             sysinfo.numbers->writeNumber(record.get(BR::gold), img, sysinfo, "uigoldnum", NumberWidgets::kFourGlyphs,
-                                         kWidgetOverlap);
+                                         kTurnDigitsOverlap);
         }
     });
 }
