@@ -24,9 +24,10 @@ constexpr double kFrame = platform::Stage::kFrameSeconds;
 
 class TurnCycleTest : public TurnFixture {
 protected:
-    // A hero of 0 of 2 action points regaining 2, and a hero building paying 2.
+    // A hero of 0 of 2 action points regaining 2, which neither walks nor strikes, so
+    // that the heroes' phase is its shortest; a hero building paying its income.
     int hero(int tile, const Slots& extra = {}) {
-        Slots all{{S::hp, 4}, {S::maxHp, 4}, {S::attack, 1}, {S::range, 1}, {S::worth, 3},
+        Slots all{{S::hp, 4}, {S::maxHp, 4}, {S::attack, 0}, {S::range, 1}, {S::worth, 3},
                   {S::actionPoints, 0}, {S::maxActionPoints, 2}, {S::actionsPerTurn, 2}};
         all.insert(all.end(), extra.begin(), extra.end());
         return placed(kHeroes, tile, unit("mob104", all));
