@@ -26,7 +26,10 @@ void FreeMonsters::spawnFreeMob(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     const Value record = BoardState::record(sysinfo);
     const Value types = record.get(BR::freeMonsterTypes);
     const double turn = BoardState::count(record.get(BR::turn));
-    if (record.get(BR::levelCode).toNumber() != kLevelCode || std::fmod(turn, 2) != 0 || types.length() == 0) return;
+    if (record.get(BR::levelCode).toNumber() != kLevelCode || std::fmod(turn, 2) != 0 || !types.isArray() ||
+        types.length() == 0) {
+        return;
+    }
     const BigInt& codec = *sysinfo.codec;
     const double given = std::trunc(codec.ButtontoUse(record.get(BR::freeMonsters)));
     if (!(given < std::trunc(turn / kTurnsPerMonster))) return;
@@ -59,6 +62,7 @@ int FreeMonsters::spawnTile(const Sysinfo& sysinfo, const Value& monster) {
     const Value keys = sysinfo.runState.get(L::spawnKeys);
     const Value fits = sysinfo.runState.get(L::spawnFits);
     const bool rockWalker = monster.get(UnitSlot::rockWalker).isTruthy();
+    if (!tiles.isArray()) return -1;
     for (std::size_t i = 0; i < tiles.length(); ++i) {
         const Value entry = tiles.get(i);
         if (!entry.isNumber()) continue;

@@ -75,6 +75,7 @@ std::vector<int> HeroCommander::offers(const Sysinfo& sysinfo, int building) {
     std::vector<int> heroes;
     if (!record.isArray()) return heroes;
     const Value menu = record.get(UnitSlot::buildMenu);
+    if (!menu.isArray()) return heroes;
     const int strongest = strongestStartingWorth(sysinfo);
     for (std::size_t i = 0; i < menu.length(); ++i) {
         const Value id = menu.get(i);
