@@ -1,8 +1,9 @@
 #include "heroes/HeroMover.h"
 
-#include <deque>
+#include <array>
 
 #include "basedata/RuleConstants.h"
+#include "core/GameError.h"
 #include "basedata/UnitSlot.h"
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
@@ -58,25 +59,34 @@ std::vector<int> HeroMover::distancesFor(const Sysinfo& sysinfo, const Value& he
 }
 
 std::vector<int> HeroMover::distances(const Sysinfo& sysinfo, const Value& hero, const std::vector<int>& goals) {
-    const BoardUnits& board = *sysinfo.board;
+    // Which tiles a hero may cross: built once a search, since the search asks for
+    // every tile up to four times.
+    std::array<bool, RunStateLayout::tileCount> passable{};
     const bool rockWalker = hero.get(UnitSlot::rockWalker).isTruthy();
-    const auto open = [&](int t) {
-        if (board.buildingSites.contains(t) || board.heroBuildingSites.contains(t) || board.neutralSites.contains(t) ||
-            board.deadHeroSites.contains(t)) {
-            return false;
+    const Value values = sysinfo.runState.get(BoardState::tileValues);
+    if (!values.isArray()) throw core::GameError("the run state has no tile values");
+    const auto& ground = values.items();
+    for (std::size_t t = 0; t < passable.size() && t < ground.size(); ++t) {
+        passable[t] = ground[t].isNumber() && (rockWalker || ground[t].toNumber() < BoardState::rockFrom);
+    }
+    const BoardUnits& board = *sysinfo.board;
+    for (const auto* sites : {&board.buildingSites, &board.heroBuildingSites, &board.neutralSites,
+                              &board.deadHeroSites}) {
+        for (const auto& [tile, index] : *sites) {
+            if (tile >= 0 && tile < RunStateLayout::tileCount) passable[tile] = false;
         }
-        return rockWalker || BoardState::tileValue(sysinfo, t) < BoardState::rockFrom;
-    };
+    }
+    const auto open = [&](int t) { return passable[t]; };
     std::vector<int> far(RunStateLayout::tileCount, kUnreachable);
-    std::deque<int> queue;
+    std::vector<int> queue;
+    queue.reserve(RunStateLayout::tileCount);
     for (int goal : goals) {
         if (goal < 0 || goal >= RunStateLayout::tileCount || far[goal] == 0) continue;
         far[goal] = 0;
         queue.push_back(goal);
     }
-    while (!queue.empty()) {
-        const int tile = queue.front();
-        queue.pop_front();
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int tile = queue[next];
         const int column = tile % sysinfo.columns;
         const int reached = far[tile] + 1;
         const auto visit = [&](int next) {
