@@ -261,6 +261,23 @@ TEST_F(HeroPhaseTest, EachStepIsHalfASecondAndThePhaseLengthOnlyRises) {
     EXPECT_DOUBLE_EQ(ai().phaseLength, 3 * HeroAI::kStepSeconds) << "a shorter phase waits as long";
 }
 
+TEST_F(HeroPhaseTest, EachStepIsShownHalfASecondAfterTheOneBefore) {
+    const int hero = put(kHeroes, 8, heroRecord(1, 1, 3, 4));
+    board().placeUnit(sparr, sysinfo, img, kHeroes, hero, false);
+    const auto& picture = sparr.at("herostage0");
+    const double rowHeight = sysinfo.tileSize * sysinfo.scale;
+    const double start = picture.y();
+    ai().playHeroTurn(sparr, sysinfo, img);
+    EXPECT_EQ(siteOf(kHeroes, hero), 8 + 3 * 17) << "the board is settled at once";
+    EXPECT_DOUBLE_EQ(picture.y(), start) << "the picture has not moved yet";
+    advance(0.4);
+    EXPECT_NEAR(picture.y(), start + rowHeight, 0.01) << "the first step is shown at once";
+    advance(0.5);
+    EXPECT_NEAR(picture.y(), start + 2 * rowHeight, 0.01) << "the second half a second later";
+    advance(0.5);
+    EXPECT_NEAR(picture.y(), start + 3 * rowHeight, 0.01);
+}
+
 TEST_F(HeroPhaseTest, DormantStunnedAndSpentUnitsDoNotAct) {
     Value dormant = heroRecord(1, 1, 3, 4);
     dormant.set(UnitSlot::dormant, true);
