@@ -117,6 +117,8 @@ std::vector<int> HeroAI::candidates(const Sysinfo& sysinfo, int kind) const {
 void HeroAI::decideAction(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, int kind, double actDelay) {
     try {
         const Value unit = BoardState::entry(sysinfo, kind, index);
+        // Struck down earlier in the step (a blow struck back): nothing left to decide.
+        if (!unit.isArray()) return;
         const int site = BoardState::site(sysinfo, unit);
         const BoardUnits& board = *sysinfo.board;
         const DataManager& data = *sysinfo.data;

@@ -249,6 +249,14 @@ TEST_F(HeroPhaseTest, ADecisionThatFailsMarksTheUnitDoneAndThePhaseEnds) {
     EXPECT_NE(errors().back().find("hero decision"), std::string::npos);
 }
 
+TEST_F(HeroPhaseTest, AUnitStruckDownEarlierInTheStepIsPassedOverQuietly) {
+    const int hero = put(kHeroes, kUnitTile, heroRecord(1, 1, 3, 4));
+    sysinfo.runState.get(kHeroes).set(hero, -1);  // its removal under way
+    ai().decideAction(sparr, sysinfo, img, hero, kHeroes, 0);
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(unitAt(kHeroes, hero).toNumber(), -1);
+}
+
 TEST_F(HeroPhaseTest, EachStepIsHalfASecondAndThePhaseLengthOnlyRises) {
     const int hero = put(kHeroes, 8, heroRecord(1, 1, 3, 4));  // far from anything: three steps
     ai().playHeroTurn(sparr, sysinfo, img);
