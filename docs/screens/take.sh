@@ -98,9 +98,10 @@ screenshot shop-$2.png"
 shots en-US eng
 shots zh-CN chn
 # The board of a sample battle, built by the board-units test from the game's own
-# records (the battle start does not exist yet), kept here as board.png.
+# records (the battle start does not exist yet), kept here as board.png; and floor 1 a moment
+# into the heroes' phase, kept as heroes.png.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
-    --gtest_filter='BoardPictureTest.*' >/dev/null
+    --gtest_filter='BoardPictureTest.*:HeroPhasePictureTest.*' >/dev/null
 # The shop with a selection and the treasure box are reached by taps in a running
 # game: the test that walks through them renders each step into this folder.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \

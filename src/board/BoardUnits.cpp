@@ -70,6 +70,11 @@ std::string BoardUnits::kindName(int kind) {
     }
 }
 
+bool BoardUnits::unitOn(int tile) const {
+    return mobSites.contains(tile) || buildingSites.contains(tile) || heroSites.contains(tile) ||
+           heroBuildingSites.contains(tile) || neutralSites.contains(tile) || deadHeroSites.contains(tile);
+}
+
 BoardUnits::SiteMap& BoardUnits::sitesOf(int kind) {
     switch (kind) {
         case UnitKind::mob: return mobSites;

@@ -42,6 +42,8 @@ public:
     static std::string kindName(int kind);
     // The site map of a kind; core::GameError for a number that names no unit list.
     SiteMap& sitesOf(int kind);
+    // Whether any of the six maps has a unit on the tile.
+    bool unitOn(int tile) const;
 
     // The whole board of the battle in the run state: units placed, ground painted and
     // ordered (rock beneath), site maps rebuilt, highlights hidden.

@@ -2,6 +2,7 @@
 
 #include "board/AttackResolver.h"
 #include "board/InfoPanel.h"
+#include "heroes/HeroAI.h"
 #include "screens/progress/ResultScreen.h"
 #include "turns/BattlePanel.h"
 #include "turns/PanelInput.h"
@@ -16,6 +17,7 @@ BattleFlow::BattleFlow()
       extraPanel1(std::make_shared<BattlePanel>()),
       extraPanel2(std::make_shared<BattlePanel>()),
       skillView(std::make_shared<SkillView>()),
+      heroAI(std::make_shared<HeroAI>()),
       unitHooks(std::make_shared<UnitHooks>()),
       unitAnimator(std::make_shared<UnitAnimator>()),
       resultScreen(std::make_shared<ResultScreen>()),

@@ -1,0 +1,144 @@
+// One heroes' phase on a full board: 24 heroes and 8 hero buildings against 16
+// monsters, 6 of the player's buildings and 8 ruins, on the whole 17 x 21 field with
+// rock outcrops. The phase makes every decision in one call and only puts the
+// pictures on the clock; those are dropped between rounds (a new battle makes them
+// stale), so this measures the decisions alone. The heroes' phase runs inside one
+// frame of the end turn, so it should stay well under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
+#include "board/GameFieldBuild.h"
+#include "boot/ErrorReporter.h"
+#include "core/Random.h"
+#include "data/BigInt.h"
+#include "data/DataManager.h"
+#include "heroes/HeroAI.h"
+#include "platform/app/AssetFolder.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/texture/TextureSource.h"
+#include "tables/Img.h"
+#include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "turns/BattleFlow.h"
+#include "ui/BuildContext.h"
+#include "ui/EffectSpawner.h"
+#include "ui/ImageFactory.h"
+#include "ui/NumberWidgets.h"
+
+namespace {
+
+using core::Value;
+using game::UnitSlot;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kColumns = 17;
+
+struct FullBoard {
+    FullBoard() {
+        sysinfo.scale = kWidth / 360.0;
+        sysinfo.screenWidth = kWidth;
+        sysinfo.screenHeight = kHeight;
+        sysinfo.textures = std::make_shared<platform::TextureSource>(
+            platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), "eng", nullptr, nullptr, [](const std::string&) {});
+        sysinfo.images = std::make_shared<game::ImageFactory>();
+        sysinfo.numbers = std::make_shared<game::NumberWidgets>();
+        sysinfo.effects = std::make_shared<game::EffectSpawner>();
+        sysinfo.codec = std::make_shared<game::BigInt>();
+        sysinfo.data = std::make_shared<game::DataManager>();
+        sysinfo.data->loadBaseData(sysinfo);
+        sysinfo.board = std::make_shared<game::BoardUnits>();
+        sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
+        sysinfo.errors = std::make_shared<game::ErrorReporter>();
+        stage = std::make_shared<platform::Stage>(kWidth, kHeight);
+        auto root = std::make_shared<platform::Container>();
+        stage->addChild(root);
+        sparr.set("stage", root);
+        const game::BuildContext context(img, sysinfo, sparr);
+        context.addLayer("totgamestage", "stage");
+        game::GameFieldBuild::build(context, "totgamestage");
+        layout = battle();
+    }
+
+    Value battle() const {
+        Value state = Value::array(13);
+        for (int kind : {0, 1, 3, 4, 5, 9}) state.set(kind, Value::array());
+        Value tiles = Value::array();
+        for (int t = 0; t < 357; ++t) tiles.push(t / kColumns < 10 ? 400 : 200);
+        for (int t : {86, 87, 103, 104, 190, 191, 192, 207, 208, 260, 261}) tiles.set(t, 500);
+        state.set(6, tiles);
+        // The core at the bottom, five more buildings around it.
+        for (int t : {348, 330, 333, 296, 300, 280}) {
+            state.get(3).push(unit(t, "build015", {{UnitSlot::hp, 16}, {UnitSlot::maxHp, 16}}));
+        }
+        state.set(2, Value::array({12, 0, encode(10), {}, encode(0), Value::array({true, 0})}));
+        for (int i = 0; i < 16; ++i) {
+            state.get(0).push(unit(221 + i * 2 % 34 + (i / 17) * 17, "mob003",
+                                   {{UnitSlot::hp, 8}, {UnitSlot::maxHp, 8}, {UnitSlot::worth, 2}}));
+        }
+        for (int i = 0; i < 8; ++i) {
+            state.get(5).push(unit(136 + i * 2, "build009", {{UnitSlot::hp, 4}, {UnitSlot::maxHp, 4}}));
+        }
+        for (int i = 0; i < 8; ++i) {
+            Value building = unit(2 + i * 2, "build014",
+                                  {{UnitSlot::hp, 12}, {UnitSlot::maxHp, 12}, {UnitSlot::attack, 2},
+                                   {UnitSlot::actionPoints, 2}, {UnitSlot::maxActionPoints, 2}});
+            building.set(UnitSlot::range, 3);
+            state.get(4).push(building);
+        }
+        for (int i = 0; i < 24; ++i) {
+            const int tile = 34 + (i % 12) * 1 + (i / 12) * 34 + (i % 2) * 17;
+            Value hero = unit(tile, "hero000",
+                              {{UnitSlot::hp, 6}, {UnitSlot::maxHp, 6}, {UnitSlot::attack, 2},
+                               {UnitSlot::actionPoints, 4}, {UnitSlot::maxActionPoints, 4}});
+            hero.set(UnitSlot::range, 1 + i % 3);
+            hero.set(UnitSlot::canMove, true);
+            state.get(1).push(hero);
+        }
+        return state;
+    }
+
+    Value encode(double n) const { return sysinfo.codec->TakeButton(n); }
+    Value unit(int tile, const char* texture, std::initializer_list<std::pair<int, double>> slots) const {
+        Value record = Value::array(UnitSlot::count);
+        record.set(UnitSlot::texture, texture);
+        record.set(UnitSlot::shield, encode(0));
+        for (const auto& [slot, value] : slots) record.set(slot, encode(value));
+        record.set(UnitSlot::range, 1);
+        record.set(game::UnitKey::site, tile);
+        record.set(game::UnitKey::state, Value::array({2, {}, {}, 2}));
+        return record;
+    }
+
+    game::Sysinfo sysinfo;
+    game::SpArr sparr;
+    game::Img img;
+    std::shared_ptr<platform::Stage> stage;
+    Value layout;
+};
+
+void BM_OneHeroesPhase(benchmark::State& state) {
+    FullBoard board;
+    core::Random random(7);
+    core::Random::install(&random);
+    game::HeroAI& ai = *board.sysinfo.battleFlow->heroAI;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.sysinfo.battleFlow->beginBattle();  // the last round's pictures are stale now
+        board.stage->juggler().advanceTime(10);
+        board.sysinfo.runState = board.sysinfo.data->deepCopy(board.layout);
+        board.sysinfo.board->rebuildSites(board.sparr, board.sysinfo, board.img);
+        state.ResumeTiming();
+        ai.playHeroTurn(board.sparr, board.sysinfo, board.img);
+    }
+    core::Random::install(nullptr);
+    if (ai.phaseLength < 1) state.SkipWithError("the heroes did next to nothing");
+}
+BENCHMARK(BM_OneHeroesPhase)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

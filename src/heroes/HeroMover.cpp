@@ -1,0 +1,105 @@
+#include "heroes/HeroMover.h"
+
+#include <array>
+
+#include "basedata/RuleConstants.h"
+#include "core/GameError.h"
+#include "basedata/UnitSlot.h"
+#include "board/BattleTimer.h"
+#include "board/BoardState.h"
+#include "board/BoardUnits.h"
+#include "data/BigInt.h"
+#include "tables/Sysinfo.h"
+#include "turns/BattleFlow.h"
+#include "turns/RunStateLayout.h"
+#include "turns/UnitAnimator.h"
+
+namespace game {
+
+using core::Value;
+
+void HeroMover::moveHero(SpArr& sparr, Sysinfo& sysinfo, Img& img, int heroIndex, const std::vector<int>& stepTiles,
+                         double actDelay) {
+    const Value hero = BoardState::entry(sysinfo, UnitKind::hero, heroIndex);
+    const int site = BoardState::site(sysinfo, hero);
+    const std::vector<int> far = distancesFor(sysinfo, hero, site);
+    int best = -1;
+    for (int tile : stepTiles) {
+        const int d = far[tile];
+        if (d == kUnreachable || d >= far[site]) continue;
+        if (best < 0 || d < far[best]) best = tile;
+    }
+    const BigInt& codec = *sysinfo.codec;
+    const double left = codec.reduce(codec.ButtontoUse(hero.get(UnitSlot::actionPoints)), rule::orderCost);
+    if (best < 0 || left < 0) {
+        hero.set(UnitSlot::done, true);
+        return;
+    }
+    hero.set(UnitSlot::actionPoints, codec.TakeButton(left));
+    hero.set(UnitKey::site, best);
+    sysinfo.board->rebuildSites(sparr, sysinfo, img);
+    BattleTimer::after(sparr, sysinfo, actDelay, [&sparr, &sysinfo, &img, heroIndex, best, left] {
+        if (!BoardState::entry(sysinfo, UnitKind::hero, heroIndex).isArray()) return;
+        sysinfo.battleFlow->unitAnimator->animateMove(sparr, sysinfo, img, best, heroIndex, "hero");
+        sysinfo.board->showActionPips(sparr, sysinfo, img, heroIndex, UnitKind::hero, sysinfo.codec->TakeButton(left));
+    });
+}
+
+std::vector<int> HeroMover::distancesFor(const Sysinfo& sysinfo, const Value& hero, int site) {
+    const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleEntry::core));
+    const Value coreBuilding = BoardState::entry(sysinfo, UnitKind::building, core);
+    if (coreBuilding.isArray()) {
+        std::vector<int> far = distances(sysinfo, hero, {BoardState::site(sysinfo, coreBuilding)});
+        if (far[site] != kUnreachable) return far;
+    }
+    std::vector<int> goals;
+    for (const auto& [tile, index] : sysinfo.board->mobSites) goals.push_back(tile);
+    for (const auto& [tile, index] : sysinfo.board->buildingSites) goals.push_back(tile);
+    return distances(sysinfo, hero, goals);
+}
+
+std::vector<int> HeroMover::distances(const Sysinfo& sysinfo, const Value& hero, const std::vector<int>& goals) {
+    // Which tiles a hero may cross: built once a search, since the search asks for
+    // every tile up to four times.
+    std::array<bool, RunStateLayout::tileCount> passable{};
+    const bool rockWalker = hero.get(UnitSlot::rockWalker).isTruthy();
+    const Value values = sysinfo.runState.get(BoardState::tileValues);
+    if (!values.isArray()) throw core::GameError("the run state has no tile values");
+    const auto& ground = values.items();
+    for (std::size_t t = 0; t < passable.size() && t < ground.size(); ++t) {
+        passable[t] = ground[t].isNumber() && (rockWalker || ground[t].toNumber() < BoardState::rockFrom);
+    }
+    const BoardUnits& board = *sysinfo.board;
+    for (const auto* sites : {&board.buildingSites, &board.heroBuildingSites, &board.neutralSites,
+                              &board.deadHeroSites}) {
+        for (const auto& [tile, index] : *sites) {
+            if (tile >= 0 && tile < RunStateLayout::tileCount) passable[tile] = false;
+        }
+    }
+    const auto open = [&](int t) { return passable[t]; };
+    std::vector<int> far(RunStateLayout::tileCount, kUnreachable);
+    std::vector<int> queue;
+    queue.reserve(RunStateLayout::tileCount);
+    for (int goal : goals) {
+        if (goal < 0 || goal >= RunStateLayout::tileCount || far[goal] == 0) continue;
+        far[goal] = 0;
+        queue.push_back(goal);
+    }
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int tile = queue[next];
+        const int column = tile % sysinfo.columns;
+        const int reached = far[tile] + 1;
+        const auto visit = [&](int next) {
+            if (far[next] != kUnreachable || !open(next)) return;
+            far[next] = reached;
+            queue.push_back(next);
+        };
+        if (column > 0) visit(tile - 1);
+        if (column + 1 < sysinfo.columns) visit(tile + 1);
+        if (tile >= sysinfo.columns) visit(tile - sysinfo.columns);
+        if (tile + sysinfo.columns < RunStateLayout::tileCount) visit(tile + sysinfo.columns);
+    }
+    return far;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "heroes/FreeMonsters.h"
+#include "heroes/HeroFixture.h"
+
+namespace game::test {
+namespace {
+
+using core::Value;
+
+struct SpawnCase {
+    const char* what;
+    int code, turn, given;
+    std::vector<int> occupied;  // spawn tiles with a monster on them
+    int type;                   // the one listed type
+    int expectedTile;           // -1: nothing is placed
+};
+
+// Spawn tiles 10, 11, 12 in that order; tile 12 is rock and its table entry says
+// that no ordinary monster fits there, tile 10 and 11 fit.
+class FreeMonstersTest : public HeroFixture, public ::testing::WithParamInterface<SpawnCase> {
+protected:
+    void level(const SpawnCase& c) {
+        const Value record = sysinfo.runState.get(kRecord);
+        record.set(0, c.code);
+        record.set(14, c.turn);
+        record.set(15, encode(c.given));
+        record.set(16, Value::array({c.type}));
+        sysinfo.runState.set(12, Value::array({10, 11, 12}));
+        Value keys = Value::array(357);
+        keys.set(10, 1);
+        keys.set(11, 1);
+        keys.set(12, 2);
+        sysinfo.runState.set(7, keys);
+        sysinfo.runState.set(8, Value::array({0, 1, 0}));
+        rock(12);
+        for (int t : c.occupied) put(kMobs, t, monster(6));
+    }
+};
+
+TEST_P(FreeMonstersTest, ComeOnEvenTurnsAsTheAllowanceGrows) {
+    const SpawnCase& c = GetParam();
+    level(c);
+    const std::size_t before = sysinfo.runState.get(kMobs).length();
+    FreeMonsters().spawnFreeMob(sparr, sysinfo, img);
+    const Value monsters = sysinfo.runState.get(kMobs);
+    if (c.expectedTile < 0) {
+        EXPECT_EQ(monsters.length(), before) << c.what;
+        EXPECT_EQ(decode(sysinfo.runState.get(kRecord).get(15)), c.given) << c.what;
+        return;
+    }
+    ASSERT_EQ(monsters.length(), before + 1) << c.what;
+    const Value placed = monsters.get(before);
+    EXPECT_EQ(placed.get(UnitKey::site).toNumber(), c.expectedTile) << c.what;
+    EXPECT_EQ(placed.get(UnitSlot::texture), sysinfo.data->mobs.get(c.type).get(UnitSlot::texture)) << c.what;
+    EXPECT_EQ(placed.get(UnitKey::state), Value::array({2, {}, {}, 2})) << c.what;
+    EXPECT_EQ(decode(sysinfo.runState.get(kRecord).get(15)), c.given + 1) << c.what;
+    const double ground = sysinfo.runState.get(kTiles).get(c.expectedTile).toNumber();
+    if (c.expectedTile == 12) {
+        EXPECT_EQ(ground, 500) << c.what << ": rock keeps its value";
+    } else {
+        EXPECT_GE(ground, 200) << c.what;
+        EXPECT_LE(ground, 204) << c.what;
+    }
+    EXPECT_TRUE(board().mobSites.contains(c.expectedTile)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spawns, FreeMonstersTest,
+    ::testing::Values(SpawnCase{"another challenge gives none", 2001, 10, 0, {}, 3, -1},
+                      SpawnCase{"an odd turn gives none", 2000, 11, 0, {}, 3, -1},
+                      SpawnCase{"turns 2 to 8 allow none", 2000, 8, 0, {}, 3, -1},
+                      SpawnCase{"turn 10 allows the first, on the first free tile", 2000, 10, 0, {}, 3, 10},
+                      SpawnCase{"an occupied spawn tile is passed over", 2000, 10, 0, {10}, 3, 11},
+                      SpawnCase{"once the allowance is given, none", 2000, 10, 1, {}, 3, -1},
+                      SpawnCase{"turn 20 allows a second", 2000, 20, 1, {}, 3, 10},
+                      SpawnCase{"no ordinary monster fits the rock, so none", 2000, 10, 0, {10, 11}, 3, -1},
+                      SpawnCase{"a rock walker takes the rock, which stays rock", 2000, 10, 0, {10, 11}, 4, 12}));
+
+TEST_F(HeroFixture, TheRockWalkerOfTheSpawnTableWalksOnRock) {
+    // The case above relies on it.
+    EXPECT_TRUE(sysinfo.data->mobs.get(4).get(UnitSlot::rockWalker).isTruthy());
+    EXPECT_FALSE(sysinfo.data->mobs.get(3).get(UnitSlot::rockWalker).isTruthy());
+}
+
+}  // namespace
+}  // namespace game::test

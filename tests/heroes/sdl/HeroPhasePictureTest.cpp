@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
+#include "boot/GameDocument.h"
+#include "boot/GameRoot.h"
+#include "heroes/HeroAI.h"
+#include "platform/app/HeadlessHost.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlMedia.h"
+#include "support/ReadText.h"
+#include "support/TempFolder.h"
+#include "turns/BattleFlow.h"
+#include "turns/RunStateLayout.h"
+#include "turns/UnitAnimator.h"
+#include "ui/ImageFactory.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Floor 1 of the game itself, booted headless, its two recruits woken and the boss
+// set two rows below the first, drawn by the software renderer a moment into the
+// heroes' phase, while the first hero walks round the boss towards the core. With
+// UMBRAFOLD_SCREENS_DIR set the picture is also kept there (docs/screens/take.sh does so).
+TEST(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
+    const TempFolder folder;
+    platform::HostSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    settings.language = "en";
+    settings.dataFolder = (folder / "data").string();
+    platform::HeadlessHost host(settings, platform::SdlMedia::headless(settings, [](const std::string&) {}));
+    std::shared_ptr<GameDocument> document;
+    host.app().hostDocument([&](platform::AppHost& runtime) {
+        document = std::make_shared<GameDocument>(runtime, 0);
+        return document;
+    });
+    for (int frame = 0; frame < 400 && !(document->root() &&
+                                         document->root()->bootStage() == GameRoot::BootStage::Running);
+         ++frame) {
+        host.frames(1);
+    }
+    GameRoot& root = *document->root();
+    ASSERT_EQ(root.bootStage(), GameRoot::BootStage::Running);
+    root.sysinfo.images->startBattle(root.sparr, root.img, root.sysinfo, 0, 0, 0);
+    host.frames(60);
+
+    BoardUnits& board = *root.sysinfo.board;
+    const core::Value heroes = root.sysinfo.runState.get(RunStateLayout::heroes);
+    ASSERT_GT(heroes.length(), 0u);
+    const int heroTile = static_cast<int>(heroes.get(0).get(UnitKey::site).toInteger());
+    // The boss two rows below the first recruit, which wakes it and its fellow.
+    const int boss = board.mobSites.begin()->second;
+    const core::Value bossRecord = root.sysinfo.runState.get(RunStateLayout::monsters).get(boss);
+    board.mobSites.erase(static_cast<int>(bossRecord.get(UnitKey::site).toInteger()));
+    bossRecord.set(UnitKey::site, heroTile + 2 * 17);
+    board.rebuildSites(root.sparr, root.sysinfo, root.img);
+    root.sysinfo.battleFlow->unitAnimator->animateMove(root.sparr, root.sysinfo, root.img, heroTile + 2 * 17, boss,
+                                                       "mob");
+    host.frames(20);
+    for (std::size_t i = 0; i < heroes.length(); ++i) {
+        if (heroes.get(i).isArray()) heroes.get(i).set(UnitSlot::dormant, core::Value());
+    }
+    // The field scrolled, as a player would drag it, to put the fight in the middle.
+    const double tile = root.sysinfo.tileSize * root.sysinfo.scale;
+    root.sparr.at("gamestage").setX(settings.width / 2.0 - (heroTile % 17 + 0.5) * tile);
+    root.sparr.at("gamestage").setY(settings.height / 3.0 - (heroTile / 17) * tile);
+    HeroAI& ai = *root.sysinfo.battleFlow->heroAI;
+    ai.playHeroTurn(root.sparr, root.sysinfo, root.img);
+    EXPECT_GE(ai.phaseLength, HeroAI::kStepSeconds) << "the heroes acted";
+    host.frames(8);
+
+    const fs::path shot = folder / "heroes.png";
+    host.screenshot(shot.string());
+    std::string error;
+    auto picture = platform::SdlImageLoader().load(shot, error);
+    ASSERT_TRUE(picture) << error;
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+        colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 200u);
+    EXPECT_EQ(readText(folder / "data" / "errors.log").find("error"), std::string::npos)
+        << readText(folder / "data" / "errors.log");
+    if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
+        fs::copy_file(shot, fs::path(keep) / "heroes.png", fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
