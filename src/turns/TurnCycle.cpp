@@ -1,5 +1,6 @@
 #include "turns/TurnCycle.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "heroes/FreeMonsters.h"
+#include "heroes/HeroAI.h"
+#include "heroes/HeroIncome.h"
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
@@ -78,15 +82,19 @@ struct TurnCycle::TimedStep {
 namespace {
 double upkeepStep(Sysinfo&) { return TurnCycle::kUpkeepStepSeconds; }
 double beforeHeroes(Sysinfo&) { return TurnCycle::kBeforeHeroesSeconds; }
-double heroesPhase(Sysinfo&) { return TurnCycle::kShortestPhase; }
+// The player's turn waits for the heroes' longest phase so far to be shown.
+double heroesPhase(Sysinfo& sysinfo) {
+    return std::max(TurnCycle::kShortestPhase, sysinfo.battleFlow->heroAI->phaseLength);
+}
 }  // namespace
 
 const std::array<TurnCycle::TimedStep, 5> TurnCycle::kTimedSteps = {{
     {"the heroes' upkeep", upkeepStep, [](SpArr& s, Sysinfo& y, Img& i) { TurnCycle().heroesUpkeep(s, y, i); }},
     {"the heroes' turn effects", upkeepStep,
      [](SpArr& s, Sysinfo& y, Img& i) { TurnCycle().heroesEffects(s, i, y); }},
-    {"the heroes' income", upkeepStep, [](SpArr& s, Sysinfo& y, Img& i) { heroesSideNotYetPlayed(s, y, i); }},
-    {"the heroes' phase", beforeHeroes, [](SpArr&, Sysinfo&, Img&) {}},
+    {"the heroes' income", upkeepStep, [](SpArr& s, Sysinfo& y, Img& i) { HeroIncome().runCheck(s, y, i); }},
+    {"the heroes' phase", beforeHeroes,
+     [](SpArr& s, Sysinfo& y, Img& i) { y.battleFlow->heroAI->playHeroTurn(s, y, i); }},
     {"the player's turn", heroesPhase, [](SpArr& s, Sysinfo& y, Img& i) { TurnCycle().playersTurn(s, y, i); }},
 }};
 
@@ -121,8 +129,6 @@ void TurnCycle::heroesEffects(SpArr& sparr, Img& img, Sysinfo& sysinfo) {
     tickEffects(sparr, img, sysinfo, RS::heroBuildings);
 }
 
-void TurnCycle::heroesSideNotYetPlayed(SpArr&, Sysinfo&, Img&) {}
-
 void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     resetStates(sparr, img, sysinfo, RS::heroes);
     attempt("the player's banner", [&] { banner(sparr, sysinfo, kPlayersBanner); });
@@ -140,6 +146,7 @@ void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
                                          kTurnDigitsOverlap);
         }
     });
+    attempt("the free monsters", [&] { FreeMonsters().spawnFreeMob(sparr, sysinfo, img); });
     attempt("rebuilding the sites", [&] { sysinfo.board->rebuildSites(sparr, sysinfo, img); });
 }
 

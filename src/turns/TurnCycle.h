@@ -51,10 +51,6 @@ private:
     void heroesUpkeep(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     void heroesEffects(SpArr& sparr, Img& img, Sysinfo& sysinfo);
     void playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img);
-    // The heroes' income, reinforcements and phase are played by the hero AI, which the
-    // game does not have yet: until it does they do nothing, and the phase lasts its
-    // shortest.
-    static void heroesSideNotYetPlayed(SpArr& sparr, Sysinfo& sysinfo, Img& img);
 
     struct TimedStep;
     static const std::array<TimedStep, 5> kTimedSteps;
