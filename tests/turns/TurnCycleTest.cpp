@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ constexpr double kFrame = platform::Stage::kFrameSeconds;
 
 class TurnCycleTest : public TurnFixture {
 protected:
-    // A hero of 0 of 2 action points regaining 2, which neither walks nor strikes, so
-    // that the heroes' phase is its shortest; a hero building paying its income.
+    // A hero of 0 of 2 action points regaining 2, with no attack (it still walks in its
+    // phase); a hero building paying its income.
     int hero(int tile, const Slots& extra = {}) {
         Slots all{{S::hp, 4}, {S::maxHp, 4}, {S::attack, 0}, {S::range, 1}, {S::worth, 3},
                   {S::actionPoints, 0}, {S::maxActionPoints, 2}, {S::actionsPerTurn, 2}};
@@ -105,7 +106,11 @@ TEST_F(TurnCycleTest, TheEndOfTheBattleStopsTheChain) {
         const int mob = placed(kMobs, 50, monster());
         const int foe = hero(52);
         endTurn();
-        advance(c.endsAt);
+        // The foe's points right after the heroes' upkeep, before its phase spends them.
+        const double firstStep = std::min(c.endsAt, kFrame);
+        advance(firstStep);
+        const double refilled = slot(kHeroes, foe, S::actionPoints);
+        advance(c.endsAt - firstStep);
         if (c.endsAt == 0) {
             sysinfo.battleFlow->battleOver = true;  // as the result screen's opening does
         } else {
@@ -113,7 +118,7 @@ TEST_F(TurnCycleTest, TheEndOfTheBattleStopsTheChain) {
         }
         advance(3);
         EXPECT_TRUE(sysinfo.battleFlow->battleOver);
-        EXPECT_EQ(slot(kHeroes, foe, S::actionPoints), c.heroesUpkeep ? 2 : 0);
+        EXPECT_EQ(refilled, c.heroesUpkeep ? 2 : 0);
         EXPECT_EQ(slot(kMobs, mob, S::actionPoints), 1) << "no upkeep of the player's";
         EXPECT_EQ(turn(), 1);
         EXPECT_TRUE(heroesTurn());
@@ -154,7 +159,7 @@ TEST_F(TurnCycleTest, ThePressSavesTheBoardBeforeTheHeroesTouchIt) {
 
     endTurn();
     EXPECT_EQ(storedGame(), before);
-    advance(0.1);
+    advance(kFrame);  // the heroes' upkeep, before their income and phase
     EXPECT_EQ(slot(kHeroes, foe, S::actionPoints), 2);
     EXPECT_EQ(heroGold(), 2);
     EXPECT_EQ(storedGame(), before) << "what the heroes did reaches the store only with the next save";
@@ -183,10 +188,10 @@ TEST_F(TurnCycleTest, IncomeFollowsTheKindOfLevel) {
         const std::string goldShown = shown("uigoldnum");
         const std::string turnShown = shown("uifloornum");
         endTurn();
-        advance(0.05);
+        advance(kFrame);  // the heroes' upkeep pays their buildings, before their own income
         EXPECT_EQ(heroGold(), c.pays ? 6 : 0);
         EXPECT_EQ(gold(), 100) << "the player's gold comes with the player's turn";
-        advance(1.5);
+        advance(1.55);
         EXPECT_EQ(gold(), c.pays ? 103 : 100);
         const std::vector<std::string> coin = {"icon000", "num+w"};
         EXPECT_EQ(popupsOn("buildingstage" + std::to_string(paying)),
