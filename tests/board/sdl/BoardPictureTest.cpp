@@ -12,6 +12,7 @@
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
+#include "support/BattlePicture.h"
 #include "support/ReadText.h"
 #include "support/TempFolder.h"
 
@@ -60,22 +61,7 @@ TEST(BoardPictureTest, TheBoardOfASampleBattleIsDrawnLegibly) {
     int marked = 0;
     for (int tile = 0; tile < 357; ++tile) marked += root.img.at("move" + std::to_string(tile)).visible();
     EXPECT_EQ(marked, 4);
-    const fs::path shot = folder / "board.png";
-    host.screenshot(shot.string());
-    std::string error;
-    auto picture = platform::SdlImageLoader().load(shot, error);
-    ASSERT_TRUE(picture) << error;
-    // Ground of three owners, rock, units, bars and marks: many colours, not a flat fill.
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
-        colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 200u);
-    EXPECT_EQ(readText(folder / "data" / "errors.log").find("error"), std::string::npos)
-        << readText(folder / "data" / "errors.log");
-    if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
-        fs::copy_file(shot, fs::path(keep) / "board.png", fs::copy_options::overwrite_existing);
-    }
+    expectBattlePicture(host, folder.path(), "board.png");
 }
 
 }  // namespace

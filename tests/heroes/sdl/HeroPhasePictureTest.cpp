@@ -13,6 +13,7 @@
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
+#include "support/BattlePicture.h"
 #include "support/ReadText.h"
 #include "support/TempFolder.h"
 #include "turns/BattleFlow.h"
@@ -77,21 +78,7 @@ TEST(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
     EXPECT_GE(ai.phaseLength, HeroAI::kStepSeconds) << "the heroes acted";
     host.frames(8);
 
-    const fs::path shot = folder / "heroes.png";
-    host.screenshot(shot.string());
-    std::string error;
-    auto picture = platform::SdlImageLoader().load(shot, error);
-    ASSERT_TRUE(picture) << error;
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
-        colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 200u);
-    EXPECT_EQ(readText(folder / "data" / "errors.log").find("error"), std::string::npos)
-        << readText(folder / "data" / "errors.log");
-    if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
-        fs::copy_file(shot, fs::path(keep) / "heroes.png", fs::copy_options::overwrite_existing);
-    }
+    expectBattlePicture(host, folder.path(), "heroes.png");
 }
 
 }  // namespace
