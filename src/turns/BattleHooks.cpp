@@ -65,7 +65,10 @@ double BattleHooks::adjustDamage(SpArr&, Sysinfo& sysinfo, Img&, int attackerInd
     const UnitEffects effects(*sysinfo.codec);
     const UnitEffects::Hit hit = describe(sysinfo, attackerIndex, attackerKind, targetIndex, targetKind);
     if (!hit.attacker.isArray() || !hit.target.isArray()) return damage;
-    if (isUnit(targetKind) && effects.dodges(hit.target, PercentRoll::roll())) return 0;
+    // Only a unit that could dodge on the luckiest roll draws one, so every other hit
+    // leaves the random source as it was.
+    const bool canDodge = isUnit(targetKind) && effects.dodges(hit.target, 1);
+    if (canDodge && effects.dodges(hit.target, PercentRoll::roll())) return 0;
     return effects.adjustDamage(hit, damage);
 }
 
