@@ -28,7 +28,12 @@ constexpr const char* kBattleLayer = "totgamestage";
 
 }  // namespace
 
-BoardTouch::~BoardTouch() { detach(); }
+// The scene may already be coming down around the field: only the listeners go.
+BoardTouch::~BoardTouch() {
+    if (!attached_) return;
+    field_->removeEventListener(touchListener_);
+    stageLayer_->removeEventListener(frameListener_);
+}
 
 void BoardTouch::attach(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     detach();
@@ -42,8 +47,27 @@ void BoardTouch::attach(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     });
     attached_ = true;
     dragging_ = false;
+    began_ = {std::nan(""), std::nan("")};
+    showCore();
+}
+
+// The battle opens on the player's own core, as near the middle of the view as the
+// field's edges allow.
+void BoardTouch::showCore() {
+    Sysinfo& sysinfo = *tables_.sysinfo;
     const Bounds bounds = scrollBounds();
-    scrollTo(bounds.maxX, bounds.maxY);
+    const core::Value core =
+        BoardState::entry(sysinfo, 3, BoardState::pairIndex(BoardState::record(sysinfo).get(BattleEntry::core)));
+    if (!core.isArray()) {
+        scrollTo(bounds.maxX, bounds.maxY);
+        return;
+    }
+    const int site = BoardState::site(sysinfo, core);
+    const double tile = sysinfo.tileSize * sysinfo.scale;
+    const double middleY = (bounds.maxY + (tables_.img->get("uibg2") ? tables_.img->at("uibg2").y()
+                                                                     : sysinfo.screenHeight)) / 2;
+    scrollTo(sysinfo.screenWidth / 2.0 - tile * (site % sysinfo.columns + 0.5),
+             middleY - tile * (site / sysinfo.columns + 0.5));
 }
 
 void BoardTouch::detach() {

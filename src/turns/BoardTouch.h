@@ -33,8 +33,7 @@ public:
     BoardTouch& operator=(const BoardTouch&) = delete;
     ~BoardTouch();
 
-    // Starts listening on the field for this battle; the field comes back into view
-    // with its top left corner under the top bar.
+    // Starts listening on the field for this battle, which opens on the player's core.
     void attach(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     void detach();
 
@@ -53,6 +52,7 @@ private:
 
     void onTouch(platform::Event& event);
     void scrollTo(double x, double y);
+    void showCore();
     void tap(platform::Point onField);
     bool tapsRefused() const;
     void markSelection();
