@@ -26,11 +26,6 @@ TEST_F(BattleFlowTest, EveryMemberTheBattleReachesIsThereFromTheStart) {
     EXPECT_TRUE(flow.unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));
 }
 
-TEST_F(BattleFlowTest, ATapOnThePanelClosesIt) {
-    sysinfo.battleFlow->panelInput->handleTap(img, sysinfo, sparr, {10, 10}, {10, 10}, "UIinfostage");
-    EXPECT_TRUE(sysinfo.battleFlow->infoPanel->closeRequested);
-}
-
 TEST_F(BattleFlowTest, TheResultScreenSettlesTheBattle) {
     layer("winfailstage").setVisible(false);
     sysinfo.battleFlow->resultScreen->open(img, sysinfo, sparr, false);

@@ -2,71 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardState.h"
-#include "board/BoardUnits.h"
-#include "board/InfoPanel.h"
-#include "support/RunningGame.h"
-#include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
-#include "ui/ImageFactory.h"
+#include "turns/BattleTouchFixture.h"
 
 namespace game::test {
 namespace {
 
-// The first story floor, started in the built game, touched as a player touches it.
-class BoardTouchTest : public RunningGame {
-protected:
-    void SetUp() override {
-        boot();
-        sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
-        frames(30);
-    }
-
-    BattleFlow& flow() { return *sysinfo().battleFlow; }
-    InfoPanel& panel() { return *flow().infoPanel; }
-    platform::DisplayObject& field() { return sparr().at("gamestage"); }
-    double tileSize() { return sysinfo().tileSize * sysinfo().scale; }
-    platform::Point centreOf(int tile) {
-        return {field().x() + (tile % sysinfo().columns + 0.5) * tileSize(),
-                field().y() + (tile / sysinfo().columns + 0.5) * tileSize()};
-    }
-    void tapTile(int tile) {
-        const platform::Point at = centreOf(tile);
-        touchAt(at.x, at.y);
-        frames(30);
-    }
-    // A finger put down, moved in ten steps and lifted.
-    void drag(platform::Point from, double dx, double dy) {
-        auto& app = host().app();
-        app.touch(platform::TouchPhase::Began, from.x, from.y);
-        for (int step = 1; step <= 10; ++step) {
-            app.touch(platform::TouchPhase::Moved, from.x + dx * step / 10, from.y + dy * step / 10);
-        }
-        app.touch(platform::TouchPhase::Ended, from.x + dx, from.y + dy);
-        frames(30);
-    }
-    int coreIndex() {
-        return BoardState::pairIndex(BoardState::record(sysinfo()).get(BattleEntry::core));
-    }
-    int coreSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), 3, coreIndex())); }
-    // A tile beside the core with nothing on it.
-    int emptyBeside(int site) {
-        for (int tile : {site - 1, site + 1, site - 2, site + 2}) {
-            bool free = true;
-            for (int kind : UnitKind::boardOrder) free = free && !sysinfo().board->sitesOf(kind).contains(tile);
-            if (free) return tile;
-        }
-        ADD_FAILURE() << "no free tile beside " << site;
-        return site;
-    }
-};
+class BoardTouchTest : public BattleTouchFixture {};
 
 TEST_F(BoardTouchTest, ATapSelectsABuildingAndATapElsewhereLetsItGo) {
     tapTile(coreSite());
     EXPECT_EQ(panel().shownBuilding, coreIndex());
     EXPECT_EQ(panel().state(), InfoPanel::State::Open);
-    const auto mark = sparr().at("effectstage").childAt(0);
-    EXPECT_TRUE(mark->visible()) << "the selected building is marked";
+    const auto mark = sparr().at("Peoplestage").childAt(0);
+    EXPECT_TRUE(mark->visible()) << "the selected building is marked, beneath the units";
     EXPECT_EQ(mark->textureName(), BoardTouch::kSelectMark);
     EXPECT_NEAR(field().x() + mark->x() + tileSize() / 2, centreOf(coreSite()).x, 1e-6);
 
