@@ -147,15 +147,16 @@ void BoardTouch::markSelection() {
         if (selectMark_) selectMark_->setVisible(false);
         return;
     }
-    // Beneath every unit, so the mark frames the tile and hides nothing on it; a
-    // rebuilt board empties the unit layer, and the mark goes back in.
-    auto& units = tables_.sparr->at("Peoplestage");
+    // Over the unit, faint enough that the unit still reads through it; a rebuilt board
+    // empties the effect layer, and the mark goes back in.
+    auto& effects = tables_.sparr->at("effectstage");
     if (!selectMark_) {
         selectMark_ = std::make_shared<platform::Image>(sysinfo.textures->getTexture(kSelectMark));
         selectMark_->setScale(sysinfo.scale);
+        selectMark_->setAlpha(kSelectMarkAlpha);
         selectMark_->setTouchable(false);
     }
-    if (selectMark_->parent() != &units) units.addChildAt(selectMark_, 0);
+    if (selectMark_->parent() != &effects) effects.addChildAt(selectMark_, 0);
     const int site = BoardState::site(sysinfo, shown);
     const double tile = sysinfo.tileSize * sysinfo.scale;
     selectMark_->setX(tile * (site % sysinfo.columns));

@@ -27,6 +27,7 @@ public:
     // Design pixels a finger may wander before its touch is a drag.
     static constexpr double kTapSlop = 8;
     static constexpr const char* kSelectMark = "image058";
+    static constexpr double kSelectMarkAlpha = 0.4;
 
     BoardTouch() = default;
     BoardTouch(const BoardTouch&) = delete;

@@ -13,8 +13,8 @@ TEST_F(BoardTouchTest, ATapSelectsABuildingAndATapElsewhereLetsItGo) {
     tapTile(coreSite());
     EXPECT_EQ(panel().shownBuilding, coreIndex());
     EXPECT_EQ(panel().state(), InfoPanel::State::Open);
-    const auto mark = sparr().at("Peoplestage").childAt(0);
-    EXPECT_TRUE(mark->visible()) << "the selected building is marked, beneath the units";
+    const auto mark = sparr().at("effectstage").childAt(0);
+    EXPECT_TRUE(mark->visible()) << "the selected building is marked";
     EXPECT_EQ(mark->textureName(), BoardTouch::kSelectMark);
     EXPECT_NEAR(field().x() + mark->x() + tileSize() / 2, centreOf(coreSite()).x, 1e-6);
 
