@@ -184,5 +184,36 @@ TEST_F(BattleHooksTest, MendHealsNeighboursAndWeaknessWearsOff) {
     EXPECT_EQ(decode(unitAt(kHeroes, h).get(S::attack)), 4);
 }
 
+// What a hit sets off is drawn when it lands; a battle left before then draws nothing.
+TEST_F(BattleHooksTest, ALeftBattleDrawsNothingOfItsLastHit) {
+    const auto pips = [this] {
+        std::string textures;
+        for (int p = 0; p < 10; ++p) textures += img.at("mobhp0num" + std::to_string(p)).textureName() + " ";
+        return textures;
+    };
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left before the hit lands" : "still running");
+        freshBattle(1);
+        sysinfo.battleFlow->beginBattle();
+        const int a = put(kMobs, kFrom, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
+                                                          {S::hp, 10}, {S::maxHp, 10}}));
+        bar(kMobs, a, 10);
+        const int t = put(kHeroes, kTo, record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2},
+                                                          {S::shield, 0}, {P::retaliate, 4}}));
+        bar(kHeroes, t, 20);
+        const std::string before = pips();
+        random.rolls({50});
+        attack(a);
+        EXPECT_EQ(hp(kMobs, a), 6) << "the strike back is settled at once";
+        if (leave) sysinfo.battleFlow->endBattle();
+        advance(1);
+        if (leave) {
+            EXPECT_EQ(pips(), before);
+        } else {
+            EXPECT_NE(pips(), before);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::test
