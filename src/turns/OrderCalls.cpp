@@ -1,10 +1,11 @@
 #include "turns/OrderCalls.h"
 
 #include "boot/ErrorReporter.h"
+#include "shop/Shop.h"
 #include "tables/Sysinfo.h"
 
 // The orders and the turn cycle are built beside the touch handling; until both stand
-// in one tree each call is reported as missing. Once they do, the reports go.
+// in one tree each of their calls is reported as missing. Once they do, the reports go.
 #if __has_include("turns/PlayerOrders.h") && __has_include("turns/TurnCycle.h")
 #define UMBRAFOLD_HAS_ORDERS 1
 #include "turns/PlayerOrders.h"
@@ -36,8 +37,10 @@ void OrderCalls::summonMob(int, int, int) { missing("summonMob"); }
 void OrderCalls::replaceBuilding(int, int) { missing("replaceBuilding"); }
 void OrderCalls::runTurn() { missing("runTurn"); }
 #endif
-void OrderCalls::openShop() { missing("the shop's open"); }
-void OrderCalls::useItem(int, int, int) { missing("the shop's useItem"); }
+void OrderCalls::openShop() { sysinfo_.shop->open(sparr_, sysinfo_, img_); }
+void OrderCalls::useItem(int item, int target, int graveIndex) {
+    sysinfo_.shop->useItem(img_, sysinfo_, sparr_, item, target, graveIndex);
+}
 
 void OrderCalls::missing(const std::string& call) const {
     sysinfo_.errors->reportError("the battle asked for " + call + ", which this build does not have yet");

@@ -10,7 +10,7 @@ class Img;
 
 // The one door from the battle's touch handling to the player's orders, the end of a
 // turn, the shop and the battle items. Each call carries the arguments its receiver
-// takes; a receiver this build does not have yet is reported in the error log, so a
+// takes; an order this build does not have yet is reported in the error log, so a
 // tap that cannot be served is seen, never taken for done.
 class OrderCalls {
 public:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardState.h"
+#include "boot/ErrorReporter.h"
+#include "support/ReadText.h"
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "support/RunningGame.h"
@@ -22,6 +24,9 @@ protected:
     }
 
     BattleFlow& flow() { return *sysinfo().battleFlow; }
+    // What the error log gained since `from` characters of it, and its length now.
+    std::string logSince(std::size_t from) { return readText(sysinfo().errors->logFile).substr(std::min(from, logLength())); }
+    std::size_t logLength() { return readText(sysinfo().errors->logFile).size(); }
     InfoPanel& panel() { return *flow().infoPanel; }
     platform::DisplayObject& field() { return sparr().at("gamestage"); }
     double tileSize() { return sysinfo().tileSize * sysinfo().scale; }

@@ -36,11 +36,12 @@ TEST_F(PanelInputTest, ABuildOptionShowsWhereItCanBeSummoned) {
     EXPECT_TRUE(img().at("move" + std::to_string(beside)).visible());
     EXPECT_EQ(img().at("move" + std::to_string(beside)).textureName(), "image059");
 
+    const std::size_t logBefore = logLength();
     tapTile(beside);
 #if __has_include("turns/PlayerOrders.h")
     EXPECT_TRUE(sysinfo().board->mobSites.contains(beside)) << "the monster stands where it was summoned";
 #else
-    const std::string log = readText(sysinfo().errors->logFile);
+    const std::string log = logSince(logBefore);
     EXPECT_NE(log.find("the battle asked for summonMob"), std::string::npos) << log;
 #endif
 }
