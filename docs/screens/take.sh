@@ -94,6 +94,24 @@ show shopstage
 frames 2
 screenshot shop-$2.png"
     rm -rf "$data"
+    battle "$1" "$2"
+}
+battle() {  # language code, file suffix: floor 1 begun by taps, its core selected
+    local data
+    data=$(mktemp -d)
+    run "$1" "$data" "frames 120
+tap start
+frames 40
+tap floorbg0
+frames 40
+tap difficultybutton0
+tap floorhero0
+tap fight
+frames 90
+tap buildingstage0
+frames 40
+screenshot battle-$2.png"
+    rm -rf "$data"
 }
 shots en-US eng
 shots zh-CN chn

@@ -75,7 +75,9 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
         core::Value record = BoardState::unit(sysinfo, target.kind, target.index);
         record.set(UnitSlot::dormant, core::Value());
 
-        const Hit hit = damage(sysinfo, attacker, record, target.kind);
+        Hit hit = damage(sysinfo, attacker, record, target.kind);
+        hit.damage = flow.unitHooks->adjustDamage(sparr, sysinfo, img, attackerIndex, attackerKind, target.index,
+                                                  target.kind, hit.damage);
         const double t = travelTime(sysinfo, img, attacker, targetTile, extraDelay);
         const int attackerTile = static_cast<int>(attacker.get(UnitKey::site).asInt());
         const int range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());

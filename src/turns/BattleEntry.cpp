@@ -16,6 +16,7 @@
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
 #include "turns/SavedBattle.h"
+#include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 
 namespace game {
@@ -80,6 +81,13 @@ void BattleEntry::enter(double killedWorth) {
     enableBattleButtons();
     offerRestartAndHome();
     sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);
+    sysinfo_.battleFlow->takeTouches(sparr_, sysinfo_, img_);
+    if (sysinfo_.effects) {
+        sysinfo_.effects->setSoundPlayer([&sparr = sparr_, flow = std::weak_ptr<BattleFlow>(sysinfo_.battleFlow)](
+                                             const std::string& sound) {
+            if (const auto current = flow.lock()) current->PlaySound(sparr, sound);
+        });
+    }
     setShown("totgamestage", true);
     setShown("winfailstage", false);
     setShown("menustage", false);

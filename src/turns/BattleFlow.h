@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -13,6 +14,12 @@ class UnitHooks;
 class UnitAnimator;
 class PanelInput;
 class SkillView;
+class BoardTouch;
+class BattleBar;
+class SystemCore;
+class SpArr;
+class Img;
+struct Sysinfo;
 struct BattlePanel;
 
 // The battle flow (Sysinfo::battleFlow): what every part of a battle shares. It holds the
@@ -24,8 +31,8 @@ public:
     ~BattleFlow();
 
     std::shared_ptr<InfoPanel> infoPanel;
-    std::shared_ptr<BattlePanel> extraPanel1;
-    std::shared_ptr<BattlePanel> extraPanel2;  // the recovery panel over the information panel
+    std::shared_ptr<BattlePanel> extraPanel1;  // a SidePanel: selling the shown unit
+    std::shared_ptr<BattlePanel> extraPanel2;  // a SidePanel: the recovery item on the shown monster
     std::shared_ptr<SkillView> skillView;
     // True from the press of the end-turn button until the player's next turn begins.
     bool enemyTurn = false;
@@ -43,13 +50,24 @@ public:
     // value it was made under and does nothing once it differs.
     std::uint64_t battleGeneration = 0;
 
+    // The player's fingers on the field and on the battle bar.
+    std::shared_ptr<BoardTouch> boardTouch;
+    std::shared_ptr<BattleBar> battleBar;
+
     // A new battle, or a saved one resumed, begins: nothing of the last one goes on.
     // `killedWorth` is what a resumed battle had already won.
     void beginBattle(double killedWorth = 0);
-    // The battle is left for the menu: its deferred steps stop.
-    void endBattle() { ++battleGeneration; }
+    // The board of the new battle is built: the player's touches now reach it.
+    void takeTouches(SpArr& sparr, Sysinfo& sysinfo, Img& img);
+    // The battle is left for the menu: its deferred steps stop and touches go.
+    void endBattle();
+    // The sound an effect burst names.
+    void PlaySound(SpArr& sparr, const std::string& sound);
     // A hero has fallen for good.
     void countHeroKill(double worth) { prizeBasis += worth; }
+
+private:
+    std::weak_ptr<SystemCore> system_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "turns/UnitAnimator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "tables/Img.h"
@@ -10,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "platform/texture/TextureSource.h"
+#include "ui/ImageFactory.h"
 
 namespace game {
 
@@ -27,10 +30,17 @@ double tileY(const Sysinfo& sysinfo, int tile) { return sysinfo.tileSize * (tile
 
 }  // namespace
 
-void UnitAnimator::attack(SpArr& sparr, Sysinfo& sysinfo, Img&, int targetTile, int attackerTile, int, double,
-                          bool critical, int, int attackerRange) {
+void UnitAnimator::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetTile, int attackerTile, int,
+                          double damage, bool critical, int, int attackerRange) {
     const int type = attackerRange >= 1 && attackerRange <= 3 ? attackerRange : 1;
     fly(sparr, sysinfo, critical ? "icon024" : "icon0" + std::to_string(12 + type), attackerTile, targetTile);
+    // The damage rises from the target as the shot lands.
+    const PopupMotion rise{kDamageFrames, kDamageFrames / 2, kShotSeconds / platform::Stage::kFrameSeconds, 0, 0,
+                           -0.5, 1};
+    const double x = sysinfo.tileSize * (targetTile % sysinfo.columns) + sysinfo.tileSize / 2.0 - 7;
+    const double y = sysinfo.tileSize * (targetTile / sysinfo.columns) + 8;
+    sysinfo.images->showPopup(sparr, sysinfo, kDamagePicture, x, y, rise, "effectstage", ImageFactory::kWithDigits,
+                              std::trunc(std::max(0.0, damage)), img);
 }
 
 void UnitAnimator::animateMove(SpArr& sparr, Sysinfo& sysinfo, Img&, int tile, int index,

@@ -16,6 +16,9 @@ class UnitAnimator {
 public:
     static constexpr double kShotSeconds = 0.2;
     static constexpr double kMoveSeconds = 0.2;
+    // The number of a hit over its target: the picture before its digits, and how long it shows.
+    static constexpr const char* kDamagePicture = "image023";
+    static constexpr double kDamageFrames = 40;
 
     virtual ~UnitAnimator() = default;
 

@@ -22,6 +22,12 @@ public:
     virtual bool allowRemoval(SpArr&, Sysinfo&, Img&, int /*index*/, int /*tile*/, int /*kind*/, double /*count*/) {
         return true;
     }
+    // The damage a hit deals once the battle's rules have shaped it: 0 for a dodge.
+    // Asked before any other hook of the hit; the resolver keeps what it answers.
+    virtual double adjustDamage(SpArr&, Sysinfo&, Img&, int /*attackerIndex*/, int /*attackerKind*/,
+                                int /*targetIndex*/, int /*targetKind*/, double damage) {
+        return damage;
+    }
     virtual void onDamage(SpArr&, Sysinfo&, Img&, int /*attackerIndex*/, int /*targetIndex*/, int /*attackerKind*/,
                           int /*targetKind*/, double /*delay*/, int /*targetTile*/) {}
     virtual void onHit(SpArr&, Sysinfo&, Img&, int /*targetIndex*/, int /*targetKind*/, int /*attackerKind*/,

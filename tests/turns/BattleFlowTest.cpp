@@ -26,11 +26,6 @@ TEST_F(BattleFlowTest, EveryMemberTheBattleReachesIsThereFromTheStart) {
     EXPECT_TRUE(flow.unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));
 }
 
-TEST_F(BattleFlowTest, ATapOnThePanelClosesIt) {
-    sysinfo.battleFlow->panelInput->handleTap(img, sysinfo, sparr, {10, 10}, {10, 10}, "UIinfostage");
-    EXPECT_TRUE(sysinfo.battleFlow->infoPanel->closeRequested);
-}
-
 TEST_F(BattleFlowTest, TheResultScreenSettlesTheBattle) {
     layer("winfailstage").setVisible(false);
     sysinfo.battleFlow->resultScreen->open(img, sysinfo, sparr, false);
@@ -45,7 +40,7 @@ TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
     UnitAnimator& animator = *sysinfo.battleFlow->unitAnimator;
     auto& effects = sparr.at("effectstage");
     animator.attack(sparr, sysinfo, img, 39, 37, 0, 3, false, 0, 2);
-    ASSERT_EQ(effects.numChildren(), 1);
+    ASSERT_EQ(effects.numChildren(), 2) << "the shot and the damage it brings";
     const auto shot = effects.childAt(0);
     EXPECT_EQ(shot->textureName(), "icon014");
     const double startX = shot->x();
@@ -54,7 +49,9 @@ TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
     EXPECT_LT(shot->x(), startX + 100 * sysinfo.scale);
     frames(6);
     EXPECT_NEAR(shot->x() - startX, 100 * sysinfo.scale, 1e-6);
-    EXPECT_EQ(effects.numChildren(), 0) << "gone once it has landed";
+    ASSERT_EQ(effects.numChildren(), 1) << "the shot is gone once it has landed";
+    EXPECT_NE(effects.childAt(0), shot);
+    EXPECT_TRUE(effects.childAt(0)->visible()) << "and its damage rises from the target";
 
     put(0, monster(37));
     board().placeUnit(sparr, sysinfo, img, 0, 0, false);

@@ -1,0 +1,108 @@
+#include "turns/BattleFixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "core/ValueJson.h"
+#include "data/BigInt.h"
+#include "support/PlayGame.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Floor 1 played through the game binary as a person plays it: into the battle by the
+// floor screens' taps, the core selected, a monster summoned beside it and walked two
+// tiles, the turn ended; then the same run killed once the end of the turn is saved,
+// started again and continued by the title's renew button.
+class ScriptedBattleTest : public BattleFixture {
+protected:
+    // A new game that owns the first monster, so the core has something to summon.
+    std::string playerData() {
+        core::Value player = data().newPlayerData();
+        const core::Value levels = core::Value::array();
+        for (int track = 0; track < 4; ++track) levels.push(sysinfo.codec->TakeButton(0));
+        player.get(5).set(0, levels);
+        return core::ValueJson::write(player).text;
+    }
+    std::string firstTurn() {
+        return "set Umbrafoldsysinfo playdata " + playerData() + "\n" + readText(fs::path(kScripts) / "first_turn.txt");
+    }
+    // The unit containers of a dump of the board: name, x and y, one a line, by name
+    // (the board build stacks them by list, a summon on top).
+    static std::string units(const std::string& dump) {
+        static const std::regex unit(R"(^\s*((mob|building|hero|herobuilding|neutralbuilding)stage\d+) container tex=- x=(\S+) y=(\S+))");
+        std::istringstream in(dump);
+        std::set<std::string> found;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, unit)) found.insert(m[1].str() + " " + m[3].str() + " " + m[4].str());
+        }
+        std::string out;
+        for (const std::string& line : found) out += line + "\n";
+        return out;
+    }
+    static std::string lastDump(const std::string& out) { return out.substr(out.rfind("Peoplestage container")); }
+    // The board dumped just before the press of end turn, whose save follows it.
+    static std::string beforeThePress(const std::string& out) {
+        const auto press = out.find("\n{");
+        const auto dump = out.rfind("Peoplestage container", press);
+        return press == std::string::npos || dump == std::string::npos ? "" : out.substr(dump, press - dump);
+    }
+
+    static constexpr const char* kScripts = UMBRAFOLD_SOURCE_ASSETS "/../tests/turns/scripts";
+    TempFolder game;
+};
+
+TEST_F(ScriptedBattleTest, FloorOneByTapsThenKilledAndRenewed) {
+    const GameRun played = playGame(game.path(), firstTurn());
+    ASSERT_EQ(played.exitCode, 0) << readText(game.path() / "stderr.txt");
+    const std::string atThePress = units(beforeThePress(played.out));
+    ASSERT_NE(atThePress.find("mobstage1 562.5 975"), std::string::npos) << "the summoned monster two tiles up";
+
+    // The same turn again, held open after the press until it is killed.
+    TempFolder killed;
+    std::ofstream(killed.path() / "script.txt") << firstTurn() << "frames 1000000000\n";
+    const std::string binary = UMBRAFOLD_GAME_BINARY, dataDir = (killed.path() / "data").string(),
+                      script = (killed.path() / "script.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--headless"), const_cast<char*>("--mute"),
+                               const_cast<char*>("--data-dir"), const_cast<char*>(dataDir.c_str()),
+                               const_cast<char*>("--script"), const_cast<char*>(script.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const fs::path saved = killed.path() / "data" / "Umbrafoldsysinfo.json";
+    while (readText(saved).find("\"gamedata\"") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "it was still playing when it was killed";
+    ASSERT_NE(readText(saved).find("\"gamedata\""), std::string::npos) << "the press of end turn saved the battle";
+
+    const std::string renew = readText(fs::path(kScripts) / "renew.txt");
+    const GameRun resumed = playGame(killed.path(), renew);
+    ASSERT_EQ(resumed.exitCode, 0) << readText(killed.path() / "stderr.txt");
+    EXPECT_EQ(units(lastDump(resumed.out)), atThePress) << "the board as it stood at the press of end turn";
+}
+
+}  // namespace
+}  // namespace game::test
