@@ -12,7 +12,7 @@
 #include "board/AttackResolver.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "platform/app/AssetFolder.h"

@@ -12,7 +12,7 @@
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "core/Random.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"

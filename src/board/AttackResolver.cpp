@@ -11,7 +11,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/PercentRoll.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"

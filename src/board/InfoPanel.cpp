@@ -4,7 +4,7 @@
 
 #include "board/BoardUnits.h"
 #include "board/InfoPanelContents.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"

@@ -5,7 +5,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "basedata/UnitSlot.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/Sysinfo.h"
 #include "core/GameError.h"

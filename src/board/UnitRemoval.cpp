@@ -8,7 +8,7 @@
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"

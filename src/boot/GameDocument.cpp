@@ -1,7 +1,7 @@
 #include "boot/GameDocument.h"
 
 #include "audio/MusicPlayer.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "boot/GameRoot.h"
 #include "core/SafeText.h"
 #include "core/ValueJson.h"

@@ -2,7 +2,7 @@
 
 #include "basedata/RuleConstants.h"
 #include "board/BoardUnits.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
 #include "tables/SystemCore.h"
 #include "data/BigInt.h"

@@ -1,6 +1,6 @@
 #include "boot/PlayerDataBackup.h"
 
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "data/PlayerDataCheck.h"
 #include "platform/store/Store.h"
 

@@ -11,7 +11,7 @@
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "heroes/HeroCommander.h"

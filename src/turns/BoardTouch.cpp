@@ -6,7 +6,7 @@
 
 #include "board/BoardState.h"
 #include "board/InfoPanel.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "core/GameError.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"

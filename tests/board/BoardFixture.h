@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/BoardUnits.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Value.h"
 #include "data/BigInt.h"

@@ -13,7 +13,7 @@
 
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Random.h"
 #include "data/BigInt.h"

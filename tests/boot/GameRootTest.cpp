@@ -7,7 +7,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "boot/BootFixture.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
 #include "data/BigInt.h"
 #include "data/PlayerDataCheck.h"

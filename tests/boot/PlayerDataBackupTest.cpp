@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "core/ValueJson.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataCheck.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
 #include "core/ValueJson.h"
 #include "data/DataFixture.h"

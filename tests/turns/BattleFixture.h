@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "basedata/BaseDataMap.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "platform/display/Button.h"

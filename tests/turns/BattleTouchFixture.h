@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardState.h"
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "support/ReadText.h"
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 #include "data/BigInt.h"
 #include "support/ReadText.h"
 #include "turns/BattleTouchFixture.h"

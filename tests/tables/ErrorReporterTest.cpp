@@ -1,4 +1,4 @@
-#include "boot/ErrorReporter.h"
+#include "tables/ErrorReporter.h"
 
 #include <gtest/gtest.h>
 
