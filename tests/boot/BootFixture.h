@@ -44,6 +44,8 @@ protected:
 
     // The host alone: its stores can be filled before the program starts.
     platform::HeadlessHost& host() {
+        // A test's game must never read or write the player's own saves.
+        if (settings.dataFolder.empty()) ADD_FAILURE() << "a test host without a data folder of its own";
         if (!host_) host_ = std::make_unique<platform::HeadlessHost>(settings, std::move(media));
         return *host_;
     }

@@ -18,6 +18,7 @@ namespace game::test {
 class BattleTouchFixture : public RunningGame {
 protected:
     void SetUp() override {
+        RunningGame::SetUp();
         boot();
         sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
         frames(30);
