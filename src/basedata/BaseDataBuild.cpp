@@ -36,23 +36,23 @@ const std::vector<Building>& buildings() {
         // texture    rng menu                        succ  hp pr df at in act max crit
         {"build000", 3, {}, 2, 8, 8, 1, 2, 0, 1, 1, false},                          // 0 watchtower
         {"build001", 1, {}, -1, 10, 4, 2, 0, 0, 0, 0, false},                        // 1 barricade
-        {"build002", 1, {103, 105, 100, 107, 104}, kNone, 6, 3, 0, 0, 1, 0, 0, false},  // 2 outpost (captured)
+        {"build002", 1, {103, 105, 100, 107, 104}, kNone, 6, 3, 0, 0, 2, 0, 0, false},  // 2 outpost (captured)
         {"build003", 1, {4, 9, 8, 1}, 2, 8, 10, 1, 0, 1, 1, 1, false},               // 3 den
         {"build004", 1, {15, 6, 7, 12}, 2, 10, 14, 1, 0, 1, 1, 1, false},            // 4 pit
         {"build005", 1, {11, 2, 10, 17}, 2, 9, 12, 1, 0, 1, 1, 1, false},            // 5 nest
-        {"build006", 3, {118, 117, 113, 112}, kNone, 12, 12, 2, 2, 2, 1, 2, false},  // 6 heroes' keep
+        {"build006", 3, {118, 117, 113, 112}, kNone, 12, 12, 2, 2, 0, 1, 2, false},  // 6 heroes' keep
         {"build007", 1, {13}, 2, 8, 10, 1, 0, 1, 1, 1, false},                       // 7 altar
-        {"build008", 3, {0, 1, 15, 26}, kNone, 14, 20, 1, 3, 3, 2, 2, true},         // 8 heroes' stronghold
+        {"build008", 3, {0, 1, 15, 26}, kNone, 14, 20, 1, 3, 0, 2, 2, true},         // 8 heroes' stronghold
         {"build009", 1, {}, kNone, 4, 0, 0, 0, 0, 0, 0, false},                      // 9 ruin
-        {"build010", 1, {106, 113, 117, 118, 112}, kNone, 6, 0, 0, 0, 1, 0, 0, false},  // 10 heroes' camp
+        {"build010", 1, {106, 113, 117, 118, 112}, kNone, 6, 0, 0, 0, 0, 0, 0, false},  // 10 heroes' camp
         {"build011", 3, {3, 5, 0, 14, 16}, kNone, 20, 20, 2, 3, 4, 2, 2, true},      // 11 upgraded core
-        {"build012", 1, {19, 18}, kNone, 10, 10, 1, 0, 1, 1, 1, false},              // 12 heroes' range
-        {"build013", 1, {3, 4, 13}, kNone, 10, 10, 1, 0, 1, 1, 1, false},            // 13 heroes' barracks
-        {"build014", 3, {108, 0, 1, 15}, kNone, 10, 12, 1, 2, 1, 1, 2, false},       // 14 heroes' tower
+        {"build012", 1, {1, 7}, kNone, 10, 10, 1, 0, 0, 1, 1, false},              // 12 heroes' range
+        {"build013", 1, {3, 4, 13}, kNone, 10, 10, 1, 0, 0, 1, 1, false},            // 13 heroes' barracks
+        {"build014", 3, {108, 0, 1, 15}, kNone, 10, 12, 1, 2, 0, 1, 2, false},       // 14 heroes' tower
         {"build015", 3, {3, 5, 0, 16, 111}, kNone, 16, 12, 1, 2, 3, 2, 2, false},    // 15 core
         {"build016", 1, {}, kNone, 5, 0, 0, 0, 0, 1, 1, false},                      // 16 grave
-        {"build017", 1, {7, 5, 2, 18}, kNone, 12, 12, 2, 0, 2, 1, 1, false},         // 17 heroes' chapel
-        {"build018", 1, {14, 6, 12}, kNone, 12, 12, 2, 0, 2, 1, 1, false},           // 18 heroes' hall
+        {"build017", 1, {7, 4}, kNone, 12, 12, 2, 0, 0, 1, 1, false},         // 17 heroes' chapel
+        {"build018", 1, {14, 3}, kNone, 12, 12, 2, 0, 0, 1, 1, false},           // 18 heroes' hall
         {"build019", 1, {119}, kNone, 6, 2, 1, 0, 0, 0, 0, false},                   // 19 palisade
     };
     return table;

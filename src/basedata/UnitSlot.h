@@ -22,6 +22,9 @@ struct UnitSlot {
     static constexpr int attack = 7;              // encoded; 0 means the unit cannot attack
     static constexpr int range = 8;               // plain 1..3: reach and attack type
     static constexpr int buildMenu = 9;           // list of unit ids a building offers
+    // A unit id from here on names the building id - firstBuildingId, below it a monster or
+    // a hero: in building menus and in the floors' first-clear rewards.
+    static constexpr int firstBuildingId = 100;
     static constexpr int income = 10;             // encoded gold per turn
     static constexpr int shield = 13;             // encoded shield points
     static constexpr int relicPassiveA = 16;      // encoded monster value that a relic also raises

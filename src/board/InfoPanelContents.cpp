@@ -32,7 +32,6 @@ constexpr int kBuildings = 3;
 constexpr int kHeroBuildings = 4;
 constexpr int kNeutrals = 5;
 constexpr int kGraves = 9;
-constexpr int kBuildingIds = 100;  // build-list ids from here on are building types + 100
 constexpr int kChallengeLevels = 2000;
 constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
@@ -117,7 +116,7 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     if (kind == "buildbuild") {
         board.showTiles(sparr_, sysinfo_, img_, panel_.shownBuilding, "buildbuild");
         panel_.shownBuildOption = index;
-        return data.deepCopy(data.builds.get(index - kBuildingIds));
+        return data.deepCopy(data.builds.get(index - UnitSlot::firstBuildingId));
     }
     panel_.shownBuilding = -1;
     panel_.shownMobOption = -1;
@@ -187,8 +186,8 @@ void InfoPanelContents::drawBuildList(const core::Value& list) {
             continue;
         }
         const auto id = static_cast<int>(list.get(s).toInteger());
-        const bool building = id >= kBuildingIds;
-        const int entry = building ? id - kBuildingIds : id;
+        const bool building = id >= UnitSlot::firstBuildingId;
+        const int entry = building ? id - UnitSlot::firstBuildingId : id;
         const core::Value option = (building ? data.builds : data.mobs).get(entry);
         const core::Value unlocked = sysinfo_.playerData.get(building ? kUnlockedBuildings : kUnlockedMonsters);
         // An id that names no record is left out like a locked one.

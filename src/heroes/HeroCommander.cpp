@@ -23,8 +23,6 @@ namespace {
 using core::Value;
 using BR = BattleRecord;
 
-constexpr int kFirstBuildingId = 100;  // menu ids from here on name buildings, below it heroes
-
 const Value& heroTable(const Sysinfo& sysinfo) { return sysinfo.data->basedatahero->heroes; }
 
 double worthOf(const Sysinfo& sysinfo, int heroId) {
@@ -79,7 +77,7 @@ std::vector<int> HeroCommander::offers(const Sysinfo& sysinfo, int building) {
     const int strongest = strongestStartingWorth(sysinfo);
     for (std::size_t i = 0; i < menu.length(); ++i) {
         const Value id = menu.get(i);
-        if (!id.isNumber() || id.toNumber() < 0 || id.toNumber() >= kFirstBuildingId) continue;
+        if (!id.isNumber() || id.toNumber() < 0 || id.toNumber() >= UnitSlot::firstBuildingId) continue;
         const int heroId = DataManager::truncate32(id.toNumber());
         if (heroTable(sysinfo).get(heroId).isArray() && worthOf(sysinfo, heroId) <= strongest) {
             heroes.push_back(heroId);

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
-constexpr int kBuildingIds = 100;
 constexpr int kRecoveryItem = 4;
 constexpr int kItems = 8;
 
@@ -56,7 +55,7 @@ public:
         const Value id = building.get(UnitSlot::buildMenu).get(slot);
         if (!id.isNumber()) return;
         const auto option = static_cast<int>(id.toInteger());
-        if (option >= kBuildingIds) {
+        if (option >= UnitSlot::firstBuildingId) {
             panel_.shownMobOption = -1;
             panel_.open(img_, sysinfo_, sparr_, option, "buildbuild");
         } else {

@@ -43,7 +43,6 @@ constexpr const char* kUnbindSound = "res/sound/atk10.mp3";
 constexpr PopupMotion kTileTextMotion{80, 0, 0, 0, 0, -0.3, 1};
 constexpr double kTileTextLeft = 16;
 constexpr int kCapturedBuildingType = 2;
-constexpr int kBuildingIds = 100;
 constexpr int kCoreType = 11;
 constexpr int kKeepType = 15;
 constexpr double kGoldOverlap = 2;
@@ -217,7 +216,7 @@ void PlayerOrders::summonMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int tile,
 
 void PlayerOrders::replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int buildingIndex, int unitId) {
     if (!playersTurn(sysinfo)) return;
-    const int newType = unitId - kBuildingIds;
+    const int newType = unitId - UnitSlot::firstBuildingId;
     const Value type = sysinfo.data->builds.get(newType);
     if (!type.isArray()) throw core::GameError("no building type " + std::to_string(newType));
     const Value old = BoardState::unit(sysinfo, RS::buildings, buildingIndex);

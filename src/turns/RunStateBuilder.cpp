@@ -259,7 +259,7 @@ void RunStateBuilder::scaleForTier(const Value& hero, int tier) const {
     raise(UnitSlot::maxHp, std::ceil(maxHp * tier / 4), kMostHp);
     hero.set(UnitSlot::hp, codec.TakeButton(codec.ButtontoUse(hero.get(UnitSlot::maxHp))));
     raise(UnitSlot::attack, tier, kMostGlyph);
-    raise(UnitSlot::defence, tier - 1, kMostGlyph);
+    raise(UnitSlot::defence, tier, kMostGlyph);
 }
 
 }  // namespace game

@@ -28,7 +28,6 @@ constexpr int kHeroGround = 400;
 constexpr int kRock = 500;
 constexpr int kLastRock = 599;
 constexpr int kMarkFree = 2;  // a stun or bind mark runs 0..2, 2 being free
-constexpr int kBuildingIds = 100;  // a menu's unit ids: monsters below, 100 + a building from here
 
 // The slots of a unit that hold encoded numbers whenever they are set.
 constexpr int kEncodedSlots[] = {UnitSlot::hp,          UnitSlot::maxHp,          UnitSlot::price,
@@ -166,8 +165,8 @@ void SavedBattleCheck::checkTableIndices(int list, const Value& unit, const std:
         if (!menu.isArray()) throw Fault(name + " has a build menu that is no list");
         for (std::size_t i = 0; i < menu.length(); ++i) {
             const Value id = menu.get(i);
-            const bool known = isWhole(id) && (id.toNumber() < kBuildingIds ? units.get(id).isArray()
-                                                                            : isBuilding(Value(id.toNumber() - kBuildingIds)));
+            const bool known = isWhole(id) && (id.toNumber() < UnitSlot::firstBuildingId ? units.get(id).isArray()
+                                                                            : isBuilding(Value(id.toNumber() - UnitSlot::firstBuildingId)));
             if (!known) throw Fault(name + " offers a unit that does not exist");
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
+#include "screens/progress/ResultScreen.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -146,6 +147,12 @@ void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
                                          kTurnDigitsOverlap);
         }
     });
+    attempt("the turn limit", [&] {
+        if (recordOf(sysinfo).get(BR::turn).toInteger() > kLastTurn) {
+            sysinfo.battleFlow->resultScreen->open(img, sysinfo, sparr, false);
+        }
+    });
+    if (sysinfo.battleFlow->battleOver) return;
     attempt("the free monsters", [&] { FreeMonsters().spawnFreeMob(sparr, sysinfo, img); });
     attempt("rebuilding the sites", [&] { sysinfo.board->rebuildSites(sparr, sysinfo, img); });
 }

@@ -29,6 +29,9 @@ public:
     static constexpr double kShortestPhase = 1;
     // How far a unit of the player's wakes a dormant one.
     static constexpr int kWakeRange = 3;
+    // A battle that reaches this turn unsettled is over: the heroes have held out, or on
+    // a challenge the player has lasted it out. No stalemate goes on for ever.
+    static constexpr int kLastTurn = 200;
 
     // Starts the end of the turn and returns after its first step. Does nothing while
     // a heroes' turn is already under way or once the battle is over, so a second press

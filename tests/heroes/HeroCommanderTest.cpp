@@ -45,13 +45,13 @@ protected:
 };
 
 TEST_F(HeroCommanderTest, OffersOnlyTheMenusHeroesNoStrongerThanTheLevelsOwn) {
-    // Floor 1 starts with recruits (worth 2): the squire (3) waits for later floors,
+    // Floor 1 starts with recruits (worth 6): the squire (9) waits for later floors,
     // and the menu's building id is no hero.
     EXPECT_EQ(HeroCommander::offers(sysinfo, building), (std::vector<int>{0, 1, 26}));
 }
 
 TEST_F(HeroCommanderTest, TheTurnsPurchaseStandsOnAFreeTileBesideItsBuilding) {
-    gold(5);
+    gold(9);
     commander.placeUnit(sparr, sysinfo, img);
     const std::vector<Value> sent = heroes();
     ASSERT_EQ(sent.size(), 1u) << "one hero a turn";
@@ -60,12 +60,12 @@ TEST_F(HeroCommanderTest, TheTurnsPurchaseStandsOnAFreeTileBesideItsBuilding) {
     EXPECT_FALSE(sent[0].get(UnitSlot::dormant).isDefined()) << "sent to fight, awake";
     EXPECT_EQ(gold(), 3);
     EXPECT_TRUE(board().heroSites.contains(kStronghold - 17));
-    EXPECT_EQ(decode(battleRecord().get(9)), 2) << "its worth joins the heroes' power";
+    EXPECT_EQ(decode(battleRecord().get(9)), 6) << "its worth joins the heroes' power";
     EXPECT_TRUE(sparr.get("herostage0")) << "it is drawn on the board";
 }
 
 TEST_F(HeroCommanderTest, AWaveSpendsWhileGoldAndRoomLast) {
-    gold(7);
+    gold(15);
     commander.reinforce(sparr, sysinfo, img);
     std::set<int> tiles;
     for (const Value& hero : heroes()) tiles.insert(static_cast<int>(hero.get(UnitKey::site).toNumber()));
@@ -89,7 +89,7 @@ TEST_F(HeroCommanderTest, NothingIsBoughtWithoutTheGoldOrTheRoom) {
 
 TEST_F(HeroCommanderTest, TheTierStrengthensASentHeroAsItDoesTheLevelsOwn) {
     battleRecord().set(1, 2);
-    gold(2);
+    gold(6);
     commander.placeUnit(sparr, sysinfo, img);
     ASSERT_EQ(heroes().size(), 1u);
     EXPECT_EQ(decode(heroes()[0].get(UnitSlot::maxHp)), 6) << "4 and a half of it";

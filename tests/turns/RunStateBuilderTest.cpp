@@ -135,9 +135,9 @@ TEST_F(RunStateBuilderTest, TierStrengthensHeroesWithinWhatTheBoardShows) {
     };
     const Case cases[] = {
         {0, 8, 3, 1, 8, 3, 1},
-        {1, 8, 3, 1, 10, 4, 1},
-        {2, 8, 3, 1, 12, 5, 2},
-        {1, 1, 0, 0, 2, 1, 0},
+        {1, 8, 3, 1, 10, 4, 2},
+        {2, 8, 3, 1, 12, 5, 3},
+        {1, 1, 0, 0, 2, 1, 1},
         {2, 24, 8, 9, 26, 9, 9},  // capped at 26 HP and one glyph
     };
     for (const Case& c : cases) {

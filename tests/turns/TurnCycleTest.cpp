@@ -322,6 +322,28 @@ TEST_F(TurnCycleTest, APressDuringARemovalSettlesItOnce) {
     EXPECT_EQ(turn(), 1);
 }
 
+// A stalemate ends at the last turn, on a story floor and on a challenge alike (whose
+// result screen then shows its win display with the turns as the score). The turn
+// before goes on.
+TEST_F(TurnCycleTest, TheLastTurnEndsAStalemate) {
+    for (const int code : {1, 2001}) {
+        SCOPED_TRACE(code);
+        sysinfo.battleFlow->beginBattle();
+        level(code);
+        heroBuilding(200, 0);
+        battleRecord().set(BR::turn, TurnCycle::kLastTurn - 1);
+        endTurn();
+        advance(2);
+        EXPECT_FALSE(sysinfo.battleFlow->battleOver) << "the last turn is still played";
+        endTurn();
+        advance(2);
+        EXPECT_TRUE(sysinfo.battleFlow->battleOver);
+        EXPECT_FALSE(sysinfo.battleFlow->resultScreen->lastWon);
+        EXPECT_EQ(turn(), TurnCycle::kLastTurn + 1);
+        advance(2);
+    }
+}
+
 // A step that fails is reported and passed over; a clock that cannot be had gives the
 // board straight back. Either way the player can end the next turn.
 TEST_F(TurnCycleTest, AFailingStepStillGivesTheBoardBack) {

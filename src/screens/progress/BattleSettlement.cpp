@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basedata/RuleConstants.h"
+#include "basedata/UnitSlot.h"
 #include "core/GameError.h"
 #include "core/Random.h"
 #include "data/BigInt.h"
@@ -41,7 +42,6 @@ constexpr const char* kTierTwoBonus = "info364";
 constexpr const char* kGemAmount = "wingetzuan";
 constexpr int kLastFloor = L::levels - 1;
 constexpr int kItemKinds = L::itemKinds;
-constexpr int kBuildingReward = 100;  // first-clear rewards from here up name a building + 100
 constexpr int kItemReward = -1;
 constexpr int kRelicReward = -2;
 
@@ -175,8 +175,8 @@ void BattleSettlement::grantFirstClear(int floor) {
         return;
     }
     const int r = static_cast<int>(reward.toInteger());
-    if (r >= kBuildingReward) {
-        const int building = r - kBuildingReward;
+    if (r >= UnitSlot::firstBuildingId) {
+        const int building = r - UnitSlot::firstBuildingId;
         if (sysinfo_.playerData.get(L::buildings).get(building).isPresent()) return;
         copies.write(L::buildings, building, sysinfo_.codec->TakeButton(Value(rule::buildingUnlockMarker)));
         prizeKind = data.buildNames.get(building).toText();
