@@ -99,7 +99,8 @@ void CampaignGame::settleResult() {
 
 void CampaignGame::spendGems() {
     Purchase next;
-    while (cheapestPurchase(next)) buy(next);
+    while (cheapestPurchase(next) && buy(next)) {
+    }
 }
 
 bool CampaignGame::cheapestPurchase(Purchase& best) {
@@ -130,15 +131,17 @@ bool CampaignGame::cheapestPurchase(Purchase& best) {
     return found;
 }
 
-void CampaignGame::buy(const Purchase& purchase) {
+bool CampaignGame::buy(const Purchase& purchase) {
     SkillUpgradePanel& panel = *sysinfo().menuFlow->skillUpgradePanel;
     panel.open(sparr(), sysinfo(), img(), purchase.unit, purchase.isBoss);
     wait(kScreenSlide);
     const double before = gems();
     tap("upskill" + std::to_string(purchase.skill));
-    ASSERT_LT(gems(), before) << "the skill panel sold no level";
+    const bool sold = gems() < before;
+    EXPECT_TRUE(sold) << "the skill panel sold no level";
     tap(std::string(SkillUpgradePanel::kLayer) + "close");
     wait(kScreenSlide);
+    return sold;
 }
 
 bool CampaignGame::raisesAttackOrHp(int unit, bool isBoss, int skill) {
@@ -193,12 +196,14 @@ std::string CampaignGame::markdown() const {
     std::ostringstream floors;
     floors << "| Floor | Attempts | Turns | Units lost | Gems earned | Gems held | Tier 1 | Tier 2 |\n";
     floors << "|---|---|---|---|---|---|---|---|\n";
+    std::string firstUnpassed = "none";
     std::ostringstream others;
     others << "| Level | Result | Turns | Units lost | Gems earned |\n";
     others << "|---|---|---|---|---|\n";
     for (const std::string& level : levels) {
         const CampaignRow& row = *last.at({level, 0});
         if (level.rfind("floor ", 0) == 0) {
+            if (!row.outcome.won && firstUnpassed == "none") firstUnpassed = level;
             floors << "| " << level.substr(6) << " | " << row.attempt << " | " << row.outcome.turns << " | "
                    << row.outcome.unitsLost << " | " << row.gemsEarned << " | " << row.gemsHeld << " | "
                    << tierCell(level, 1) << " | " << tierCell(level, 2) << " |\n";
@@ -207,7 +212,8 @@ std::string CampaignGame::markdown() const {
                    << " | " << row.outcome.unitsLost << " | " << row.gemsEarned << " |\n";
         }
     }
-    return floors.str() + "\n" + others.str();
+    return "The first story floor the player cannot pass on tier 0: " + firstUnpassed + ".\n\n" + floors.str() + "\n" +
+           others.str();
 }
 
 }  // namespace game::test

@@ -70,7 +70,8 @@ private:
         bool raisesAttackOrHp = false;
     };
     bool cheapestPurchase(Purchase& best);
-    void buy(const Purchase& purchase);
+    // Through the skill panel's own button; false when it sold nothing.
+    bool buy(const Purchase& purchase);
     // Whether a level of the track raises the unit's attack or its maximum HP: tried
     // on the run-time tables, then taken back.
     bool raisesAttackOrHp(int unit, bool isBoss, int skill);
