@@ -10,60 +10,19 @@
 #include <string>
 
 #include "basedata/UnitSlot.h"
-#include "board/BoardUnits.h"
-#include "board/GameFieldBuild.h"
-#include "tables/ErrorReporter.h"
 #include "core/Random.h"
-#include "data/BigInt.h"
-#include "data/DataManager.h"
 #include "heroes/HeroAI.h"
-#include "platform/app/AssetFolder.h"
-#include "platform/display/Container.h"
-#include "platform/display/Stage.h"
-#include "platform/texture/TextureSource.h"
-#include "tables/Img.h"
-#include "tables/SpArr.h"
-#include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
-#include "ui/BuildContext.h"
-#include "ui/EffectSpawner.h"
-#include "ui/ImageFactory.h"
-#include "ui/NumberWidgets.h"
+#include "support/BattleFieldRig.h"
 
 namespace {
 
 using core::Value;
 using game::UnitSlot;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr int kColumns = 17;
 
-struct FullBoard {
-    FullBoard() {
-        sysinfo.scale = kWidth / 360.0;
-        sysinfo.screenWidth = kWidth;
-        sysinfo.screenHeight = kHeight;
-        sysinfo.textures = std::make_shared<platform::TextureSource>(
-            platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), "eng", nullptr, nullptr, [](const std::string&) {});
-        sysinfo.images = std::make_shared<game::ImageFactory>();
-        sysinfo.numbers = std::make_shared<game::NumberWidgets>();
-        sysinfo.effects = std::make_shared<game::EffectSpawner>();
-        sysinfo.codec = std::make_shared<game::BigInt>();
-        sysinfo.data = std::make_shared<game::DataManager>();
-        sysinfo.data->loadBaseData(sysinfo);
-        sysinfo.board = std::make_shared<game::BoardUnits>();
-        sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
-        sysinfo.errors = std::make_shared<game::ErrorReporter>();
-        stage = std::make_shared<platform::Stage>(kWidth, kHeight);
-        auto root = std::make_shared<platform::Container>();
-        stage->addChild(root);
-        sparr.set("stage", root);
-        const game::BuildContext context(img, sysinfo, sparr);
-        context.addLayer("totgamestage", "stage");
-        game::GameFieldBuild::build(context, "totgamestage");
-        layout = battle();
-    }
+struct FullBoard : game::test::BattleFieldRig {
+    FullBoard() : BattleFieldRig(true, true) { layout = battle(); }
 
     Value battle() const {
         Value state = Value::array(13);
@@ -103,22 +62,6 @@ struct FullBoard {
         return state;
     }
 
-    Value encode(double n) const { return sysinfo.codec->TakeButton(n); }
-    Value unit(int tile, const char* texture, std::initializer_list<std::pair<int, double>> slots) const {
-        Value record = Value::array(UnitSlot::count);
-        record.set(UnitSlot::texture, texture);
-        record.set(UnitSlot::shield, encode(0));
-        for (const auto& [slot, value] : slots) record.set(slot, encode(value));
-        record.set(UnitSlot::range, 1);
-        record.set(game::UnitKey::site, tile);
-        record.set(game::UnitKey::state, Value::array({2, {}, {}, 2}));
-        return record;
-    }
-
-    game::Sysinfo sysinfo;
-    game::SpArr sparr;
-    game::Img img;
-    std::shared_ptr<platform::Stage> stage;
     Value layout;
 };
 

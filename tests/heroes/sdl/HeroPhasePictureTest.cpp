@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <set>
-
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
-#include "boot/GameDocument.h"
 #include "boot/GameRoot.h"
 #include "heroes/HeroAI.h"
-#include "platform/app/HeadlessHost.h"
-#include "platform/sdl/SdlImageLoader.h"
-#include "platform/sdl/SdlMedia.h"
 #include "support/BattlePicture.h"
-#include "support/ReadText.h"
-#include "support/TempFolder.h"
 #include "turns/BattleFlow.h"
 #include "turns/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
@@ -24,34 +13,16 @@
 namespace game::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Floor 1 of the game itself, booted headless, its two recruits woken and the boss
 // set two rows below the first, drawn by the software renderer a moment into the
 // heroes' phase, while the first hero walks round the boss towards the core. With
 // UMBRAFOLD_SCREENS_DIR set the picture is also kept there (docs/screens/take.sh does so).
-TEST(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
-    const TempFolder folder;
-    platform::HostSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.language = "en";
-    settings.dataFolder = (folder / "data").string();
-    platform::HeadlessHost host(settings, platform::SdlMedia::headless(settings, [](const std::string&) {}));
-    std::shared_ptr<GameDocument> document;
-    host.app().hostDocument([&](platform::AppHost& runtime) {
-        document = std::make_shared<GameDocument>(runtime, 0);
-        return document;
-    });
-    for (int frame = 0; frame < 400 && !(document->root() &&
-                                         document->root()->bootStage() == GameRoot::BootStage::Running);
-         ++frame) {
-        host.frames(1);
-    }
-    GameRoot& root = *document->root();
-    ASSERT_EQ(root.bootStage(), GameRoot::BootStage::Running);
+class HeroPhasePictureTest : public PicturedGame {};
+
+TEST_F(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
+    GameRoot& root = *this->root();
     root.sysinfo.images->startBattle(root.sparr, root.img, root.sysinfo, 0, 0, 0);
-    host.frames(60);
+    frames(60);
 
     BoardUnits& board = *root.sysinfo.board;
     const core::Value heroes = root.sysinfo.runState.get(RunStateLayout::heroes);
@@ -65,7 +36,7 @@ TEST(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
     board.rebuildSites(root.sparr, root.sysinfo, root.img);
     root.sysinfo.battleFlow->unitAnimator->animateMove(root.sparr, root.sysinfo, root.img, heroTile + 2 * 17, boss,
                                                        "mob");
-    host.frames(20);
+    frames(20);
     for (std::size_t i = 0; i < heroes.length(); ++i) {
         if (heroes.get(i).isArray()) heroes.get(i).set(UnitSlot::dormant, core::Value());
     }
@@ -76,9 +47,9 @@ TEST(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
     HeroAI& ai = *root.sysinfo.battleFlow->heroAI;
     ai.playHeroTurn(root.sparr, root.sysinfo, root.img);
     EXPECT_GE(ai.phaseLength, HeroAI::kStepSeconds) << "the heroes acted";
-    host.frames(8);
+    frames(8);
 
-    expectBattlePicture(host, folder.path(), "heroes.png");
+    expectPicture("heroes.png");
 }
 
 }  // namespace
