@@ -16,6 +16,8 @@
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
 #include "turns/SavedBattle.h"
+#include "data/PlayerDataLayout.h"
+#include "ui/NumberWidgets.h"
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 
@@ -27,6 +29,7 @@ namespace {
 
 // The buttons a battle that ended leaves disabled, which every battle starts with enabled.
 constexpr const char* kBattleButtons[] = {"uiend", "restart", "home"};
+constexpr double kBarOverlap = 2;  // the bar's number widgets are made with it
 
 bool hasHeroBoss(const Value& layout) {
     for (std::size_t tile = 0; tile < layout.length(); ++tile) {
@@ -81,6 +84,7 @@ void BattleEntry::enter(double killedWorth) {
     enableBattleButtons();
     offerRestartAndHome();
     sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);
+    platform::ErrorReporter::guard("the battle bar", [&] { drawBar(); });
     sysinfo_.battleFlow->takeTouches(sparr_, sysinfo_, img_);
     if (sysinfo_.effects) {
         sysinfo_.effects->setSoundPlayer([&sparr = sparr_, flow = std::weak_ptr<BattleFlow>(sysinfo_.battleFlow)](
@@ -93,6 +97,26 @@ void BattleEntry::enter(double killedWorth) {
     setShown("menustage", false);
     const Value code = sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode);
     setTrack(battleTrack(sysinfo_, static_cast<int>(code.toNumber())));
+}
+
+// The bar's counters as the battle stands: its gold, the two currencies and, on a
+// challenge, the turn that is its score. Elsewhere nothing counts the turns on the bar,
+// so the turn, its label and its frame stay hidden rather than show a number that
+// never moves.
+void BattleEntry::drawBar() {
+    const Value record = sysinfo_.runState.get(RunStateLayout::record);
+    const Value scalars = sysinfo_.playerData.get(PlayerDataLayout::scalars);
+    const auto write = [this](const Value& value, const char* widget) {
+        sysinfo_.numbers->writeNumber(value, img_, sysinfo_, widget, NumberWidgets::kFourGlyphs, kBarOverlap);
+    };
+    write(record.get(BattleRecord::gold), "uigoldnum");
+    write(scalars.get(PlayerDataLayout::firstCurrency), "uizuannum");
+    write(scalars.get(PlayerDataLayout::secondCurrency), "uizunum");
+    const bool challenge =
+        LevelCode(static_cast<int>(record.get(BattleRecord::levelCode).toNumber())).kind() == LevelCode::Kind::Challenge;
+    if (challenge) write(record.get(BattleRecord::turn), "uifloornum");
+    sparr_.at("uifloornum").setVisible(challenge);
+    for (const char* label : {"uiturn", "uimode"}) img_.at(label).setVisible(challenge);
 }
 
 // The settings panel's restart begins the running battle again from its layout, and

@@ -34,6 +34,7 @@ private:
     // The board's own build of the units, tiles and site maps from the run state.
     void offerRestartAndHome();
     void enableBattleButtons();
+    void drawBar();
     void setTrack(int track);
     void setShown(const char* layer, bool shown);
 

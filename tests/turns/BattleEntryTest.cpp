@@ -28,6 +28,16 @@ protected:
     // What the end of a turn keeps of the battle.
     void saveBattle() { store().data().set(SavedBattle::kKey, data().deepCopy(sysinfo.runState)); }
 
+    // The digits a number widget shows, as text.
+    std::string digitsOf(const std::string& widget) {
+        std::string digits;
+        for (const auto& glyph : *img.glyphs(widget)) {
+            if (glyph->visible()) digits += glyph->textureName().substr(3, 1);  // "num" + digit + colour
+        }
+        return digits;
+    }
+    static std::string whole(double value) { return std::to_string(static_cast<long long>(value)); }
+
     ImageFactory factory;
 };
 
@@ -53,6 +63,29 @@ TEST_F(BattleEntryTest, StartClearsWhatTheLastBattleEndedWith) {
     EXPECT_EQ(flow().prizeBasis, 0) << "the prize counts this battle's kills only";
     EXPECT_GT(flow().battleGeneration, before);
     for (const char* button : {"uiend", "restart", "home"}) EXPECT_TRUE(enabled(button)) << button;
+}
+
+// The bar shows the battle's gold and both currencies from the first moment; the turn
+// only on a challenge, where it is the score, and a resumed challenge its saved turn.
+TEST_F(BattleEntryTest, TheBarShowsTheBattleAsItStands) {
+    const Value scalars = sysinfo.playerData.get(0);
+    scalars.set(0, sysinfo.codec->TakeButton(37));
+    scalars.set(6, sysinfo.codec->TakeButton(4));
+    start(0);
+    EXPECT_EQ(digitsOf("uigoldnum"), whole(sysinfo.codec->ButtontoUse(record().get(BR::gold))));
+    EXPECT_EQ(digitsOf("uizuannum"), "37");
+    EXPECT_EQ(digitsOf("uizunum"), "4");
+    EXPECT_FALSE(sparr.at("uifloornum").visible()) << "no turn count on a story floor";
+    EXPECT_FALSE(img.at("uiturn").visible());
+    EXPECT_FALSE(img.at("uimode").visible());
+
+    start(2000);
+    record().set(BR::turn, 12);
+    saveBattle();
+    factory.resumeBattle(sparr, img, sysinfo);
+    EXPECT_EQ(digitsOf("uifloornum"), "12");
+    EXPECT_TRUE(sparr.at("uifloornum").visible());
+    EXPECT_TRUE(img.at("uiturn").visible());
 }
 
 TEST_F(BattleEntryTest, BadChoiceIsReportedAndStartsNothing) {
