@@ -75,6 +75,8 @@ std::shared_ptr<ErrorReporter> GameDocument::installReporter(platform::AppHost& 
 
 GameDocument::~GameDocument() {
     if (scene) scene->dispose();
+    // A save still being written lands, and a failure of it reaches the log.
+    store.close();
     platform::ErrorReporter::install({});
 }
 

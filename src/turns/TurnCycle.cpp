@@ -109,12 +109,11 @@ void TurnCycle::closeTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
         setBattleButtons(img, false);
     });
     // The board as the player left it, before the heroes touch it: a crash during
-    // their turn resumes at its start.
+    // their turn resumes at its start. Written behind the game, so the press of the
+    // button waits for no disk.
     attempt("the end of the turn, saving the battle", [&] {
         platform::Store& store = *sysinfo.system->store;
-        store.data().set(SavedBattle::kKey, sysinfo.data->deepCopy(sysinfo.runState));
-        store.flush();
-        store.close();
+        store.flushInBackground(SavedBattle::kKey, sysinfo.data->deepCopy(sysinfo.runState));
     });
     attempt("the end of the turn, the heroes' banner", [&] { banner(sparr, sysinfo, kHeroesBanner); });
 }

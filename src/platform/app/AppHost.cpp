@@ -66,6 +66,7 @@ void AppHost::frame(double seconds) {
     stage_->advanceFrame(seconds);
     for (const auto& scene : scenes) scene->advanceFrame(seconds);
     services_.sound->update();
+    stores_.reportWrites();
 }
 
 void AppHost::touch(TouchPhase phase, double x, double y, int touchId) {

@@ -69,7 +69,7 @@ public:
     // For the frame loop.
     // The replies of the HTTP loader first, then the native stage, then the scenes that existed when the frame began
     // (a scene made during a frame gets its first frame with the next one), then
-    // the sound's completions.
+    // the sound's completions, then the reports of the stores' background writes.
     void frame(double seconds = Stage::kFrameSeconds);
     // Screen pixels; the native stage and every scene hear it, but for a touch that
     // began on a picture of the native stage (an advert over the game), which the

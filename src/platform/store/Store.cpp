@@ -13,6 +13,8 @@ Store::Store(std::string name, std::string folder, std::shared_ptr<FileSystem> f
     load();
 }
 
+Store::~Store() { finishWrites(); }
+
 std::string Store::path() const { return folder_ + "/" + name_ + ".json"; }
 
 std::string Store::backupPath() const { return folder_ + "/" + name_ + ".json.bak"; }
@@ -59,7 +61,8 @@ bool Store::tryLoad(const std::string& file, const char* role) {
     }
 }
 
-Store::Copy Store::previousCopy(std::string& problem) const {
+Store::Copy Store::previousCopy(std::string& problem) {
+    finishWrites();
     problem.clear();
     if (!files_->exists(backupPath())) return {};
     try {
@@ -86,17 +89,57 @@ void Store::keepAside(const std::string& file) {
 void Store::raiseGeneration(std::int64_t generation) { generation_ = std::max(generation_, generation); }
 
 bool Store::flushAs(std::int64_t generation) {
+    finishWrites();
+    if (!writeGeneration(data_, generation, report_)) return false;
+    generation_ = generation;
+    return true;
+}
+
+// The write shares nothing that changes with the data: its copies share only texts,
+// which never change, and the value given was made for it.
+void Store::flushInBackground(const std::string& key, core::Value value) {
+    reportWrites();
+    if (!writer_) {
+        writer_ = std::make_unique<StoreWriter>([this](const core::Value& snapshot, std::int64_t generation) {
+            std::vector<std::string> reports;
+            writeGeneration(snapshot, generation, [&reports](const std::string& report) { reports.push_back(report); });
+            return reports;
+        });
+    }
+    // The value replaced goes at the next report, in a later frame than this one.
+    retired_.push_back(data_.get(key));
+    data_.set(key, value);
+    core::Value snapshot = core::Value::object();
+    for (const auto& [name, member] : data_.members()) {
+        snapshot.members().emplace(name, name == key ? member : member.deepCopy());
+    }
+    writer_->submit(std::move(snapshot), generation_ + 1);
+    ++generation_;
+}
+
+void Store::reportWrites() {
+    if (!writer_) return;
+    for (const std::string& report : writer_->takeReports()) report_(report);
+    retired_.clear();
+}
+
+void Store::finishWrites() {
+    if (!writer_) return;
+    writer_->finish();
+    reportWrites();
+}
+
+bool Store::writeGeneration(const core::Value& data, std::int64_t generation, const core::ErrorSink& report) const {
     core::ValueJson::Written written;
     try {
-        written = core::ValueJson::writeStamped(data_, kGenerationName, generation);
-        writeFile(written.text);
+        written = core::ValueJson::writeStamped(data, kGenerationName, generation);
+        writeFile(written.text, report);
     } catch (const std::exception& e) {
-        report_("store " + name_ + ": flush failed, the data stays in memory (" + e.what() + ")");
+        report("store " + name_ + ": flush failed, the data stays in memory (" + e.what() + ")");
         return false;
     }
-    generation_ = generation;
     if (written.nonFinite > 0) {
-        report_("store " + name_ + ": " + std::to_string(written.nonFinite) + " number(s) that were not finite saved as null");
+        report("store " + name_ + ": " + std::to_string(written.nonFinite) + " number(s) that were not finite saved as null");
     }
     return true;
 }
@@ -105,7 +148,7 @@ bool Store::flushAs(std::int64_t generation) {
 // becomes the backup: at every moment the folder holds a whole old or new store. A
 // step that fails takes the temporary file with it, so no half-written file waits
 // beside the store for the next flush.
-void Store::writeFile(const std::string& text) {
+void Store::writeFile(const std::string& text, const core::ErrorSink& report) const {
     const std::string temporary = path() + ".tmp";
     try {
         writeTemporary(temporary, text);
@@ -116,13 +159,13 @@ void Store::writeFile(const std::string& text) {
         try {
             files_->remove(temporary);
         } catch (const FileSystemError& e) {
-            report_("store " + name_ + ": " + e.what());
+            report("store " + name_ + ": " + e.what());
         }
         throw;
     }
 }
 
-void Store::writeTemporary(const std::string& temporary, const std::string& text) {
+void Store::writeTemporary(const std::string& temporary, const std::string& text) const {
     FileSystem::Handle handle = files_->openForWrite(temporary);
     try {
         files_->write(handle, text);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameError.h"
 #include "core/Value.h"
 #include "platform/store/FileSystem.h"
+#include "platform/store/StoreWriter.h"
 
 namespace platform {
 
@@ -33,6 +35,10 @@ public:
     };
 
     Store(std::string name, std::string folder, std::shared_ptr<FileSystem> files, core::ErrorSink report);
+    // Finishes the writes made in the background first.
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     const std::string& name() const { return name_; }
     // The live object: every holder of this store reads and writes the same one.
@@ -41,21 +47,33 @@ public:
     std::int64_t generation() const { return generation_; }
 
     // Writes the whole present content as the next generation; true when it reached
-    // the disk.
+    // the disk. A write still running in the background finishes first.
     bool flush() { return flushAs(generation_ + 1); }
     // Writes it as the given generation: a copy of another store's data takes that
     // store's count.
     bool flushAs(std::int64_t generation);
+    // Sets `key` to `value`, then writes the whole content as the next generation on
+    // the store's own thread, so the caller waits for neither the saved form nor the
+    // disk. The write takes a copy of every other key, and shares `value`, which must
+    // be a copy that nothing else holds (a deep copy made for it); until the write
+    // lands that key is only replaced, never changed in place. Writes keep their order,
+    // and a later flush, close or load sees the newest data. A crash before the write
+    // lands costs that write, never the copy on the disk before it. A failure is
+    // reported with the next call on the store, or from `reportWrites`.
+    void flushInBackground(const std::string& key, core::Value value);
+    // Reports the background writes finished since the last call; never waits.
+    void reportWrites();
     // Counts on from at least `generation`: after this store took data of another
     // copy, its own next flush is newer than that copy.
     void raiseGeneration(std::int64_t generation);
-    // Ends a batch of writes. The data lives in memory, so the store stays usable:
-    // reads give what was written and later writes and flushes work as before.
-    void close() {}
+    // Ends a batch of writes: a write in the background has reached the disk (or
+    // been reported) when it returns. The data lives in memory, so the store stays
+    // usable: reads give what was written and later writes and flushes work as before.
+    void close() { finishWrites(); }
 
     // The backup file, one flush older than the store, read afresh. A missing or
     // unusable file gives no data; why it is unusable goes to `problem`.
-    Copy previousCopy(std::string& problem) const;
+    Copy previousCopy(std::string& problem);
 
     std::string path() const;
     std::string backupPath() const;
@@ -65,8 +83,12 @@ private:
     bool tryLoad(const std::string& path, const char* role);
     Copy readCopy(const std::string& path) const;
     void keepAside(const std::string& path);
-    void writeFile(const std::string& text);
-    void writeTemporary(const std::string& temporary, const std::string& text);
+    // The saved form of `data` written as `generation`; what goes wrong goes to `report`.
+    // Touches nothing of the store that changes, so the writer's thread may run it.
+    bool writeGeneration(const core::Value& data, std::int64_t generation, const core::ErrorSink& report) const;
+    void writeFile(const std::string& text, const core::ErrorSink& report) const;
+    void writeTemporary(const std::string& temporary, const std::string& text) const;
+    void finishWrites();
 
     std::string name_;
     std::string folder_;
@@ -74,6 +96,8 @@ private:
     core::ErrorSink report_;
     core::Value data_ = core::Value::object();
     std::int64_t generation_ = 0;
+    std::vector<core::Value> retired_;      // values replaced by writes in the background
+    std::unique_ptr<StoreWriter> writer_;  // made by the first write in the background
 };
 
 }  // namespace platform

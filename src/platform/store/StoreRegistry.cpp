@@ -31,6 +31,10 @@ Store& StoreRegistry::open(const std::string& name) {
     return *it->second;
 }
 
+void StoreRegistry::reportWrites() {
+    for (auto& [name, store] : stores_) store->reportWrites();
+}
+
 std::string StoreRegistry::defaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/umbrafold";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/umbrafold";

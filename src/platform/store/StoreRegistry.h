@@ -20,6 +20,8 @@ public:
     Store& open(const std::string& name);
 
     const std::string& folder() const { return folder_; }
+    // Each store's background writes finished since the last call, reported; never waits.
+    void reportWrites();
 
     // $XDG_DATA_HOME/umbrafold, else ~/.local/share/umbrafold, else ./umbrafold-data.
     static std::string defaultFolder();

@@ -2,7 +2,14 @@
 
 #include "support/TempFolder.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/StoreRegistry.h"
@@ -138,5 +145,81 @@ TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
         store.data()["playdata"] = newData.deepCopy();
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(StoreRegistry(folder.string(), sink).open("Umbrafoldsysinfo").data()["playdata"], newData);
+    }
+}
+
+TEST(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldDataWhole) {
+    TempFolder temp;
+    const fs::path& folder = temp.path();
+    const Value oldData = bigPlaydata(1);
+    const Value newData = bigPlaydata(2);
+    std::vector<std::string> reports;
+    for (int failAt = 1; failAt <= 8; ++failAt) {
+        SCOPED_TRACE("failing step " + std::to_string(failAt));
+        fs::remove_all(folder);
+        reports.clear();
+        auto files = std::make_shared<FailingFileSystem>();
+        PendingFlush pending(folder, files, oldData, newData, reports);
+        files->steps = 0;
+        files->failAt = failAt;
+        pending.store.flushInBackground("gamedata", newData.deepCopy());
+        pending.store.close();
+        const bool failed = files->steps >= failAt;
+        ASSERT_EQ(reports.size(), failed ? 1u : 0u) << "reported on the game's side, once";
+        if (failed) {
+            EXPECT_NE(reports[0].find("flush failed"), std::string::npos) << reports[0];
+        }
+        EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
+        StoreRegistry after(folder.string(), [&](const std::string& m) { reports.push_back(m); });
+        const Value seen = after.open("Umbrafoldsysinfo").data();
+        EXPECT_TRUE(seen["gamedata"] == newData || (failed && !seen.has("gamedata")));
+        // The data waits in memory for the next flush, which succeeds.
+        files->failAt = 0;
+        EXPECT_TRUE(pending.store.flush());
+    }
+}
+
+// The game killed at any moment while battles are written in the background: the
+// folder always holds a whole store, the previous one or a newer one, never a torn
+// or empty file.
+TEST(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "data";
+    const fs::path ready = temp.path() / "ready";
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(folder);
+        fs::remove(ready);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Only ever left by the kill; nothing of the test runs on in the child.
+            try {
+                StoreRegistry stores(folder.string(), [](const std::string&) {});
+                platform::Store& store = stores.open("Umbrafoldsysinfo");
+                store.data()["playdata"] = bigPlaydata(1);
+                store.flush();
+                std::ofstream(ready) << "flushed";
+                for (int turn = 2;; ++turn) store.flushInBackground("gamedata", bigPlaydata(turn));
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        while (!fs::exists(ready)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::vector<std::string> reports;
+        StoreRegistry stores(folder.string(), [&](const std::string& m) { reports.push_back(m); });
+        const Value seen = stores.open("Umbrafoldsysinfo").data();
+        // Killed between its two renames, the store is read from the backup.
+        for (const std::string& report : reports) EXPECT_NE(report.find("using the backup"), std::string::npos) << report;
+        EXPECT_EQ(seen["playdata"], bigPlaydata(1));
+        const Value battle = seen["gamedata"];
+        EXPECT_TRUE(!battle.isDefined() || battle == bigPlaydata(static_cast<int>(battle[0][0].asInt() / 1000)))
+            << "a battle written whole";
     }
 }

@@ -7,11 +7,14 @@
 #include "support/TempFolder.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "core/GameError.h"
 #include "core/ValueJson.h"
+#include "platform/store/PosixFileSystem.h"
 
 namespace fs = std::filesystem;
 using core::Value;
@@ -189,4 +192,91 @@ TEST_F(StoreTest, AFileLongerThanAnyStoreIsRefusedUnread) {
     EXPECT_TRUE(restart()->open("main").data().members().empty());
     ASSERT_FALSE(reports.empty());
     EXPECT_NE(reports.front().find("more than the"), std::string::npos) << reports.front();
+}
+
+namespace {
+
+// The real file system, but a write of a file waits at a gate while the test holds it.
+class GatedFileSystem : public platform::PosixFileSystem {
+public:
+    void write(Handle handle, const std::string& bytes) override {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+        lock.unlock();
+        PosixFileSystem::write(handle, bytes);
+    }
+    void hold() {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+        waiting_ = 0;
+    }
+    void waitForAWrite() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_ > 0; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int waiting_ = 0;
+    bool open_ = true;
+};
+
+Value savedKey(const fs::path& file, const char* key) {
+    return core::ValueJson::readStamped(readText(file), Store::kGenerationName).value.get(key);
+}
+
+}  // namespace
+
+TEST_F(StoreTest, AWriteInTheBackgroundLeavesTheCallerFreeWhileTheDiskWorks) {
+    auto files = std::make_shared<GatedFileSystem>();
+    StoreRegistry stores(folder.string(), [this](const std::string& m) { reports.push_back(m); }, files);
+    Store& s = stores.open("main");
+    s.data()["playdata"] = Value::array({1});
+    ASSERT_TRUE(s.flush());
+    files->hold();
+
+    s.flushInBackground("gamedata", Value::array({7}));
+    files->waitForAWrite();  // held on the store's thread, and the caller goes on
+    s.flushInBackground("gamedata", Value::array({8}));  // waits its turn behind it
+    EXPECT_EQ(s.data()["gamedata"], Value::array({8}));
+    s.data()["playdata"][0] = 2;  // changed in place at once: the write took its own copy
+    EXPECT_FALSE(savedKey(folder / "main.json", "gamedata").isDefined()) << "not on the disk yet";
+    files->open();
+    s.close();
+    EXPECT_EQ(savedKey(folder / "main.json", "gamedata"), Value::array({8}));
+    EXPECT_EQ(savedKey(folder / "main.json", "playdata"), Value::array({1})) << "as it stood at the hand-over";
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreTest, WritesInTheBackgroundKeepTheirOrderWithFlushesAndRestarts) {
+    {
+        auto stores = restart();
+        Store& s = stores->open("main");
+        s.data()["playdata"] = 1;
+        ASSERT_TRUE(s.flush());  // generation 1
+        s.flushInBackground("gamedata", Value::array({1}));  // 2
+        s.data()["playdata"] = 2;
+        ASSERT_TRUE(s.flush());  // 3, after the write behind it
+        std::string problem;
+        const Store::Copy before = s.previousCopy(problem);
+        EXPECT_EQ(before.generation, 2);
+        EXPECT_EQ(before.data["gamedata"], Value::array({1}));
+        EXPECT_EQ(before.data["playdata"], Value(1));
+        for (int turn = 2; turn <= 4; ++turn) s.flushInBackground("gamedata", Value::array({turn}));
+        EXPECT_EQ(s.generation(), 6);
+    }  // the program ends with writes still to land
+    auto stores = restart();
+    Store& s = stores->open("main");
+    EXPECT_EQ(s.generation(), 6);
+    EXPECT_EQ(s.data()["gamedata"], Value::array({4}));
+    EXPECT_EQ(s.data()["playdata"], Value(2));
+    EXPECT_TRUE(reports.empty());
 }
