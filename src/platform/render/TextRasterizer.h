@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Texture.h"
@@ -31,6 +32,12 @@ public:
     virtual ~TextRasterizer() = default;
     // Lays the text out, wrapping lines at `wrapWidth` (nothing when it is not positive).
     virtual TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) = 0;
+    // Whether wrapping at `wrapWidth` leaves every line of the text whole, none of
+    // them broken in two, told by measuring alone; nothing when only a layout can tell.
+    virtual std::optional<bool> keepsLinesWhole(const std::string& utf8, const TextStyle& style, int wrapWidth) {
+        (void)utf8, (void)style, (void)wrapWidth;
+        return std::nullopt;
+    }
 
     // Lays the text out inside a box of the given size (wrapping at the width) and
     // returns a texture of exactly that size.

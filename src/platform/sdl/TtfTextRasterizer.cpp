@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "platform/sdl/SdlPixels.h"
 #include "platform/texture/Utf8.h"
@@ -48,8 +47,13 @@ TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
     if (added) {
         // Every size reads its glyphs from one copy of the file in memory, not from the disk.
         if (bytes_[face].empty()) {
-            std::ifstream file(paths_[face], std::ios::binary);
-            bytes_[face].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            std::ifstream file(paths_[face], std::ios::binary | std::ios::ate);
+            const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+            if (size > 0) {
+                bytes_[face].resize(static_cast<std::size_t>(size));
+                file.seekg(0);
+                if (!file.read(bytes_[face].data(), size)) bytes_[face].clear();
+            }
         }
         SDL_RWops* source = SDL_RWFromConstMem(bytes_[face].data(), static_cast<int>(bytes_[face].size()));
         it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
@@ -73,6 +77,27 @@ TTF_Font* TtfTextRasterizer::styledFont(const std::string& utf8, const TextStyle
                                   : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_LEFT);
     return face;
+}
+
+// SDL_ttf's own line breaking, without the drawing: a line takes as many characters
+// as fit the width when measured from its start, and breaks when they run out before
+// its end (its line ending counting as one). Each line is measured with its ending
+// alone, as the glyphs after a line ending never move the ones before it.
+std::optional<bool> TtfTextRasterizer::keepsLinesWhole(const std::string& utf8, const TextStyle& style,
+                                                       int wrapWidth) {
+    TTF_Font* face = styledFont(utf8, style);
+    if (!face || wrapWidth <= 0) return std::nullopt;
+    for (std::size_t start = 0; start < utf8.size();) {
+        const std::size_t end = utf8.find_first_of("\r\n", start);
+        const bool ended = end != std::string::npos;
+        const std::string line = utf8.substr(start, ended ? end + 1 - start : std::string::npos);
+        int extent = 0, fitting = 0;
+        if (TTF_MeasureUTF8(face, line.c_str(), wrapWidth, &extent, &fitting) != 0) return std::nullopt;
+        if (static_cast<std::size_t>(std::max(fitting, 1)) < Utf8::decode(line).size()) return false;
+        if (!ended) break;
+        start = end + 1;
+    }
+    return true;
 }
 
 TextBlock TtfTextRasterizer::layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) {

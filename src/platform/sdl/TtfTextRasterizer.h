@@ -25,6 +25,7 @@ public:
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
 
     TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) override;
+    std::optional<bool> keepsLinesWhole(const std::string& utf8, const TextStyle& style, int wrapWidth) override;
 
 private:
     // The open font of one face and pixel size, or null when that face is unusable.

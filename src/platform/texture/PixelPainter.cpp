@@ -1,6 +1,7 @@
 #include "platform/texture/PixelPainter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -15,15 +16,13 @@ std::size_t offset(const Pixels& pixels, int x, int y) {
 void PixelPainter::fill(int x, int y, int width, int height, Rgba colour) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + width, target_.width), bottom = std::min(y + height, target_.height);
-    for (int row = top; row < bottom; ++row) {
-        for (int col = left; col < right; ++col) {
-            std::uint8_t* p = &target_.rgba[offset(target_, col, row)];
-            p[0] = colour.r;
-            p[1] = colour.g;
-            p[2] = colour.b;
-            p[3] = colour.a;
-        }
-    }
+    if (left >= right || top >= bottom) return;
+    // The first row pixel by pixel, the others copies of it.
+    const std::uint8_t pixel[4] = {colour.r, colour.g, colour.b, colour.a};
+    std::uint8_t* first = &target_.rgba[offset(target_, left, top)];
+    for (int col = left; col < right; ++col) std::memcpy(first + (col - left) * 4, pixel, 4);
+    const auto rowBytes = static_cast<std::size_t>(right - left) * 4;
+    for (int row = top + 1; row < bottom; ++row) std::memcpy(&target_.rgba[offset(target_, left, row)], first, rowBytes);
 }
 
 void PixelPainter::border(int thickness, Rgba colour, int inset) {
@@ -47,6 +46,10 @@ void PixelPainter::blend(const Pixels& source, int x, int y, const Extent& windo
             std::uint8_t* d = &target_.rgba[offset(target_, col, row)];
             const int sa = s[3];
             if (sa == 0) continue;
+            if (sa == 255) {  // what the sum below gives for an opaque pixel
+                std::memcpy(d, s, 4);
+                continue;
+            }
             // Straight-alpha "source over": out = s*sa + d*da*(1-sa), divided by the new alpha.
             const int da = d[3] * (255 - sa) / 255;
             const int outA = sa + da;

@@ -199,17 +199,22 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string
     if (boxWidth <= 0 || boxHeight <= 0) return std::nullopt;
     TextStyle style = styleFor(rgb, boxHeight);
     for (;;) {
-        auto layout = layOut(words, style, boxWidth, boxHeight * 4);
-        if (!layout) return std::nullopt;
-        const bool fits = layout->ink.bottom - layout->ink.top < boxHeight && wordsStayWhole(words, style, boxWidth);
-        if (fits || style.sizePx <= kSmallestText) return layout;
+        const bool smallest = style.sizePx <= kSmallestText;
+        // A size that breaks a word is passed by before anything is drawn at it.
+        const bool whole = wordsStayWhole(words, style, boxWidth);
+        if (whole || smallest) {
+            auto layout = layOut(words, style, boxWidth, boxHeight * 4);
+            if (!layout) return std::nullopt;
+            if (smallest || layout->ink.bottom - layout->ink.top < boxHeight) return layout;
+        }
         style.sizePx = std::max(kSmallestText, style.sizePx * kShrink);
     }
 }
 
 // Asks the text's own rasterizer rather than guessing glyph widths: with one word a
-// line, a box of the picture's width gives a taller block than a roomy box exactly
-// when some word does not fit a line and is broken.
+// line, its measure tells whether a line breaks; where it cannot measure, a box of
+// the picture's width gives a taller block than a roomy box exactly when some word
+// does not fit a line and is broken.
 bool PlaceholderArt::wordsStayWhole(const std::string& words, const TextStyle& style, int boxWidth) {
     std::u32string text = Utf8::decode(words);
     std::replace_if(text.begin(), text.end(), [](char32_t cp) { return cp == U'\n' || cp == U'\r'; }, U' ');
@@ -223,6 +228,7 @@ bool PlaceholderArt::wordsStayWhole(const std::string& words, const TextStyle& s
     }
     if (count == 0) return true;
     const std::string probe = Utf8::encode(oneALine);
+    if (const auto measured = text_.keepsLinesWhole(probe, style, boxWidth)) return *measured;
     const int height = static_cast<int>(static_cast<float>(count) * style.sizePx * 1.6f) + 4;
     const int roomy = boxWidth + static_cast<int>(static_cast<float>(longest) * style.sizePx * 1.2f) + 4;
     const auto narrow = layOut(probe, style, boxWidth, height);

@@ -86,3 +86,31 @@ TEST(TtfTextRasterizerTest, PlaceholderWordsAreShrunkRatherThanBrokenMidWord) {
     ASSERT_TRUE(lines);
     EXPECT_GT(lines->bottom - lines->top, 40);
 }
+
+// Measured, a text keeps its lines whole exactly when drawn at that width it takes no
+// more rows than drawn in a box wide enough for any line: at every width from too
+// narrow for a letter to roomy, in Latin and Chinese, one line and several.
+TEST(TtfTextRasterizerTest, TellsByMeasureAloneWhetherAWidthBreaksALine) {
+    TtfTextRasterizer text(FontLocator().locate("", ""), {});
+    TextStyle style;
+    style.sizePx = 14;
+    style.align = platform::TextAlign::Center;
+    const std::string texts[] = {"Damage/lv", "Gold\nper\nturn", "\xE9\x87\x91\xE5\xB8\x81\n\xE4\xB8\x8D\xE8\xB6\xB3",
+                                 "W\nWWWW\nii"};
+    for (const std::string& words : texts) {
+        const auto roomy = PixelPainter::inkExtent(*text.layOut(words, style, 400).pixels);
+        ASSERT_TRUE(roomy);
+        int broken = 0, whole = 0;
+        for (int width = 2; width <= 120; ++width) {
+            SCOPED_TRACE(words + " at width " + std::to_string(width));
+            const auto drawn = PixelPainter::inkExtent(*text.layOut(words, style, width).pixels);
+            ASSERT_TRUE(drawn);
+            const bool drawnWhole = drawn->bottom - drawn->top <= roomy->bottom - roomy->top;
+            EXPECT_EQ(text.keepsLinesWhole(words, style, width), drawnWhole);
+            ++(drawnWhole ? whole : broken);
+        }
+        EXPECT_GT(broken, 0);
+        EXPECT_GT(whole, 0);
+    }
+    EXPECT_EQ(text.keepsLinesWhole("Damage", style, 0), std::nullopt);
+}
