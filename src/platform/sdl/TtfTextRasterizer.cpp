@@ -108,7 +108,15 @@ TextBlock TtfTextRasterizer::layOut(const std::string& utf8, const TextStyle& st
 
     const SDL_Color ink{static_cast<Uint8>(style.rgb >> 16), static_cast<Uint8>(style.rgb >> 8),
                         static_cast<Uint8>(style.rgb), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), ink, static_cast<Uint32>(wrapWidth));
+    // Text that fits one line is drawn as one, just as wide as it is, where SDL_ttf's
+    // wrapping would measure it again and draw it centred in the box's whole width.
+    int lineWidth = 0, lineHeight = 0;
+    const bool oneLine = utf8.find_first_of("\r\n") == std::string::npos &&
+                         TTF_SizeUTF8(face, utf8.c_str(), &lineWidth, &lineHeight) == 0 && lineWidth > 0 &&
+                         lineWidth <= wrapWidth;
+    SDL_Surface* surface = oneLine ? TTF_RenderUTF8_Blended(face, utf8.c_str(), ink)
+                                   : TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), ink,
+                                                                    static_cast<Uint32>(wrapWidth));
     std::string error;
     std::optional<Pixels> text = surface ? SdlPixels::fromSurface(surface, error) : std::nullopt;
     if (surface) SDL_FreeSurface(surface);
@@ -117,9 +125,10 @@ TextBlock TtfTextRasterizer::layOut(const std::string& utf8, const TextStyle& st
         if (report_ && surface) report_("cannot convert rendered text: " + error);
         return {};
     }
-    // The rendered block is as wide as its widest line; place it in the box.
+    // The rendered block is as wide as its widest line; place it in the box (a single
+    // line where SDL_ttf's wrapping puts it).
     int x = 0;
-    if (style.align == TextAlign::Center) x = (wrapWidth - text->width) / 2;
+    if (style.align == TextAlign::Center) x = oneLine ? wrapWidth / 2 - text->width / 2 : (wrapWidth - text->width) / 2;
     if (style.align == TextAlign::Right) x = wrapWidth - text->width;
     return {std::make_shared<const Pixels>(std::move(*text)), x};
 }
