@@ -5,55 +5,32 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "../tests/board/BoardSample.h"
 #include "board/BoardUnits.h"
-#include "boot/GameDocument.h"
-#include "boot/GameRoot.h"
-#include "platform/app/HeadlessHost.h"
-#include "platform/display/Stage.h"
+#include "support/BootedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One booted game for every benchmark of the program.
-struct BootedGame {
-    BootedGame() {
-        fs::remove_all(folder);
-        settings.dataFolder = folder.string();
-        host = std::make_unique<platform::HeadlessHost>(settings);
-        host->app().hostDocument([this](platform::AppHost& runtime) {
-            document = std::make_shared<game::GameDocument>(runtime, 0);
-            return document;
-        });
-        for (int frame = 0; frame < 600 && !ready(); ++frame) host->frames(1);
+// One booted game for every benchmark of the program, on the sample battle.
+struct BoardGame : game::test::BootedGame {
+    BoardGame() : BootedGame(fs::temp_directory_path() / "umbrafold-board-bench") {
         root().sysinfo.runState = game::test::sampleRunState(root().sysinfo, game::test::SampleLayout::fullBoard());
     }
-    bool ready() const {
-        return document->root() && document->root()->bootStage() == game::GameRoot::BootStage::Running;
-    }
-    game::GameRoot& root() const { return *document->root(); }
-    void build() const {
-        root().sysinfo.board->buildBoard(root().sparr, root().sysinfo, root().img);
-    }
+    void build() const { root().sysinfo.board->buildBoard(root().sparr, root().sysinfo, root().img); }
     // The drop-ins and their dust wait on the clock; each build starts from a quiet one.
-    void quietClock() const { root().sparr.at("stage").stage()->juggler().purge(); }
-
-    const fs::path folder = fs::temp_directory_path() / "umbrafold-board-bench";
-    platform::HostSettings settings;
-    std::unique_ptr<platform::HeadlessHost> host;
-    std::shared_ptr<game::GameDocument> document;
+    void quietClock() const { clock().purge(); }
 };
 
-BootedGame& game() {
-    static BootedGame booted;
+BoardGame& game() {
+    static BoardGame booted;
     return booted;
 }
 
 void BM_buildBoard(benchmark::State& state) {
-    const BootedGame& booted = game();
+    const BoardGame& booted = game();
     for (auto _ : state) {
         booted.build();
         state.PauseTiming();
@@ -65,7 +42,7 @@ BENCHMARK(BM_buildBoard)->Unit(benchmark::kMillisecond);
 
 // Monster 5 stands in the middle of the player's band with free tiles around it.
 void BM_showTilesMove(benchmark::State& state) {
-    const BootedGame& booted = game();
+    const BoardGame& booted = game();
     booted.build();
     booted.quietClock();
     game::GameRoot& root = booted.root();

@@ -5,36 +5,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "basedata/RuleConstants.h"
 #include "data/DataManager.h"
-#include "data/PlayerDataLayout.h"
+#include "support/EverythingOwned.h"
 #include "support/RegistryRig.h"
 #include "tables/Sysinfo.h"
 
 namespace {
 
-using core::Value;
-using L = game::PlayerDataLayout;
-
 struct Game {
-    Game() {
-        game::DataManager& data = *sysinfo.data;
-        data.loadBaseData(sysinfo);
-        Value playdata = data.newPlayerData();
-        // Every unit owned at its highest levels and every relic complete: the most work.
-        for (std::size_t m = 0; m < data.mobSkillMax.length(); ++m) {
-            playdata.get(L::monsters).set(m, data.deepCopy(data.mobSkillMax.get(m)));
-        }
-        for (std::size_t b = 0; b < data.bossSkillMax.length(); ++b) {
-            playdata.get(L::bosses).set(b, data.deepCopy(data.bossSkillMax.get(b)));
-        }
-        for (int r = 0; r < game::rule::relicCount; ++r) {
-            playdata.get(L::relicLevels).set(r, sysinfo.codec->TakeButton(game::rule::relicMaxLevels[r]));
-        }
-        sysinfo.system->store->data()["playdata"] = playdata;
-        sysinfo.playerData = data.deepCopy(playdata);
-        data.deriveAll(sysinfo, true);
-    }
+    // Every unit owned at its highest levels and every relic complete: the most work.
+    Game() { game::test::ownEverything(sysinfo); }
     ~Game() { std::filesystem::remove_all(folder); }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "umbrafold-derive-bench";

@@ -22,20 +22,18 @@
 #include "basedata/BaseDataHero.h"
 #include "basedata/BaseDataHeroBoss.h"
 #include "basedata/BaseDataMap.h"
-#include "basedata/RuleConstants.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
-#include "data/PlayerDataLayout.h"
+#include "support/EverythingOwned.h"
 #include "platform/store/StoreRegistry.h"
 #include "screens/progress/MenuFlow.h"
 
 namespace {
 
 using core::Value;
-using L = game::PlayerDataLayout;
 
 constexpr int kTurns = 100;
 constexpr int kHeroesPerTurn = 1;     // one reinforcement each heroes' turn
@@ -102,21 +100,8 @@ struct Game {
         sysinfo.codec = std::make_shared<game::BigInt>();
         sysinfo.data = std::make_shared<game::DataManager>();
         sysinfo.menuFlow = std::make_shared<game::MenuFlow>();
+        game::test::ownEverything(sysinfo);
         game::DataManager& data = *sysinfo.data;
-        data.loadBaseData(sysinfo);
-        Value playdata = data.newPlayerData();
-        for (std::size_t m = 0; m < data.mobSkillMax.length(); ++m) {
-            playdata.get(L::monsters).set(m, data.deepCopy(data.mobSkillMax.get(m)));
-        }
-        for (std::size_t b = 0; b < data.bossSkillMax.length(); ++b) {
-            playdata.get(L::bosses).set(b, data.deepCopy(data.bossSkillMax.get(b)));
-        }
-        for (int r = 0; r < game::rule::relicCount; ++r) {
-            playdata.get(L::relicLevels).set(r, sysinfo.codec->TakeButton(game::rule::relicMaxLevels[r]));
-        }
-        sysinfo.system->store->data()["playdata"] = playdata;
-        sysinfo.playerData = data.deepCopy(playdata);
-        data.deriveAll(sysinfo, true);
         run = largestBattle();
         sysinfo.system->store->data()["gamedata"] = data.deepCopy(run);
     }

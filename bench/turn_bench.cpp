@@ -9,15 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <utility>
 
 #include "../tests/board/BoardSample.h"
 #include "board/BoardUnits.h"
-#include "boot/GameDocument.h"
-#include "boot/GameRoot.h"
-#include "platform/app/HeadlessHost.h"
-#include "platform/display/Stage.h"
+#include "support/BootedGame.h"
 #include "turns/BattleFlow.h"
 #include "turns/TurnCycle.h"
 
@@ -26,16 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A game booted once for the program, on the full board.
-struct BattleInPlay {
-    explicit BattleInPlay(fs::path dataFolder) : folder(std::move(dataFolder)) {
-        fs::remove_all(folder);
-        settings.dataFolder = folder.string();
-        host = std::make_unique<platform::HeadlessHost>(settings);
-        host->app().hostDocument([this](platform::AppHost& runtime) {
-            document = std::make_shared<game::GameDocument>(runtime, 0);
-            return document;
-        });
-        for (int frame = 0; frame < 600 && !ready(); ++frame) host->frames(1);
+struct BattleInPlay : game::test::BootedGame {
+    explicit BattleInPlay(fs::path dataFolder) : BootedGame(std::move(dataFolder)) {
         layout = game::test::sampleRunState(root().sysinfo, game::test::SampleLayout::fullBoard());
         freshBattle();
     }
@@ -48,22 +36,8 @@ struct BattleInPlay {
         game.sysinfo.board->buildBoard(game.sparr, game.sysinfo, game.img);
         clock().purge();
     }
-    ~BattleInPlay() {
-        document.reset();
-        host.reset();
-        fs::remove_all(folder);
-    }
-    bool ready() const {
-        return document->root() && document->root()->bootStage() == game::GameRoot::BootStage::Running;
-    }
-    game::GameRoot& root() const { return *document->root(); }
-    platform::Juggler& clock() const { return root().sparr.at("stage").stage()->juggler(); }
 
-    const fs::path folder;
     core::Value layout;
-    platform::HostSettings settings;
-    std::unique_ptr<platform::HeadlessHost> host;
-    std::shared_ptr<game::GameDocument> document;
 };
 
 // Far more seconds than the longest heroes' phase on the full board takes.

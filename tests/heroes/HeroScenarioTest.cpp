@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "heroes/HeroAI.h"
 #include "heroes/HeroMover.h"
 #include "screens/progress/ResultScreen.h"
+#include "balance/GreedyPlayer.h"
 #include "support/RunningGame.h"
 #include "turns/BattleFlow.h"
 #include "turns/PlayerOrders.h"
@@ -29,7 +29,9 @@ using RS = RunStateLayout;
 using BR = BattleRecord;
 
 // Floor 1 played to its end in the booted game, through the orders and the end of
-// turn that the board's touches call, against the heroes' real phase.
+// turn that the board's touches call, against the heroes' real phase: by the plain
+// player of the campaign run, and by a player who wakes the heroes and then only ends
+// the turn.
 class HeroScenarioTest : public RunningGame {
 protected:
     static constexpr int kMostTurns = 40;
@@ -48,7 +50,6 @@ protected:
     int turn() { return static_cast<int>(battleRecord().get(BR::turn).toInteger()); }
     int site(const Value& unit) { return static_cast<int>(unit.get(UnitKey::site).toInteger()); }
     double points(const Value& unit) { return decode(unit.get(S::actionPoints)); }
-    static int distance(int a, int b) { return std::abs(a % 17 - b % 17) + std::abs(a / 17 - b / 17); }
 
     // Ends the turn as the button does and waits until the player has the board back
     // (or the battle is over): the heroes' phase and its pictures included.
@@ -67,53 +68,6 @@ protected:
         for (const auto& [tile, index] : board().heroSites) tiles.push_back(tile);
         return tiles;
     }
-    int nearest(int from, const std::vector<int>& tiles) {
-        int best = -1;
-        for (int t : tiles) {
-            if (best < 0 || distance(from, t) < distance(from, best)) best = t;
-        }
-        return best;
-    }
-
-    // A summon beside the core when the gold pays for the core's first monster.
-    void summon() {
-        const int core = static_cast<int>(battleRecord().get(BR::core).get(1).toInteger());
-        const Value building = run().get(RS::buildings).get(core);
-        if (!building.isArray() || points(building) <= 0) return;
-        const int type = static_cast<int>(building.get(S::buildMenu).get(0).toInteger());
-        if (decode(battleRecord().get(BR::gold)) < decode(sysinfo().data->mobs.get(type).get(S::price))) return;
-        for (int t : sysinfo().data->tilesInRange(sysinfo(), site(building), 2)) {
-            const int ground = static_cast<int>(run().get(RS::tiles).get(t).toInteger());
-            if (!board().unitOn(t) && ground >= 200 && ground < 300) {
-                orders.summonMob(img(), sysinfo(), sparr(), t, type, core);
-                return;
-            }
-        }
-    }
-
-    // Every monster strikes the nearest enemy in range, else walks towards the nearest
-    // hero building, while it has points.
-    void advance() {
-        const Value monsters = run().get(RS::monsters);
-        for (std::size_t i = 0; i < monsters.length(); ++i) {
-            for (int tries = 0; tries < 8 && !over(); ++tries) {
-                const Value monster = monsters.get(i);
-                if (!monster.isArray() || points(monster) <= 0) break;
-                if (!strike(static_cast<int>(i), monster) && !walk(static_cast<int>(i), monster)) break;
-                frames(1);
-            }
-        }
-    }
-    bool strike(int index, const Value& monster) {
-        std::vector<int> inReach;
-        for (int t : sysinfo().data->tilesInRange(sysinfo(), site(monster), monster.get(S::range))) {
-            if (board().heroSites.contains(t) || board().heroBuildingSites.contains(t)) inReach.push_back(t);
-        }
-        if (inReach.empty() || decode(monster.get(S::attack)) <= 0) return false;
-        const double before = points(monster);
-        orders.attack(img(), sysinfo(), sparr(), index, nearest(site(monster), inReach), "mob");
-        return points(monster) < before;
-    }
     bool walk(int index, const Value& monster) {
         std::vector<int> goals;
         for (const auto& [tile, i] : board().heroBuildingSites) goals.push_back(tile);
@@ -128,6 +82,8 @@ protected:
         return site(monsters(index)) == best;
     }
     Value monsters(int index) { return run().get(RS::monsters).get(index); }
+    // The game's clock run for that long, a frame at a time.
+    void waitSeconds(double seconds) { frames(static_cast<int>(seconds * 60)); }
 
     PlayerOrders orders;
 };
@@ -135,21 +91,14 @@ protected:
 TEST_F(HeroScenarioTest, APlainStrategyWinsFloorOne) {
     ASSERT_TRUE(run().isArray());
     ASSERT_FALSE(enemyTiles().empty());
-    int turns = 0;
-    while (!over() && turns < kMostTurns) {
-        summon();
-        advance();
-        frames(30);  // the last blow's fall
-        if (over()) break;
-        endTurn();
-        ++turns;
-    }
+    GreedyPlayer player(img(), sysinfo(), sparr(), [this](double seconds) { waitSeconds(seconds); });
+    const int turns = player.play(kMostTurns).turns;
     frames(60);
     ASSERT_TRUE(over()) << "no end after " << turns << " turns";
     EXPECT_TRUE(sysinfo().battleFlow->resultScreen->lastWon);
     EXPECT_TRUE(board().heroBuildingSites.empty());
     EXPECT_EQ(errorLog().find("error"), std::string::npos) << errorLog();
-    std::cout << "floor 1 won on turn " << turn() << " after " << turns << " ends of turn\n";
+    std::cout << "floor 1 won on turn " << turn() << "\n";
 }
 
 TEST_F(HeroScenarioTest, EndingTurnAfterWakingTheHeroesLosesFloorOne) {

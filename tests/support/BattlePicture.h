@@ -16,27 +16,33 @@
 
 namespace game::test {
 
-// Renders the frame to folder/file through the software renderer and checks it reads as
-// a battle: many colours (ground of three owners, rock, units, bars, marks), not a flat
-// fill, and nothing reported in the game's errors.log while it was drawn. With
-// UMBRAFOLD_SCREENS_DIR set (docs/screens/take.sh) the picture is kept there too.
-inline void expectBattlePicture(platform::HeadlessHost& host, const std::filesystem::path& folder,
-                                const std::string& file) {
+// Renders the frame to `shot` through the software renderer and counts the colours it
+// holds: a real screen has many, a flat fill few. With UMBRAFOLD_SCREENS_DIR set
+// (docs/screens/take.sh) the picture is kept there too, as `file`.
+inline std::size_t screenshotColours(platform::HeadlessHost& host, const std::filesystem::path& shot,
+                                     const std::string& file) {
     namespace fs = std::filesystem;
-    const fs::path shot = folder / ("shot-" + file);
     host.screenshot(shot.string());
     std::string error;
     auto picture = platform::SdlImageLoader().load(shot, error);
-    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(picture) << error;
+    if (!picture) return 0;
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
         colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
     }
-    EXPECT_GT(colours.size(), 200u);
-    EXPECT_EQ(readText(folder / "errors.log").find("error"), std::string::npos) << readText(folder / "errors.log");
     if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
         fs::copy_file(shot, fs::path(keep) / file, fs::copy_options::overwrite_existing);
     }
+    return colours.size();
+}
+
+// The frame reads as a battle: many colours (ground of three owners, rock, units, bars,
+// marks), and nothing reported in the game's errors.log while it was drawn.
+inline void expectBattlePicture(platform::HeadlessHost& host, const std::filesystem::path& folder,
+                                const std::string& file) {
+    EXPECT_GT(screenshotColours(host, folder / ("shot-" + file), file), 200u);
+    EXPECT_EQ(readText(folder / "errors.log").find("error"), std::string::npos) << readText(folder / "errors.log");
 }
 
 // The whole game booted headless with the SDL build's text, pictures and screenshots,

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "basedata/RuleConstants.h"
@@ -14,7 +12,6 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/app/HeadlessHost.h"
-#include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
 #include "platform/store/Store.h"
 #include "screens/progress/MenuFlow.h"
@@ -22,6 +19,7 @@
 #include "screens/progress/ResultScreen.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "screens/progress/UnitListScreen.h"
+#include "support/BattlePicture.h"
 #include "support/ReadText.h"
 #include "support/TempFolder.h"
 #include "tables/SystemCore.h"
@@ -77,19 +75,7 @@ protected:
     // The picture is drawn in many colours, and kept where the screens are kept.
     void shoot(const std::string& name) {
         const std::string file = name + "-" + GetParam().second + ".png";
-        const fs::path shot = folder / file;
-        host->screenshot(shot.string());
-        std::string error;
-        auto picture = platform::SdlImageLoader().load(shot, error);
-        ASSERT_TRUE(picture) << error;
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
-            colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 30u) << file;
-        if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
-            fs::copy_file(shot, fs::path(keep) / file, fs::copy_options::overwrite_existing);
-        }
+        EXPECT_GT(screenshotColours(*host, folder / file, file), 30u) << file;
     }
 
     TempFolder temp;
