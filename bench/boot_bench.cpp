@@ -7,6 +7,9 @@
 // work takes longer, so it is the sum over the frames of max(1/60 s, frame time).
 // Aim: within 6 frames, 100 ms. `largest_ms` is the longest frame, `frames` how
 // many there were and `work_ms` the time the frames took as fast as the machine runs.
+// The placeholders are painted on threads of their own while the frames run on;
+// `painted_ms` is how long after ready the last of them is done, the most a window's
+// first drawn frame can wait for its pictures.
 // A first start also makes and saves a new game; a later start reads one back.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,7 @@ struct Boot {
     double waitSeconds = 0;     // at 60 Hz
     double workSeconds = 0;     // as fast as the machine runs
     double largestSeconds = 0;  // the longest frame
+    double paintedSeconds = 0;  // from ready until every placeholder is painted
 };
 
 platform::HeadlessHost::Media gameMedia(const platform::HostSettings& settings) {
@@ -73,6 +77,11 @@ Boot timeOneBoot() {
         const game::GameRoot* root = document->root();
         boot.ready = root && root->bootStage() == game::GameRoot::BootStage::Running;
     }
+    if (boot.ready) {
+        const auto begin = std::chrono::steady_clock::now();
+        document->root()->sysinfo.textures->finishPainting();
+        boot.paintedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
     return boot;
 }
 
@@ -80,7 +89,7 @@ Boot timeOneBoot() {
 void timeBoots(benchmark::State& state, bool firstStart) {
     fs::remove_all(kFolder);
     if (!firstStart) timeOneBoot();
-    double frames = 0, work = 0, largest = 0;
+    double frames = 0, work = 0, largest = 0, painted = 0;
     for (auto _ : state) {
         if (firstStart) fs::remove_all(kFolder);
         const Boot boot = timeOneBoot();
@@ -92,12 +101,14 @@ void timeBoots(benchmark::State& state, bool firstStart) {
         frames += boot.frames;
         work += boot.workSeconds;
         largest += boot.largestSeconds;
+        painted += boot.paintedSeconds;
     }
     fs::remove_all(kFolder);
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / runs;
     state.counters["work_ms"] = 1000 * work / runs;
     state.counters["largest_ms"] = 1000 * largest / runs;
+    state.counters["painted_ms"] = 1000 * painted / runs;
 }
 
 void FirstStart(benchmark::State& state) { timeBoots(state, true); }

@@ -4,10 +4,13 @@
 //
 // BM_BuildScene is a rebuild: the run's texture source has drawn every picture
 // already, as a restart of the scene finds it. Aim: under 5 ms.
-// BM_BuildSceneFirstStart starts from new fonts and a new texture source and draws
-// every placeholder on the way, as the first start of the program does. Aim: under
-// 20 ms. BM_SceneMemory keeps the scenes it builds and reports the heap each one
-// holds, pictures excluded, and the heap the pictures of one language hold.
+// BM_BuildSceneFirstStart starts from new fonts and a new texture source, as the
+// first start of the program does: the build hands every placeholder to the
+// painters' threads and returns, which is what the game's thread waits for. Aim:
+// under 20 ms. BM_BuildSceneFirstStartPainted goes on until the last placeholder is
+// painted, as a screenshot of every screen would. BM_SceneMemory keeps the scenes it
+// builds and reports the heap each one holds, pictures excluded, and the heap the
+// pictures of one language hold.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -142,6 +145,7 @@ void BM_SceneMemory(benchmark::State& state) {
             Scene first(textures, stores.main());
             if (!first.build()) state.SkipWithError("the first build did not finish");
         }
+        textures->finishPainting();
         const double beforeScene = heapKb();
         picturesKb += beforeScene - beforePictures;
         state.ResumeTiming();
@@ -164,7 +168,7 @@ BENCHMARK(BM_SceneMemory)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMilli
 
 // Builds a new scene each iteration; making the empty tables and tearing the
 // scene down are not timed.
-void timeBuilds(benchmark::State& state, bool firstStart) {
+void timeBuilds(benchmark::State& state, bool firstStart, bool painted = false) {
     Stores stores;
     int reports = 0;
     auto warm = gameTextures(reports);
@@ -174,7 +178,10 @@ void timeBuilds(benchmark::State& state, bool firstStart) {
         auto scene = std::make_unique<Scene>(firstStart ? gameTextures(reports) : warm, stores.main());
         state.ResumeTiming();
         if (!scene->build()) state.SkipWithError("the build did not finish");
+        if (painted) scene->sysinfo.textures->finishPainting();
         state.PauseTiming();
+        // A first start's pictures are painted off the clock before the scene goes.
+        scene->sysinfo.textures->finishPainting();
         scene.reset();
         state.ResumeTiming();
     }
@@ -186,5 +193,8 @@ BENCHMARK(BM_BuildScene)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(bench
 
 void BM_BuildSceneFirstStart(benchmark::State& state) { timeBuilds(state, true); }
 BENCHMARK(BM_BuildSceneFirstStart)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_BuildSceneFirstStartPainted(benchmark::State& state) { timeBuilds(state, true, true); }
+BENCHMARK(BM_BuildSceneFirstStartPainted)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

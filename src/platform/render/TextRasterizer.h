@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameError.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -37,6 +38,14 @@ public:
     virtual std::optional<bool> keepsLinesWhole(const std::string& utf8, const TextStyle& style, int wrapWidth) {
         (void)utf8, (void)style, (void)wrapWidth;
         return std::nullopt;
+    }
+
+    // A rasterizer of its own for another thread that draws exactly as this one does,
+    // or null when this one cannot be shared out. Reports go to `report`, which the
+    // other thread calls.
+    virtual std::unique_ptr<TextRasterizer> another(core::ErrorSink report) const {
+        (void)report;
+        return nullptr;
     }
 
     // Lays the text out inside a box of the given size (wrapping at the width) and

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,17 +22,22 @@ struct Pixels {
 
 // A picture the renderers can draw. The texture source hands out one shared
 // Texture per name; backends cache their own copy keyed by the Texture's address.
+// Its size is known at once; its pixels may still be being painted on another
+// thread, and reading them waits until they are.
 class Texture {
 public:
+    using PendingPixels = std::shared_future<std::shared_ptr<const Pixels>>;
+
     Texture(std::string name, std::shared_ptr<const Pixels> pixels)
-        : name_(std::move(name)),
-          pixels_(pixels ? std::move(pixels) : std::make_shared<const Pixels>()),
-          serial_(nextSerial()) {}
+        : Texture(std::move(name), ready(pixels ? std::move(pixels) : std::make_shared<const Pixels>())) {}
+    // `pixels` must come to hold pixels of exactly this size.
+    Texture(std::string name, int width, int height, PendingPixels pixels)
+        : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)), serial_(nextSerial()) {}
 
     const std::string& name() const { return name_; }
-    int width() const { return pixels_->width; }
-    int height() const { return pixels_->height; }
-    const Pixels& pixels() const { return *pixels_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Pixels& pixels() const { return *pixels_.get(); }
     // Unique over the program's life: a backend cache keyed by address compares it
     // to tell a new texture from a freed one that left its address behind.
     std::uint64_t serial() const { return serial_; }
@@ -41,13 +47,22 @@ public:
     void dispose() const {}
 
 private:
+    Texture(std::string name, PendingPixels done)
+        : Texture(std::move(name), done.get()->width, done.get()->height, done) {}
+    static PendingPixels ready(std::shared_ptr<const Pixels> pixels) {
+        std::promise<std::shared_ptr<const Pixels>> painted;
+        painted.set_value(std::move(pixels));
+        return painted.get_future().share();
+    }
     static std::uint64_t nextSerial() {
         static std::atomic<std::uint64_t> counter{0};
         return ++counter;
     }
 
     std::string name_;
-    std::shared_ptr<const Pixels> pixels_;
+    int width_;
+    int height_;
+    PendingPixels pixels_;
     std::uint64_t serial_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 
 #include "platform/sdl/SdlPixels.h"
 #include "platform/texture/Utf8.h"
@@ -15,52 +16,81 @@ namespace {
 
 constexpr const char* kFaceNames[2] = {"Latin", "Chinese"};
 
+// SDL_ttf keeps one FreeType library for all fonts: starting and stopping it and
+// opening and closing fonts take turns, while fonts open on different threads may
+// draw at once.
+std::mutex& libraryTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
 }  // namespace
 
 TtfTextRasterizer::TtfTextRasterizer(FontLocator::Fonts fonts, core::ErrorSink report)
-    : paths_{std::move(fonts.latin), std::move(fonts.cjk)}, report_(std::move(report)) {
-    ready_ = TTF_Init() == 0;
+    : TtfTextRasterizer(std::make_shared<Faces>(), std::move(report)) {
+    faces_->paths[0] = std::move(fonts.latin);
+    faces_->paths[1] = std::move(fonts.cjk);
     if (!ready_ && report_) report_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; using the bitmap face");
     for (int face = 0; face < 2; ++face) {
-        if (paths_[face].empty()) {
-            unusable_[face] = true;
-            if (report_) {
-                report_(std::string("no ") + kFaceNames[face] +
-                        " font found (install fonts-dejavu-core and fonts-wqy-microhei, or set UMBRAFOLD_FONT_" +
-                        (face == 0 ? "LATIN" : "CJK") + ")");
-            }
+        if (faces_->paths[face].empty()) {
+            giveUp(face, std::string("no ") + kFaceNames[face] +
+                             " font found (install fonts-dejavu-core and fonts-wqy-microhei, or set UMBRAFOLD_FONT_" +
+                             (face == 0 ? "LATIN" : "CJK") + ")");
         }
     }
 }
 
+TtfTextRasterizer::TtfTextRasterizer(std::shared_ptr<Faces> faces, core::ErrorSink report)
+    : faces_(std::move(faces)), report_(std::move(report)) {
+    std::lock_guard turn(libraryTurn());
+    ready_ = TTF_Init() == 0;
+}
+
 TtfTextRasterizer::~TtfTextRasterizer() {
+    std::lock_guard turn(libraryTurn());
     for (auto& [key, font] : open_) {
         if (font) TTF_CloseFont(font);
     }
     if (ready_) TTF_Quit();
 }
 
+std::unique_ptr<TextRasterizer> TtfTextRasterizer::another(core::ErrorSink report) const {
+    return std::unique_ptr<TextRasterizer>(new TtfTextRasterizer(faces_, std::move(report)));
+}
+
+void TtfTextRasterizer::giveUp(int face, const std::string& why) {
+    if (!faces_->unusable[face].exchange(true) && report_) report_(why);
+}
+
+// Every size reads its glyphs from one copy of the file in memory, not from the disk.
+const std::string& TtfTextRasterizer::fontFile(int face) {
+    std::call_once(faces_->read[face], [this, face] {
+        std::ifstream file(faces_->paths[face], std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+        std::string& bytes = faces_->bytes[face];
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            file.seekg(0);
+            if (!file.read(bytes.data(), size)) bytes.clear();
+        }
+    });
+    return faces_->bytes[face];
+}
+
 TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
     const int face = cjk ? 1 : 0;
-    if (!ready_ || unusable_[face]) return nullptr;
+    if (!ready_ || faces_->unusable[face]) return nullptr;
     auto [it, added] = open_.try_emplace({cjk, sizePx}, nullptr);
     if (added) {
-        // Every size reads its glyphs from one copy of the file in memory, not from the disk.
-        if (bytes_[face].empty()) {
-            std::ifstream file(paths_[face], std::ios::binary | std::ios::ate);
-            const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-            if (size > 0) {
-                bytes_[face].resize(static_cast<std::size_t>(size));
-                file.seekg(0);
-                if (!file.read(bytes_[face].data(), size)) bytes_[face].clear();
-            }
+        const std::string& bytes = fontFile(face);
+        std::string error;
+        {
+            std::lock_guard turn(libraryTurn());
+            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
+            if (!it->second) error = TTF_GetError();
         }
-        SDL_RWops* source = SDL_RWFromConstMem(bytes_[face].data(), static_cast<int>(bytes_[face].size()));
-        it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
-        if (!it->second) {
-            unusable_[face] = true;
-            if (report_) report_("cannot open font " + paths_[face] + ": " + TTF_GetError());
-        }
+        if (!it->second) giveUp(face, "cannot open font " + faces_->paths[face] + ": " + error);
     }
     return it->second;
 }

@@ -12,6 +12,10 @@ namespace platform {
 class BitmapTextRasterizer : public TextRasterizer {
 public:
     TextBlock layOut(const std::string& utf8, const TextStyle& style, int wrapWidth) override;
+    // The face keeps no state, so any thread may have one.
+    std::unique_ptr<TextRasterizer> another(core::ErrorSink) const override {
+        return std::make_unique<BitmapTextRasterizer>();
+    }
 
     // The whole-pixel scale used for a font size (at least 1).
     static int scaleFor(float sizePx);

@@ -17,7 +17,7 @@ std::string checkedLanguage(std::string language, const core::ErrorSink& report)
 }  // namespace
 
 TextureSource::TextureSource(AssetFolder assets, std::string language, std::shared_ptr<TextRasterizer> text,
-                             std::shared_ptr<ImageLoader> images, core::ErrorSink report)
+                             std::shared_ptr<ImageLoader> images, core::ErrorSink report, int painters)
     : assets_(std::move(assets)),
       language_(checkedLanguage(std::move(language), report)),
       text_(text ? std::move(text) : std::make_shared<BitmapTextRasterizer>()),
@@ -25,7 +25,8 @@ TextureSource::TextureSource(AssetFolder assets, std::string language, std::shar
       report_(std::move(report)),
       sizes_(SizeTable::load((assets_.root() / "sizes").string(), report_)),
       words_(TextTable::load((assets_.root() / "text" / language_).string(), report_)),
-      art_(*text_) {}
+      art_(*text_),
+      painters_(PlaceholderPainters::make(*text_, painters)) {}
 
 bool TextureSource::isValidName(std::string_view name) {
     if (name.empty()) return false;
@@ -38,14 +39,38 @@ bool TextureSource::isValidName(std::string_view name) {
 }
 
 std::shared_ptr<const Texture> TextureSource::getTexture(const std::string& name) {
+    deliverPainterReports();
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     if (!isValidName(name)) throw core::GameError("refused texture name '" + name + "'");
 
-    std::shared_ptr<const Pixels> pixels = loadArt(name);
-    if (!pixels) pixels = std::make_shared<const Pixels>(art_.paint(name, sizes_.lookup(name), words_.lookup(name)));
-    auto texture = std::make_shared<const Texture>(name, std::move(pixels));
+    std::shared_ptr<const Texture> texture;
+    if (std::shared_ptr<const Pixels> art = loadArt(name)) {
+        texture = std::make_shared<const Texture>(name, std::move(art));
+    } else {
+        texture = placeholder(name);
+    }
     textures_.emplace(name, texture);
     return texture;
+}
+
+void TextureSource::finishPainting() {
+    if (painters_) painters_->finish();
+    deliverPainterReports();
+}
+
+std::shared_ptr<const Texture> TextureSource::placeholder(const std::string& name) {
+    const Size size = sizes_.lookup(name);
+    std::optional<std::string> words = words_.lookup(name);
+    if (!painters_) {
+        return std::make_shared<const Texture>(name, std::make_shared<const Pixels>(art_.paint(name, size, words)));
+    }
+    return std::make_shared<const Texture>(name, size.width, size.height,
+                                           painters_->paint(name, size, std::move(words)));
+}
+
+void TextureSource::deliverPainterReports() {
+    if (!painters_ || !report_) return;
+    for (const std::string& message : painters_->takeReports()) report_(message);
 }
 
 std::shared_ptr<const Pixels> TextureSource::loadArt(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/texture/ImageLoader.h"
 #include "platform/texture/PlaceholderArt.h"
+#include "platform/texture/PlaceholderPainters.h"
 #include "platform/texture/SizeTable.h"
 #include "platform/texture/TextTable.h"
 
@@ -24,18 +25,25 @@ class TextureSource {
 public:
     // `language` is "eng" or "chn", the game's language setting; anything else is
     // reported and read as "eng". `images` may be null: placeholders only;
-    // `text` may be null: the built-in bitmap face.
+    // `text` may be null: the built-in bitmap face. Placeholders are painted on
+    // `painters` threads of their own where the text can be shared out to them,
+    // else here.
     TextureSource(AssetFolder assets, std::string language, std::shared_ptr<TextRasterizer> text,
-                  std::shared_ptr<ImageLoader> images, core::ErrorSink report);
+                  std::shared_ptr<ImageLoader> images, core::ErrorSink report,
+                  int painters = PlaceholderPainters::threadsFor(std::thread::hardware_concurrency()));
 
     // Throws core::GameError for a name that is not [A-Za-z0-9+_-]+.
     std::shared_ptr<const Texture> getTexture(const std::string& name);
+    // Returns once every placeholder asked for is painted.
+    void finishPainting();
 
     static bool isValidName(std::string_view name);
     const std::string& language() const { return language_; }
 
 private:
     std::shared_ptr<const Pixels> loadArt(const std::string& name);
+    std::shared_ptr<const Texture> placeholder(const std::string& name);
+    void deliverPainterReports();
 
     AssetFolder assets_;
     std::string language_;
@@ -45,6 +53,7 @@ private:
     SizeTable sizes_;
     TextTable words_;
     PlaceholderArt art_;
+    std::unique_ptr<PlaceholderPainters> painters_;  // null: placeholders are painted here
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
 };
 

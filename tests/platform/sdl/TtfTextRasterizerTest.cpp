@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/texture/PixelPainter.h"
 #include "platform/texture/PlaceholderArt.h"
+#include "platform/texture/TextureSource.h"
+#include "support/TempFolder.h"
 
 using platform::FontLocator;
 using platform::PixelPainter;
@@ -113,4 +118,52 @@ TEST(TtfTextRasterizerTest, TellsByMeasureAloneWhetherAWidthBreaksALine) {
         EXPECT_GT(whole, 0);
     }
     EXPECT_EQ(text.keepsLinesWhole("Damage", style, 0), std::nullopt);
+}
+
+// The painters' threads each draw with a rasterizer of their own, sharing the
+// font files and the one FreeType library: every word picture of both languages
+// comes out as it does drawn on one thread.
+TEST(TtfTextRasterizerTest, PicturesPaintedOnManyThreadsAreThoseOfOne) {
+    const std::filesystem::path assets = UMBRAFOLD_SOURCE_ASSETS;
+    for (const std::string language : {"eng", "chn"}) {
+        std::vector<std::string> names = {"image029", "button014", "num7r", "mob014"};
+        std::ifstream words(assets / "text" / language / "common.txt");
+        for (std::string line; std::getline(words, line) && names.size() < 120;) {
+            if (!line.empty() && line[0] != '#' && line.find('\t') != std::string::npos) {
+                names.push_back(line.substr(0, line.find('\t')));
+            }
+        }
+        std::vector<std::string> reports;
+        auto textures = [&](int painters) {
+            return platform::TextureSource(
+                platform::AssetFolder(assets), language,
+                std::make_shared<TtfTextRasterizer>(FontLocator().locate("", ""), nullptr), nullptr,
+                [&](const std::string& m) { reports.push_back(m); }, painters);
+        };
+        platform::TextureSource one = textures(0), many = textures(4);
+        for (const std::string& name : names) many.getTexture(name);
+        for (const std::string& name : names) {
+            EXPECT_EQ(many.getTexture(name)->pixels().rgba, one.getTexture(name)->pixels().rgba)
+                << language << " " << name;
+        }
+        EXPECT_TRUE(reports.empty()) << reports.front();
+    }
+}
+
+// A face that will not open at one size is given up by every rasterizer that
+// shares it, and said once.
+TEST(TtfTextRasterizerTest, AFaceThatWillNotOpenIsGivenUpByAllThatShareIt) {
+    TempFolder scratch;
+    const std::string broken = (scratch.path() / "broken.ttf").string();
+    std::ofstream(broken) << "not a font";
+    std::vector<std::string> reports;
+    TtfTextRasterizer text({broken, broken}, [&](const std::string& m) { reports.push_back(m); });
+    auto other = text.another([&](const std::string& m) { reports.push_back(m); });
+    ASSERT_NE(other, nullptr);
+    TextStyle style;
+    EXPECT_GT(inkedPixels(*text.layOut("HP", style, 60).pixels), 10);
+    EXPECT_GT(inkedPixels(*other->layOut("HP", style, 60).pixels), 10);
+    EXPECT_GT(inkedPixels(*other->layOut("MP", style, 40).pixels), 10);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("cannot open font"), std::string::npos);
 }
