@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "basedata/UnitSlot.h"
+#include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/PercentRoll.h"
@@ -10,6 +11,7 @@
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
+#include "turns/UnitAnimator.h"
 
 namespace game {
 
@@ -143,6 +145,11 @@ void BattleHooks::wound(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int 
     if (left == hp) return;
     unit.set(UnitSlot::hp, codec.TakeButton(left));
     redrawHp(sparr, sysinfo, img, kind, index, delay);
+    // Its number rises with the hit's own, as the shot lands.
+    const int tile = BoardState::site(sysinfo, unit);
+    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, tile, taken = hp - left] {
+        sysinfo.battleFlow->unitAnimator->showDamage(sparr, sysinfo, img, tile, taken, UnitAnimator::kShotSeconds);
+    });
 }
 
 void BattleHooks::redrawHp(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int index, double delay) {

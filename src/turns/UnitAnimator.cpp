@@ -34,11 +34,15 @@ void UnitAnimator::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetTi
                           double damage, bool critical, int, int attackerRange) {
     const int type = attackerRange >= 1 && attackerRange <= 3 ? attackerRange : 1;
     fly(sparr, sysinfo, critical ? "icon024" : "icon0" + std::to_string(12 + type), attackerTile, targetTile);
-    // The damage rises from the target as the shot lands.
-    const PopupMotion rise{kDamageFrames, kDamageFrames / 2, kShotSeconds / platform::Stage::kFrameSeconds, 0, 0,
+    showDamage(sparr, sysinfo, img, targetTile, damage, kShotSeconds);
+}
+
+void UnitAnimator::showDamage(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double damage,
+                              double afterSeconds) {
+    const PopupMotion rise{kDamageFrames, kDamageFrames / 2, afterSeconds / platform::Stage::kFrameSeconds, 0, 0,
                            -0.5, 1};
-    const double x = sysinfo.tileSize * (targetTile % sysinfo.columns) + sysinfo.tileSize / 2.0 - 7;
-    const double y = sysinfo.tileSize * (targetTile / sysinfo.columns) + 8;
+    const double x = sysinfo.tileSize * (tile % sysinfo.columns) + sysinfo.tileSize / 2.0 - 7;
+    const double y = sysinfo.tileSize * (tile / sysinfo.columns) + 8;
     sysinfo.images->showPopup(sparr, sysinfo, kDamagePicture, x, y, rise, "effectstage", ImageFactory::kWithDigits,
                               std::trunc(std::max(0.0, damage)), img);
 }

@@ -24,6 +24,9 @@ public:
 
     virtual void attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetTile, int attackerTile,
                         int attackerIndex, double damage, bool critical, int attackerKind, int attackerRange);
+    // The number of a hit rising from the tile, `afterSeconds` from now: a shot's as it
+    // lands, and the blows a hit deals besides (a strike back, a splash).
+    virtual void showDamage(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double damage, double afterSeconds);
     // The unit's container and info bar glide to the tile; `kindName` is "mob".
     virtual void animateMove(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, int index,
                              const std::string& kindName);

@@ -107,7 +107,16 @@ public:
         shots.push_back(
             {targetTile, attackerTile, attackerIndex, damage, critical, attackerKind, attackerRange, *clock});
     }
+    struct Number {
+        int tile;
+        double damage;
+        double at;  // clock time at which it shows
+    };
+    void showDamage(SpArr&, Sysinfo&, Img&, int tile, double damage, double afterSeconds) override {
+        numbers.push_back({tile, damage, *clock + afterSeconds});
+    }
     std::vector<Shot> shots;
+    std::vector<Number> numbers;  // those shown apart from a shot's own
     const double* clock = nullptr;
 };
 
@@ -181,6 +190,7 @@ protected:
         hooks->calls.clear();
         hooks->delays.clear();
         animator->shots.clear();
+        animator->numbers.clear();
     }
 
     using Slots = std::vector<std::pair<int, core::Value>>;

@@ -25,6 +25,23 @@ protected:
         sysinfo.battleFlow->attackResolver->attack(sparr, sysinfo, img, attacker, kTo, kind);
     }
     double hp(int kind, int index) { return decode(unitAt(kind, index).get(S::hp)); }
+
+    // The monster of attack 5 on the left tile, 10 HP of 10, with `more` besides.
+    int putAttacker(const Slots& more) {
+        Slots slots{{S::attack, 5}, {S::range, 1}, {S::critChance, 0}, {S::hp, 10}, {S::maxHp, 10}};
+        slots.insert(slots.end(), more.begin(), more.end());
+        const int index = put(kMobs, kFrom, record("mob001", slots));
+        bar(kMobs, index, 10);
+        return index;
+    }
+    // A hero or hero building of defence 2 and 20 HP on the tile, with `more` besides.
+    int putDefender(int kind, int tile, const Slots& more) {
+        Slots slots{{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2}, {S::shield, 0}};
+        slots.insert(slots.end(), more.begin(), more.end());
+        const int index = put(kind, tile, record(kind == kHeroes ? "mob104" : "build011", slots));
+        bar(kind, index, 20);
+        return index;
+    }
 };
 
 // One passive skill or relic power a row, on one hit of attack 5 on defence 2 (3 damage
@@ -65,21 +82,9 @@ TEST_F(BattleHooksTest, EachPassiveShapesOneAttack) {
         SCOPED_TRACE(c.rule);
         freshBattle(1);
         sysinfo.runState.get(kTiles).set(kTo, c.ground);
-        Slots attackerSlots{{S::attack, 5}, {S::range, 1}, {S::critChance, 0}, {S::hp, 10}, {S::maxHp, 10}};
-        attackerSlots.insert(attackerSlots.end(), c.attacker.begin(), c.attacker.end());
-        const int a = put(kMobs, kFrom, record("mob001", attackerSlots));
-        bar(kMobs, a, 10);
-        Slots targetSlots{{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2}, {S::shield, 0}};
-        targetSlots.insert(targetSlots.end(), c.target.begin(), c.target.end());
-        const int t = put(c.targetKind, kTo, record(c.targetKind == kHeroes ? "mob104" : "build011", targetSlots));
-        bar(c.targetKind, t, 20);
-        int b = -1;
-        if (!c.besideTarget.empty()) {
-            Slots besideSlots{{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2}, {S::shield, 0}};
-            besideSlots.insert(besideSlots.end(), c.besideTarget.begin(), c.besideTarget.end());
-            b = put(kHeroes, kBeside, record("mob104", besideSlots));
-            bar(kHeroes, b, 20);
-        }
+        const int a = putAttacker(c.attacker);
+        const int t = putDefender(c.targetKind, kTo, c.target);
+        const int b = c.besideTarget.empty() ? -1 : putDefender(kHeroes, kBeside, c.besideTarget);
         random.rolls(c.rolls);
         attack(a);
         EXPECT_EQ(hp(c.targetKind, t), c.targetHp);
@@ -89,6 +94,40 @@ TEST_F(BattleHooksTest, EachPassiveShapesOneAttack) {
         }
         EXPECT_TRUE(random.draws.empty()) << "every roll the row expects is drawn";
         advance(1);
+    }
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// The blows a hit deals besides its own show their numbers too, over the unit they
+// strike, as the hit's own number shows.
+TEST_F(BattleHooksTest, TheBlowsAHitDealsBesidesShowTheirNumbers) {
+    struct Case {
+        const char* rule;
+        Slots attacker;
+        Slots target;
+        int tile;       // where the number shows
+        double damage;  // what it says
+    };
+    const Case cases[] = {
+        {"a strike back, over the attacker", {}, {{P::retaliate, 2}}, kFrom, 2},
+        {"spikes, as much as they take", {{S::hp, 2}}, {{P::spikes, 5}}, kFrom, 1},
+        {"a splash, over the hero beside", {{P::splash, 1}}, {}, kBeside, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        freshBattle(1);
+        const int a = putAttacker(c.attacker);
+        putDefender(kHeroes, kTo, c.target);
+        putDefender(kHeroes, kBeside, {});
+        random.rolls({50});
+        attack(a);
+        EXPECT_TRUE(animator->numbers.empty()) << "nothing shows before the shot flies";
+        advance(1);
+        ASSERT_EQ(animator->shots.size(), 1u);
+        ASSERT_EQ(animator->numbers.size(), 1u);
+        EXPECT_EQ(animator->numbers[0].tile, c.tile);
+        EXPECT_EQ(animator->numbers[0].damage, c.damage);
+        EXPECT_DOUBLE_EQ(animator->numbers[0].at, animator->shots[0].at + UnitAnimator::kShotSeconds);
     }
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
