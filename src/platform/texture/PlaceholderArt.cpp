@@ -61,6 +61,15 @@ constexpr Cell kMiniMapCells[] = {
     {"image236", {248, 200, 32, 255}},   // neutral buildings to capture
 };
 
+// Signs that stand before a number, drawn like its digits: the damage pop-up's
+// picture is the minus of the HP a hit takes.
+struct Sign {
+    std::string_view name;
+    char glyph;
+    char colour;  // as the number glyphs' colour letter
+};
+constexpr Sign kSigns[] = {{"image023", '-', 'r'}};
+
 // Plates smaller than the corner-label size that other pictures still stand on:
 // a name across them would cover what the screen puts there.
 constexpr std::string_view kCornerLabelled[] = {
@@ -74,16 +83,11 @@ bool listed(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-const Outline* outlineFor(std::string_view name) {
-    for (const Outline& outline : kOutlines) {
-        if (outline.name == name) return &outline;
-    }
-    return nullptr;
-}
-
-const Cell* miniMapCellFor(std::string_view name) {
-    for (const Cell& cell : kMiniMapCells) {
-        if (cell.name == name) return &cell;
+// The entry of a table of pictures drawn their own way, by the picture's name.
+template <class Entry>
+const Entry* entryFor(std::span<const Entry> table, std::string_view name) {
+    for (const Entry& entry : table) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -130,10 +134,12 @@ Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::opti
     PixelPainter painter(pixels);
     if (isGlyphName(name)) {
         paintGlyph(pixels, name[3], name[4]);
-    } else if (const Outline* outline = outlineFor(name)) {
+    } else if (const Sign* sign = entryFor<Sign>(kSigns, name)) {
+        paintGlyph(pixels, sign->glyph, sign->colour);
+    } else if (const Outline* outline = entryFor<Outline>(kOutlines, name)) {
         painter.border(outline->thickness + 2, kOutlineEdge);
         painter.border(outline->thickness, outline->colour, 1);
-    } else if (const Cell* cell = miniMapCellFor(name)) {
+    } else if (const Cell* cell = entryFor<Cell>(kMiniMapCells, name)) {
         painter.fillAll(cell->colour);
     } else if (!size.words.empty()) {
         // The panel takes only its box; the rest of the picture stays clear for what

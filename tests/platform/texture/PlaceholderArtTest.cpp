@@ -68,6 +68,26 @@ TEST_F(PlaceholderArtTest, FramesAndMarksAreOutlinesThatLeaveTheirMiddleClear) {
     EXPECT_EQ(PixelPainter(panel).at(170, 150).a, 255);
 }
 
+// The damage pop-up's picture stands before the digits of a hit, so it is a red
+// minus like them, on nothing, where a panel would hide the unit it rises from.
+TEST_F(PlaceholderArtTest, TheDamageSignIsARedMinusOnNothing) {
+    Pixels sign = paint("image023", {9, 16});
+    PixelPainter painter(sign);
+    EXPECT_EQ(painter.at(0, 0).a, 0);
+    EXPECT_EQ(painter.at(8, 15).a, 0);
+    int red = 0, rows = 0;
+    for (int y = 0; y < 16; ++y) {
+        bool inked = false;
+        for (int x = 0; x < 9; ++x) {
+            const Rgba p = painter.at(x, y);
+            if (p.a == 255 && p.r > 200 && p.g < 100) ++red, inked = true;
+        }
+        rows += inked;
+    }
+    EXPECT_GT(red, 2) << "no red ink";
+    EXPECT_LT(rows, 4) << "a minus is a short bar, not a panel or a digit";
+}
+
 TEST_F(PlaceholderArtTest, MiniMapCellsHaveFiveClearlyDifferentColours) {
     const std::string cells[] = {"image233", "image234", "image235", "image236", "image237"};
     std::vector<Rgba> colours;

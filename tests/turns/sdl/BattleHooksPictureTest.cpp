@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "basedata/UnitSlot.h"
+#include "board/AttackResolver.h"
+#include "board/BoardUnits.h"
+#include "boot/GameRoot.h"
+#include "data/BigInt.h"
+#include "support/BattlePicture.h"
+#include "turns/BattleFlow.h"
+#include "turns/RunStateLayout.h"
+#include "turns/UnitAnimator.h"
+#include "turns/UnitEffects.h"
+#include "ui/ImageFactory.h"
+
+namespace game::test {
+namespace {
+
+// Floor 1 of the game itself, booted headless: the boss strikes a recruit that
+// strikes back, and both numbers rise, over the recruit and over the boss. With
+// UMBRAFOLD_SCREENS_DIR set the picture is also kept there (docs/screens/take.sh does so).
+class BattleHooksPictureTest : public PicturedGame {};
+
+TEST_F(BattleHooksPictureTest, AStrikeBackShowsItsNumberOverTheAttacker) {
+    GameRoot& root = *this->root();
+    Sysinfo& sysinfo = root.sysinfo;
+    sysinfo.images->startBattle(root.sparr, root.img, sysinfo, 0, 0, 0);
+    frames(60);
+
+    const core::Value hero = sysinfo.runState.get(RunStateLayout::heroes).get(0);
+    const int heroTile = static_cast<int>(hero.get(UnitKey::site).toInteger());
+    hero.set(UnitEffects::Passive::retaliate, sysinfo.codec->TakeButton(3));
+    // The boss moved beside the recruit, to strike in melee, which is what a strike back answers.
+    BoardUnits& board = *sysinfo.board;
+    const int boss = board.mobSites.begin()->second;
+    const core::Value bossRecord = sysinfo.runState.get(RunStateLayout::monsters).get(boss);
+    board.mobSites.erase(static_cast<int>(bossRecord.get(UnitKey::site).toInteger()));
+    bossRecord.set(UnitKey::site, heroTile + 17);
+    bossRecord.set(UnitSlot::range, 1);
+    board.rebuildSites(root.sparr, sysinfo, root.img);
+    sysinfo.battleFlow->unitAnimator->animateMove(root.sparr, sysinfo, root.img, heroTile + 17, boss, "mob");
+    frames(20);
+    const double tile = sysinfo.tileSize * sysinfo.scale;
+    root.sparr.at("gamestage").setX(settings.width / 2.0 - (heroTile % 17 + 0.5) * tile);
+    root.sparr.at("gamestage").setY(settings.height / 3.0 - (heroTile / 17) * tile);
+
+    const double bossHp = sysinfo.codec->ButtontoUse(bossRecord.get(UnitSlot::hp));
+    sysinfo.battleFlow->attackResolver->attack(root.sparr, sysinfo, root.img, boss, heroTile, 0);
+    frames(30);
+    EXPECT_EQ(sysinfo.codec->ButtontoUse(bossRecord.get(UnitSlot::hp)), bossHp - 3) << "struck back";
+    int numbers = 0;
+    for (const auto& effect : root.sparr.at("effectstage").children()) numbers += effect->visible();
+    EXPECT_EQ(numbers, 2) << "the hit's number over the recruit and the strike back's over the boss";
+
+    expectPicture("strike-back.png");
+}
+
+}  // namespace
+}  // namespace game::test
