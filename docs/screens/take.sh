@@ -117,10 +117,12 @@ shots en-US eng
 shots zh-CN chn
 # The board of a sample battle, built by the board-units test from the game's own
 # records (the battle start does not exist yet), kept here as board.png; and floor 1 a moment
-# into the heroes' phase, kept as heroes.png; and the boss's blow on a recruit that strikes
-# back, both numbers rising, kept as strike-back.png.
+# into the heroes' phase, kept as heroes.png; the boss's blow on a recruit that strikes
+# back, both numbers rising, kept as strike-back.png; and the boss's first skill chosen
+# by taps, its reach and its hero marked, kept as skill.png.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
-    --gtest_filter='BoardPictureTest.*:HeroPhasePictureTest.*:BattleHooksPictureTest.*' >/dev/null
+    --gtest_filter='BoardPictureTest.*:HeroPhasePictureTest.*:BattleHooksPictureTest.*:SkillViewPictureTest.*' \
+    >/dev/null
 # The shop with a selection and the treasure box are reached by taps in a running
 # game: the test that walks through them renders each step into this folder.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \

@@ -93,7 +93,6 @@ constexpr std::array<int, 20> kRanges = {1, 2, 1, 1, 2, 3, 1, 3, 2, 2, 2, 3, 1, 
 constexpr std::array<int, 18> kOrder = {3, 5, 0, 4, 11, 9, 15, 8, 6, 2, 10, 7, 1, 14, 17, 12, 13, 16};
 constexpr int kCritChance = 5;  // percent, every monster
 
-constexpr std::size_t kTotemOf13 = 18;  // stands where it is summoned
 
 bool isRockWalker(int id) { return id == 4 || id == 10 || id == 11; }
 
@@ -187,7 +186,7 @@ void BaseDataMob::loadTables(Sysinfo& sysinfo) {
                                          .attack = m.attack,
                                          .range = kRanges[id],
                                          .shield = m.shield,
-                                         .canMove = id != kTotemOf13,
+                                         .canMove = static_cast<int>(id) != BaseDataMob::kTotemType,
                                          .worth = m.price,
                                          .actions = m.actions,
                                          .maxActions = m.maxActions,

@@ -12,6 +12,9 @@ struct Sysinfo;
 // rebuilds the run-time records `mobs` from the player's skill levels.
 class BaseDataMob {
 public:
+    // The totem that monster 13's skill raises; it stands where it is raised.
+    static constexpr int kTotemType = 18;
+
     // [track 0-3][monster 0-19], encoded: what one level of the track gives.
     core::Value skillStep = core::Value::array();
 

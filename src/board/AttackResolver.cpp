@@ -72,43 +72,65 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
     try {
         const core::Value attacker = BoardState::unit(sysinfo, attackerKind, attackerIndex);
         const Target target = findTarget(sysinfo, targetTile, attackerKind);
-        core::Value record = BoardState::unit(sysinfo, target.kind, target.index);
+        const core::Value record = BoardState::unit(sysinfo, target.kind, target.index);
         record.set(UnitSlot::dormant, core::Value());
 
         Hit hit = damage(sysinfo, attacker, record, target.kind);
         hit.damage = flow.unitHooks->adjustDamage(sparr, sysinfo, img, attackerIndex, attackerKind, target.index,
                                                   target.kind, hit.damage);
-        const double t = travelTime(sysinfo, img, attacker, targetTile, extraDelay);
-        const int attackerTile = static_cast<int>(attacker.get(UnitKey::site).asInt());
-        const int range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
-        afterDelay(sparr, sysinfo, img, t, targetTile, attackerTile, attackerIndex, hit, attackerKind, range);
+        land(sparr, sysinfo, img, attackerIndex, attackerKind, targetTile, target, hit, extraDelay, true);
+    } catch (const std::exception& error) {
+        sysinfo.errors->reportError(error.what());
+    }
+}
 
-        UnitHooks& hooks = *flow.unitHooks;
+void AttackResolver::skillHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, int targetTile,
+                              double damage, double extraDelay) {
+    if (sysinfo.battleFlow->battleOver) return;
+    try {
+        const Target target = findTarget(sysinfo, targetTile, kMonster);
+        BoardState::unit(sysinfo, target.kind, target.index).set(UnitSlot::dormant, core::Value());
+        const double level = sysinfo.runState.get(2).get(0).toNumber();
+        const bool unharmed = level >= kChallengeLevels && target.kind == kHeroBuilding;
+        land(sparr, sysinfo, img, casterIndex, kMonster, targetTile, target, {unharmed ? 0 : damage, false},
+             extraDelay, false);
+    } catch (const std::exception& error) {
+        sysinfo.errors->reportError(error.what());
+    }
+}
+
+void AttackResolver::land(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attackerIndex, int attackerKind,
+                          int targetTile, Target target, Hit hit, double extraDelay, bool withHitHooks) {
+    const core::Value attacker = BoardState::unit(sysinfo, attackerKind, attackerIndex);
+    const double t = travelTime(sysinfo, img, attacker, targetTile, extraDelay);
+    const int attackerTile = static_cast<int>(attacker.get(UnitKey::site).asInt());
+    const int range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
+    afterDelay(sparr, sysinfo, img, t, targetTile, attackerTile, attackerIndex, hit, attackerKind, range);
+
+    UnitHooks& hooks = *sysinfo.battleFlow->unitHooks;
+    if (withHitHooks) {
         if (isUnit(target.kind) && hit.damage > rule::boardA) {
             hooks.onDamage(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t, targetTile);
         }
         hooks.onHit(sparr, sysinfo, img, target.index, target.kind, attackerKind, attackerIndex, t);
-
-        const BigInt& codec = *sysinfo.codec;
-        record = BoardState::unit(sysinfo, target.kind, target.index);
-        const double hp = codec.reduce(codec.ButtontoUse(record.get(UnitSlot::hp)), hit.damage);
-        BoardUnits& board = *sysinfo.board;
-        if (hp <= rule::boardA) {
-            if (isUnit(target.kind)) {
-                hooks.onKill(sparr, sysinfo, img, attackerKind, attackerIndex, targetTile, t);
-                hooks.onDeath(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t,
-                              targetTile);
-            }
-            board.removeUnit(sparr, sysinfo, img, target.index, t, target.kind);
-            return;
-        }
-        record.set(UnitSlot::hp, codec.TakeButton(hp));
-        board.refreshHpAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::hp).deepCopy(), target.index);
-        board.refreshBlockAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::shield).deepCopy(),
-                                target.index);
-    } catch (const std::exception& error) {
-        sysinfo.errors->reportError(error.what());
     }
+
+    const BigInt& codec = *sysinfo.codec;
+    const core::Value record = BoardState::unit(sysinfo, target.kind, target.index);
+    const double hp = codec.reduce(codec.ButtontoUse(record.get(UnitSlot::hp)), hit.damage);
+    BoardUnits& board = *sysinfo.board;
+    if (hp <= rule::boardA) {
+        if (isUnit(target.kind)) {
+            hooks.onKill(sparr, sysinfo, img, attackerKind, attackerIndex, targetTile, t);
+            hooks.onDeath(sparr, sysinfo, img, attackerIndex, target.index, attackerKind, target.kind, t, targetTile);
+        }
+        board.removeUnit(sparr, sysinfo, img, target.index, t, target.kind);
+        return;
+    }
+    record.set(UnitSlot::hp, codec.TakeButton(hp));
+    board.refreshHpAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::hp).deepCopy(), target.index);
+    board.refreshBlockAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::shield).deepCopy(),
+                            target.index);
 }
 
 AttackResolver::Target AttackResolver::findTarget(Sysinfo& sysinfo, int targetTile, int attackerKind) {

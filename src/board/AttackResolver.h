@@ -23,6 +23,12 @@ public:
     // was written before them stays; nothing happens once the battle is over.
     void attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attackerIndex, int targetTile, int attackerKind,
                 double extraDelay = 0);
+    // A blow of a monster's active skill on what stands on the tile: the damage is the
+    // skill's own, which neither the target's defence nor the hit's passives shape;
+    // the shot, the kill and its reward are those of an attack. A challenge's hero
+    // buildings take none, as from an attack.
+    void skillHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, int targetTile, double damage,
+                  double extraDelay = 0);
 
 private:
     struct Target {
@@ -39,6 +45,10 @@ private:
     static Hit strike(Sysinfo& sysinfo, const core::Value& attacker, const core::Value& target, int targetKind);
     static double travelTime(Sysinfo& sysinfo, Img& img, const core::Value& attacker, int targetTile,
                              double extraDelay);
+    // The hit reaches the target: the shot, then the HP lowered, or the kill and the
+    // removal. `withHitHooks`: the hooks of a hit (its passives) run first.
+    void land(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attackerIndex, int attackerKind, int targetTile,
+              Target target, Hit hit, double extraDelay, bool withHitHooks);
     void afterDelay(SpArr& sparr, Sysinfo& sysinfo, Img& img, double seconds, int targetTile, int attackerTile,
                     int attackerIndex, Hit hit, int attackerKind, int attackerRange);
 };

@@ -33,6 +33,8 @@ constexpr int kPlayerGroundTo = 299;
 void TileHighlights::show(int index, const std::string& mode, int skill) {
     try {
         hideAll();
+        // Any other highlight takes a chosen skill's marks away, and with them the skill.
+        if (mode != "skill") sysinfo_.battleFlow->skillView->disarm();
         if (index == -1) return;
         if (mode == "showmob") {
             monsterMoves(index);

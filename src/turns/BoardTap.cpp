@@ -8,6 +8,7 @@
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
 #include "turns/OrderCalls.h"
+#include "turns/SkillView.h"
 
 namespace game {
 
@@ -37,6 +38,13 @@ bool BoardTap::giveOrder(int tile) {
     if (mark.empty()) return false;
     const InfoPanel& panel = *sysinfo_.battleFlow->infoPanel;
     OrderCalls orders(img_, sysinfo_, sparr_);
+    const SkillView::Armed& armed = sysinfo_.battleFlow->skillView->armed();
+    if (armed.unit >= 0 && armed.unit == panel.shownUnit) {
+        // A chosen skill's reach gives no order; the tiles it may be cast on take it.
+        if (mark != kTargetMark && mark != kPlaceMark) return false;
+        orders.castSkill(armed.unit, armed.entry, tile);
+        return true;
+    }
     const bool place = mark == kPlaceMark;
     if (panel.shownGrave >= 0) {
         if (!place) return false;

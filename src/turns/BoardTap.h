@@ -7,8 +7,9 @@ class SpArr;
 class Img;
 
 // What a tap on one tile of the board means. A tile that the current selection marks
-// gives that mark's order; a tile with a unit or building on it selects it, with the
-// information panel and its highlights; any other tile clears the selection.
+// gives that mark's order (with a skill chosen, only its heroes do: they take the
+// skill); a tile with a unit or building on it selects it, with the information panel
+// and its highlights; any other tile clears the selection.
 class BoardTap {
 public:
     static constexpr const char* kStepMark = "image057";

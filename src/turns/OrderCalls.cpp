@@ -14,6 +14,9 @@ void OrderCalls::captureBuilding(int mobIndex, int tile) {
     PlayerOrders().captureBuilding(img_, sysinfo_, sparr_, mobIndex, tile);
 }
 void OrderCalls::moveMob(int mobIndex, int tile) { PlayerOrders().moveMob(img_, sysinfo_, sparr_, mobIndex, tile); }
+void OrderCalls::castSkill(int mobIndex, int skill, int tile) {
+    PlayerOrders().castSkill(img_, sysinfo_, sparr_, mobIndex, skill, tile);
+}
 void OrderCalls::summonMob(int tile, int mobType, int buildingIndex) {
     PlayerOrders().summonMob(img_, sysinfo_, sparr_, tile, mobType, buildingIndex);
 }

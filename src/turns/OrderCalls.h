@@ -20,6 +20,8 @@ public:
     void attack(int index, int tile, const std::string& kind);
     void captureBuilding(int mobIndex, int tile);
     void moveMob(int mobIndex, int tile);
+    // Monster `mobIndex` casts entry `skill` of its skill list at the hero on `tile`.
+    void castSkill(int mobIndex, int skill, int tile);
     void summonMob(int tile, int mobType, int buildingIndex);
     // `unitId` is 100 plus the new building type.
     void replaceBuilding(int buildingIndex, int unitId);

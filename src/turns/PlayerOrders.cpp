@@ -1,5 +1,6 @@
 #include "turns/PlayerOrders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,7 +20,9 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
+#include "turns/LevelCode.h"
 #include "turns/RunStateLayout.h"
+#include "turns/SkillCaster.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
 #include "ui/ImageFactory.h"
@@ -93,6 +96,35 @@ void PlayerOrders::attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitInde
     flow.attackResolver->attack(sparr, sysinfo, img, unitIndex, targetTile, list);
     flow.infoPanel->open(img, sysinfo, sparr, unitIndex, list == RS::buildings ? "showbuild" : "showmob");
     sysinfo.board->showActionPips(sparr, sysinfo, img, unitIndex, list);
+}
+
+void PlayerOrders::castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int skill,
+                             int targetTile) {
+    if (!playersTurn(sysinfo)) return;
+    const Value caster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
+    const Value listed = caster.get(UnitSlot::activeSkills).get(skill);
+    if (!listed.isArray()) throw core::GameError("monster " + std::to_string(monsterIndex) + " has no skill " +
+                                                 std::to_string(skill));
+    const int slot = static_cast<int>(listed.get(1).toInteger());
+    const SkillCaster::Skill* chosen = SkillCaster::inSlot(slot);
+    if (!chosen) throw core::GameError("the skill of slot " + std::to_string(slot) + " cannot be cast");
+    const std::vector<int> targets = SkillCaster::targets(sysinfo, caster, *chosen);
+    if (std::find(targets.begin(), targets.end(), targetTile) == targets.end()) {
+        throw core::GameError("no hero in the skill's reach on tile " + std::to_string(targetTile));
+    }
+    if (caster.get(UnitKey::state).get(UnitKey::stun).toNumber() != UnitKey::stunFree) return;
+    const auto& off = UnitSlot::pairsOffInChallenges;
+    const bool challenge = LevelCode(static_cast<int>(BoardState::record(sysinfo).get(BR::levelCode).toInteger())).kind() ==
+                           LevelCode::Kind::Challenge;
+    if (challenge && std::find(off.begin(), off.end(), slot) != off.end()) return;
+
+    const Value pair = caster.get(slot);
+    const double remaining = decode(sysinfo, caster.get(UnitSlot::actionPoints)) - decode(sysinfo, pair.get(0));
+    if (remaining < 0) return refuse(sparr, sysinfo, img, kOwnShort);
+    caster.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
+    SkillCaster::cast(sparr, sysinfo, img, monsterIndex, *chosen, decode(sysinfo, pair.get(1)), targetTile);
+    sysinfo.battleFlow->infoPanel->open(img, sysinfo, sparr, monsterIndex, "showmob");
+    sysinfo.board->showActionPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
 }
 
 void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile) {

@@ -9,8 +9,8 @@ class SpArr;
 class Img;
 
 // The orders the player gives one unit of theirs on a highlighted tile: attack,
-// capture a neutral building, step onto a neighbouring tile, summon a monster from a
-// building, and replace a building. Each either refuses with one message and changes
+// capture a neutral building, step onto a neighbouring tile, cast an active skill,
+// summon a monster from a building, and replace a building. Each either refuses with one message and changes
 // nothing, or is carried out whole. The caller offers only the tiles the board's
 // highlights allow; the orders test what the player must pay. An order given while the
 // heroes' turn runs, or once the battle is over, does nothing.
@@ -28,6 +28,10 @@ public:
     void attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitIndex, int targetTile, const std::string& kind);
     void captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile);
     void moveMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile);
+    // Entry `skill` of the monster's skill list, at the hero on `targetTile`, for the
+    // skill's price in action points. A stunned monster casts nothing, nor does a skill
+    // that challenges keep shut.
+    void castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int skill, int targetTile);
     void summonMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int tile, int monsterType, int buildingIndex);
     // `unitId` is 100 + the new building's type.
     void replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int buildingIndex, int unitId);

@@ -8,11 +8,17 @@
 #include <set>
 #include <string>
 
+#include "basedata/UnitSlot.h"
+#include "board/BoardUnits.h"
+#include "boot/GameRoot.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
 #include "support/ReadText.h"
 #include "support/RunningGame.h"
+#include "turns/BattleFlow.h"
+#include "turns/UnitAnimator.h"
+#include "ui/ImageFactory.h"
 
 namespace game::test {
 
@@ -55,6 +61,34 @@ protected:
         boot();
     }
     void expectPicture(const std::string& file) { expectBattlePicture(host(), folder, file); }
+
+    // Floor 1 begun as the fight button begins it, a second into the player's first turn.
+    void beginFloorOne() {
+        GameRoot& game = *root();
+        game.sysinfo.images->startBattle(game.sparr, game.img, game.sysinfo, 0, 0, 0);
+        frames(60);
+    }
+    // Moves entry `index` of run-state list `list` (monsters or heroes) to the tile,
+    // gliding there as a step does.
+    void moveUnit(int list, int index, int tile) {
+        GameRoot& game = *root();
+        Sysinfo& sysinfo = game.sysinfo;
+        const core::Value unit = sysinfo.runState.get(list).get(index);
+        sysinfo.board->sitesOf(list).erase(static_cast<int>(unit.get(UnitKey::site).toInteger()));
+        unit.set(UnitKey::site, tile);
+        sysinfo.board->rebuildSites(game.sparr, sysinfo, game.img);
+        sysinfo.battleFlow->unitAnimator->animateMove(game.sparr, sysinfo, game.img, tile, index,
+                                                      BoardUnits::kindName(list));
+        frames(20);
+    }
+    // The field scrolled, as a player would drag it, to put the tile in the middle.
+    void centreOn(int tile) {
+        GameRoot& game = *root();
+        const double size = game.sysinfo.tileSize * game.sysinfo.scale;
+        const int columns = game.sysinfo.columns;
+        game.sparr.at("gamestage").setX(settings.width / 2.0 - (tile % columns + 0.5) * size);
+        game.sparr.at("gamestage").setY(settings.height / 3.0 - (tile / columns) * size);
+    }
 };
 
 }  // namespace game::test

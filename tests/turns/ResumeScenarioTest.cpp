@@ -1,12 +1,8 @@
-#include "turns/BattleFixture.h"
-
-#include "support/PlayGame.h"
+#include "turns/SavedBattleGame.h"
 
 #include "basedata/UnitSlot.h"
-#include "core/ValueJson.h"
 #include "turns/BattleEntry.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/SavedBattle.h"
 #include "turns/TurnCycle.h"
 
 namespace game::test {
@@ -14,28 +10,7 @@ namespace {
 
 // The title's renew button, tapped in the built game as a person would, over a battle
 // saved the way the end of a turn saves it, and over a save that was spoilt.
-class ResumeScenarioTest : public BattleFixture {
-protected:
-    // Starts the game over the save, taps renew, plays the script's further lines and
-    // reads back what the player sees.
-    void playWithSave(const Value& gamedata, const std::string& then = "") {
-        const std::string script = std::string("set Umbrafoldsysinfo ") + SavedBattle::kKey + " " +
-                                   core::ValueJson::write(gamedata).text + "\nframes 120\ntap renew\nframes 30\n" +
-                                   then + "dump totgamestage\nstore Umbrafoldsysinfo\n";
-        const GameRun run = playGame(game.path(), script);
-        ASSERT_EQ(run.exitCode, 0) << readText(game.path() / "stderr.txt");
-        battleLine = run.out.substr(0, run.out.find('\n'));
-        const auto json = run.out.find("\n{");
-        ASSERT_NE(json, std::string::npos) << run.out.substr(0, 200);
-        stored = core::ValueJson::read(run.out.substr(json + 1));
-    }
-    bool battleShown() const { return battleLine.find("visible=1") != std::string::npos; }
-    std::string gameLog() const { return readText(game.path() / "data" / ErrorReporter::kLogFileName); }
-
-    TempFolder game;
-    std::string battleLine;
-    Value stored;
-};
+class ResumeScenarioTest : public SavedBattleGame {};
 
 TEST_F(ResumeScenarioTest, RenewContinuesTheSavedBattle) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);

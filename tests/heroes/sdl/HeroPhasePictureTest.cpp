@@ -20,30 +20,18 @@ namespace {
 class HeroPhasePictureTest : public PicturedGame {};
 
 TEST_F(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
+    beginFloorOne();
     GameRoot& root = *this->root();
-    root.sysinfo.images->startBattle(root.sparr, root.img, root.sysinfo, 0, 0, 0);
-    frames(60);
-
     BoardUnits& board = *root.sysinfo.board;
     const core::Value heroes = root.sysinfo.runState.get(RunStateLayout::heroes);
     ASSERT_GT(heroes.length(), 0u);
     const int heroTile = static_cast<int>(heroes.get(0).get(UnitKey::site).toInteger());
     // The boss two rows below the first recruit, which wakes it and its fellow.
-    const int boss = board.mobSites.begin()->second;
-    const core::Value bossRecord = root.sysinfo.runState.get(RunStateLayout::monsters).get(boss);
-    board.mobSites.erase(static_cast<int>(bossRecord.get(UnitKey::site).toInteger()));
-    bossRecord.set(UnitKey::site, heroTile + 2 * 17);
-    board.rebuildSites(root.sparr, root.sysinfo, root.img);
-    root.sysinfo.battleFlow->unitAnimator->animateMove(root.sparr, root.sysinfo, root.img, heroTile + 2 * 17, boss,
-                                                       "mob");
-    frames(20);
+    moveUnit(RunStateLayout::monsters, board.mobSites.begin()->second, heroTile + 2 * 17);
     for (std::size_t i = 0; i < heroes.length(); ++i) {
         if (heroes.get(i).isArray()) heroes.get(i).set(UnitSlot::dormant, core::Value());
     }
-    // The field scrolled, as a player would drag it, to put the fight in the middle.
-    const double tile = root.sysinfo.tileSize * root.sysinfo.scale;
-    root.sparr.at("gamestage").setX(settings.width / 2.0 - (heroTile % 17 + 0.5) * tile);
-    root.sparr.at("gamestage").setY(settings.height / 3.0 - (heroTile / 17) * tile);
+    centreOn(heroTile);
     HeroAI& ai = *root.sysinfo.battleFlow->heroAI;
     ai.playHeroTurn(root.sparr, root.sysinfo, root.img);
     EXPECT_GE(ai.phaseLength, HeroAI::kStepSeconds) << "the heroes acted";

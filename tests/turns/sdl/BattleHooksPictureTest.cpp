@@ -21,27 +21,18 @@ namespace {
 class BattleHooksPictureTest : public PicturedGame {};
 
 TEST_F(BattleHooksPictureTest, AStrikeBackShowsItsNumberOverTheAttacker) {
+    beginFloorOne();
     GameRoot& root = *this->root();
     Sysinfo& sysinfo = root.sysinfo;
-    sysinfo.images->startBattle(root.sparr, root.img, sysinfo, 0, 0, 0);
-    frames(60);
-
     const core::Value hero = sysinfo.runState.get(RunStateLayout::heroes).get(0);
     const int heroTile = static_cast<int>(hero.get(UnitKey::site).toInteger());
     hero.set(UnitEffects::Passive::retaliate, sysinfo.codec->TakeButton(3));
     // The boss moved beside the recruit, to strike in melee, which is what a strike back answers.
-    BoardUnits& board = *sysinfo.board;
-    const int boss = board.mobSites.begin()->second;
+    const int boss = sysinfo.board->mobSites.begin()->second;
     const core::Value bossRecord = sysinfo.runState.get(RunStateLayout::monsters).get(boss);
-    board.mobSites.erase(static_cast<int>(bossRecord.get(UnitKey::site).toInteger()));
-    bossRecord.set(UnitKey::site, heroTile + 17);
     bossRecord.set(UnitSlot::range, 1);
-    board.rebuildSites(root.sparr, sysinfo, root.img);
-    sysinfo.battleFlow->unitAnimator->animateMove(root.sparr, sysinfo, root.img, heroTile + 17, boss, "mob");
-    frames(20);
-    const double tile = sysinfo.tileSize * sysinfo.scale;
-    root.sparr.at("gamestage").setX(settings.width / 2.0 - (heroTile % 17 + 0.5) * tile);
-    root.sparr.at("gamestage").setY(settings.height / 3.0 - (heroTile / 17) * tile);
+    moveUnit(RunStateLayout::monsters, boss, heroTile + 17);
+    centreOn(heroTile);
 
     const double bossHp = sysinfo.codec->ButtontoUse(bossRecord.get(UnitSlot::hp));
     sysinfo.battleFlow->attackResolver->attack(root.sparr, sysinfo, root.img, boss, heroTile, 0);
