@@ -114,8 +114,8 @@ void PlayerOrders::castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monst
     }
     if (caster.get(UnitKey::state).get(UnitKey::stun).toNumber() != UnitKey::stunFree) return;
     const auto& off = UnitSlot::pairsOffInChallenges;
-    const bool challenge = LevelCode(static_cast<int>(BoardState::record(sysinfo).get(BR::levelCode).toInteger())).kind() ==
-                           LevelCode::Kind::Challenge;
+    const LevelCode level(static_cast<int>(BoardState::record(sysinfo).get(BR::levelCode).toInteger()));
+    const bool challenge = level.kind() == LevelCode::Kind::Challenge;
     if (challenge && std::find(off.begin(), off.end(), slot) != off.end()) return;
 
     const Value pair = caster.get(slot);

@@ -1,6 +1,7 @@
 #include "turns/SkillCaster.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "basedata/BaseDataMob.h"
@@ -14,6 +15,7 @@
 #include "turns/BattleFlow.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
+#include "turns/UnitAnimator.h"
 #include "turns/UnitEffects.h"
 
 namespace game {
@@ -30,7 +32,7 @@ constexpr SkillCaster::Skill kSkills[] = {
     {95, Reach::InRange, Shape::One, After::Nothing},         // the warden: shadow bolt
     {71, Reach::Beside, Shape::AllBeside, After::Nothing},    // the warden: dark wave
     {68, Reach::InRange, Shape::One, After::Nothing},         // the hidden one: shadow strike
-    {70, Reach::InRange, Shape::One, After::Nothing},         // the hidden one: vanish
+    {70, Reach::InRange, Shape::One, After::SlipsAway},       // the hidden one: vanish
     {69, Reach::InRange, Shape::One, After::Nothing},         // rock wyrm: rock breath
     {96, Reach::InRange, Shape::One, After::Nothing},         // rock wyrm: landslide
     {97, Reach::Beside, Shape::One, After::Nothing},          // iron golem: slam
@@ -66,7 +68,8 @@ bool freeGround(Sysinfo& sysinfo, int tile) {
 
 std::vector<int> heroesAmong(Sysinfo& sysinfo, const std::vector<int>& tiles) {
     std::vector<int> found;
-    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(found), [&](int tile) { return heroOn(sysinfo, tile); });
+    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(found),
+                 [&](int tile) { return heroOn(sysinfo, tile); });
     return found;
 }
 
@@ -90,7 +93,8 @@ std::vector<int> struck(Sysinfo& sysinfo, const Value& caster, const SkillCaster
 }  // namespace
 
 const SkillCaster::Skill* SkillCaster::inSlot(int slot) {
-    const auto found = std::find_if(std::begin(kSkills), std::end(kSkills), [slot](const Skill& s) { return s.slot == slot; });
+    const auto found =
+        std::find_if(std::begin(kSkills), std::end(kSkills), [slot](const Skill& s) { return s.slot == slot; });
     return found == std::end(kSkills) ? nullptr : found;
 }
 
@@ -139,16 +143,36 @@ void SkillCaster::cast(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex
     if (skill.shape == Shape::RaiseTotem) return raiseTotem(sparr, sysinfo, img, caster, targetTile);
     const BigInt& codec = *sysinfo.codec;
     const UnitEffects effects(codec);
+    const double power = strength + effects.skillBonus(caster);
     double dealt = 0;
     for (int tile : struck(sysinfo, caster, skill, targetTile)) {
         const Value hero = BoardState::unit(sysinfo, RunStateLayout::heroes, sysinfo.board->heroSites.at(tile));
-        dealt += std::min(strength, codec.ButtontoUse(hero.get(UnitSlot::hp)));
-        sysinfo.battleFlow->attackResolver->skillHit(sparr, sysinfo, img, casterIndex, tile, strength);
+        dealt += std::min(power, codec.ButtontoUse(hero.get(UnitSlot::hp)));
+        sysinfo.battleFlow->attackResolver->skillHit(sparr, sysinfo, img, casterIndex, tile, power);
         if (skill.after == After::Binds && heroOn(sysinfo, tile)) effects.bind(hero);
     }
     if (skill.after == After::Drains && effects.heal(caster, dealt) > 0) {
         sysinfo.board->showHpPips(sparr, sysinfo, img, casterIndex, RunStateLayout::monsters);
     }
+    if (skill.after == After::SlipsAway) slipAway(sparr, sysinfo, img, casterIndex, targetTile);
+}
+
+void SkillCaster::slipAway(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, int fromTile) {
+    const Value caster = BoardState::unit(sysinfo, RunStateLayout::monsters, casterIndex);
+    const int site = BoardState::site(sysinfo, caster);
+    const auto distance = [&](int tile) {
+        return std::abs(tile / sysinfo.columns - fromTile / sysinfo.columns) +
+               std::abs(tile % sysinfo.columns - fromTile % sysinfo.columns);
+    };
+    int best = -1;
+    for (int tile : sysinfo.data->neighbours4(sysinfo, site)) {
+        const bool away = distance(tile) > distance(best < 0 ? site : best);
+        if (freeGround(sysinfo, tile) && away) best = tile;
+    }
+    if (best < 0) return;
+    caster.set(UnitKey::site, best);
+    sysinfo.board->rebuildSites(sparr, sysinfo, img);
+    sysinfo.battleFlow->unitAnimator->animateMove(sparr, sysinfo, img, best, casterIndex, "mob");
 }
 
 }  // namespace game

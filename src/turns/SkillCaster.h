@@ -14,14 +14,15 @@ class Img;
 // slot that holds its pair: its price in action points, then its strength. It
 // reaches the tiles beside its caster, those in the caster's range, or the widest
 // ring the board knows; it strikes one hero there, every hero beside the caster, or
-// one hero and those beside it, each for its strength; and some then bind what they
-// struck or heal the caster by what they dealt. One raises a totem on a free tile of
-// the player's ground beside its caster instead.
+// one hero and those beside it, each for its strength and the caster's spell power;
+// and some then bind what they struck, heal the caster by what they dealt, or take
+// the caster to the free tile beside it farthest from its target. One raises a totem
+// on a free tile of the player's ground beside its caster instead.
 class SkillCaster {
 public:
     enum class Reach { Beside, InRange, Far };
     enum class Shape { One, AllBeside, OneAndBeside, RaiseTotem };
-    enum class After { Nothing, Binds, Drains };
+    enum class After { Nothing, Binds, Drains, SlipsAway };
     struct Skill {
         int slot;
         Reach reach;
@@ -44,6 +45,7 @@ public:
                      int targetTile);
 
 private:
+    static void slipAway(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, int fromTile);
     static void raiseTotem(SpArr& sparr, Sysinfo& sysinfo, Img& img, const core::Value& summoner, int tile);
 };
 

@@ -61,7 +61,8 @@ TEST_F(SkillCasterTest, EachSkillStrikesWhatItsShapeReaches) {
     };
     const Case cases[] = {
         {"shadow bolt: one hero in range", 95, {kRight, kRight2}, kRight2, {{kRight, 20}, {kRight2, 16}}},
-        {"dark wave: every hero beside", 71, {kLeft, kRight, kRight2}, kRight, {{kLeft, 16}, {kRight, 16}, {kRight2, 20}}},
+        {"dark wave: every hero beside", 71, {kLeft, kRight, kRight2}, kRight,
+         {{kLeft, 16}, {kRight, 16}, {kRight2, 20}}},
         {"inferno: the hero and those beside it", 103, {kRight2, kRight3, kBelowRight2, kRight4}, kRight2,
          {{kRight2, 16}, {kRight3, 16}, {kBelowRight2, 16}, {kRight4, 20}}},
         {"soul drain reaches far", 100, {kRight3}, kRight3, {{kRight3, 16}}},
@@ -89,6 +90,26 @@ TEST_F(SkillCasterTest, ABindHoldsTheHeroAndADrainHealsTheCaster) {
     hero(kRight);
     cast(lich, kRight);
     EXPECT_EQ(slot(kMobs, lich, S::hp), 7) << "5 and the 2 it drained";
+}
+
+TEST_F(SkillCasterTest, SpellPowerAddsToTheBlowAndVanishSlipsAway) {
+    const int caster17 = caster(24, 1, 4, 3, {{UnitEffects::Passive::spellPower, 2}});
+    hero(kRight3);
+    cast(caster17, kRight3);
+    EXPECT_EQ(heroHp({kRight3}).at(kRight3), 14) << "4 and the spell power of 2";
+
+    level(1);
+    const int hidden = caster(70, 2, 4);
+    const Value tiles = sysinfo.runState.get(RS::tiles);
+    tiles.set(kLeft, 200);
+    tiles.set(kHere - 17, 300);
+    tiles.set(kHere + 17, 300);
+    hero(kRight);
+    cast(hidden, kRight);
+    advance(1);
+    EXPECT_EQ(heroHp({kRight}).at(kRight), 16);
+    EXPECT_EQ(unitAt(kMobs, hidden).get(UnitKey::site), Value(kLeft)) << "away from the hero, onto the player's ground";
+    EXPECT_TRUE(sysinfo.board->mobSites.contains(kLeft));
 }
 
 TEST_F(SkillCasterTest, AKillIsAnAttacksKill) {
