@@ -91,8 +91,11 @@ void BattleHooks::onHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetInde
             }
         }
     }
-    if (after.attackerHeal > 0 && isUnit(attackerKind) && effects.heal(hit.attacker, after.attackerHeal) > 0) {
-        redrawHp(sparr, sysinfo, img, attackerKind, attackerIndex, delay);
+    if (after.attackerHeal > 0 && isUnit(attackerKind)) {
+        if (const double healed = effects.heal(hit.attacker, after.attackerHeal); healed > 0) {
+            redrawHp(sparr, sysinfo, img, attackerKind, attackerIndex, delay);
+            riseWithTheHit(sparr, sysinfo, img, hit.attacker, healed, true, delay);
+        }
     }
 }
 
@@ -128,10 +131,15 @@ void BattleHooks::applyTurnEffects(SpArr& sparr, Sysinfo& sysinfo, Img& img, int
         sysinfo.board->removeUnit(sparr, sysinfo, img, index, 0, kind);
         return;
     }
+    UnitAnimator& animator = *sysinfo.battleFlow->unitAnimator;
+    if (start.healed > 0) animator.showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, unit), start.healed, 0);
     const double mend = effects.neighbourHeal(unit);
     if (mend <= 0) return;
     for (const auto& [ally, record] : beside(sysinfo, BoardState::site(sysinfo, unit), kind)) {
-        if (effects.heal(record, mend) > 0) redrawHp(sparr, sysinfo, img, kind, ally, 0);
+        if (const double healed = effects.heal(record, mend); healed > 0) {
+            redrawHp(sparr, sysinfo, img, kind, ally, 0);
+            animator.showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, record), healed, 0);
+        }
     }
 }
 
@@ -145,10 +153,16 @@ void BattleHooks::wound(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int 
     if (left == hp) return;
     unit.set(UnitSlot::hp, codec.TakeButton(left));
     redrawHp(sparr, sysinfo, img, kind, index, delay);
-    // Its number rises with the hit's own, as the shot lands.
+    riseWithTheHit(sparr, sysinfo, img, unit, hp - left, false, delay);
+}
+
+void BattleHooks::riseWithTheHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, const Value& unit, double amount,
+                                 bool heal, double delay) {
     const int tile = BoardState::site(sysinfo, unit);
-    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, tile, taken = hp - left] {
-        sysinfo.battleFlow->unitAnimator->showDamage(sparr, sysinfo, img, tile, taken, UnitAnimator::kShotSeconds);
+    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, tile, amount, heal] {
+        UnitAnimator& animator = *sysinfo.battleFlow->unitAnimator;
+        if (heal) return animator.showHeal(sparr, sysinfo, img, tile, amount, UnitAnimator::kShotSeconds);
+        animator.showDamage(sparr, sysinfo, img, tile, amount, UnitAnimator::kShotSeconds);
     });
 }
 

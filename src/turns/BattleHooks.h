@@ -30,6 +30,10 @@ private:
     // and redraws its pips when the hit lands.
     static void wound(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int index, double amount, double delay);
     static void redrawHp(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int index, double delay);
+    // The HP a blow took from the unit, or a heal gave it, rising from its tile with the
+    // hit's own number, as the shot `delay` seconds from now lands.
+    static void riseWithTheHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, const core::Value& unit, double amount,
+                               bool heal, double delay);
 };
 
 }  // namespace game

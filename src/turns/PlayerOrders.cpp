@@ -292,11 +292,14 @@ void PlayerOrders::heal(SpArr& sparr, Sysinfo& sysinfo, Img& img, int monsterInd
     if (!(most - decode(sysinfo, monster.get(UnitSlot::hp)) > 0)) return;  // at full HP: no heal at all
     const Value bonus = monster.get(UnitSlot::healBonus);
     const double healed = amount + (bonus.isDefined() ? decode(sysinfo, bonus) : 0);
-    const double hp = decode(sysinfo, monster.get(UnitSlot::hp)) + healed;
+    const double before = decode(sysinfo, monster.get(UnitSlot::hp));
+    const double hp = before + healed;
     monster.set(UnitSlot::hp, hp - most > 0 ? sysinfo.data->deepCopy(monster.get(UnitSlot::maxHp))
                                             : encode(sysinfo, hp));
     sysinfo.battleFlow->unitHooks->onHeal(sparr, sysinfo, img, "mobstage", monsterIndex, Value::number(healed));
     sysinfo.board->showHpPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
+    sysinfo.battleFlow->unitAnimator->showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, monster),
+                                               std::min(healed, most - before), 0);
 }
 
 void PlayerOrders::showGold(Sysinfo& sysinfo, Img& img) {

@@ -151,8 +151,12 @@ void SkillCaster::cast(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex
         sysinfo.battleFlow->attackResolver->skillHit(sparr, sysinfo, img, casterIndex, tile, power);
         if (skill.after == After::Binds && heroOn(sysinfo, tile)) effects.bind(hero);
     }
-    if (skill.after == After::Drains && effects.heal(caster, dealt) > 0) {
-        sysinfo.board->showHpPips(sparr, sysinfo, img, casterIndex, RunStateLayout::monsters);
+    if (skill.after == After::Drains) {
+        if (const double healed = effects.heal(caster, dealt); healed > 0) {
+            sysinfo.board->showHpPips(sparr, sysinfo, img, casterIndex, RunStateLayout::monsters);
+            sysinfo.battleFlow->unitAnimator->showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, caster), healed,
+                                                       UnitAnimator::kShotSeconds);
+        }
     }
     if (skill.after == After::SlipsAway) slipAway(sparr, sysinfo, img, casterIndex, targetTile);
 }

@@ -39,12 +39,21 @@ void UnitAnimator::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetTi
 
 void UnitAnimator::showDamage(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double damage,
                               double afterSeconds) {
-    const PopupMotion rise{kDamageFrames, kDamageFrames / 2, afterSeconds / platform::Stage::kFrameSeconds, 0, 0,
-                           -0.5, 1};
+    rise(sparr, sysinfo, img, tile, kDamagePicture, damage, 'w', afterSeconds);
+}
+
+void UnitAnimator::showHeal(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double healed, double afterSeconds) {
+    rise(sparr, sysinfo, img, tile, kHealPicture, healed, 'g', afterSeconds);
+}
+
+void UnitAnimator::rise(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, const char* picture, double value,
+                        char digits, double afterSeconds) {
+    const PopupMotion motion{kDamageFrames, kDamageFrames / 2, afterSeconds / platform::Stage::kFrameSeconds, 0, 0,
+                             -0.5, 1};
     const double x = sysinfo.tileSize * (tile % sysinfo.columns) + sysinfo.tileSize / 2.0 - 7;
     const double y = sysinfo.tileSize * (tile / sysinfo.columns) + 8;
-    sysinfo.images->showPopup(sparr, sysinfo, kDamagePicture, x, y, rise, "effectstage", ImageFactory::kWithDigits,
-                              std::trunc(std::max(0.0, damage)), img);
+    sysinfo.images->showPopup(sparr, sysinfo, picture, x, y, motion, "effectstage", ImageFactory::kWithDigits,
+                              std::trunc(std::max(0.0, value)), img, digits);
 }
 
 void UnitAnimator::animateMove(SpArr& sparr, Sysinfo& sysinfo, Img&, int tile, int index,

@@ -18,6 +18,7 @@ public:
     static constexpr double kMoveSeconds = 0.2;
     // The number of a hit over its target: the picture before its digits, and how long it shows.
     static constexpr const char* kDamagePicture = "image023";
+    static constexpr const char* kHealPicture = "num+g";
     static constexpr double kDamageFrames = 40;
 
     virtual ~UnitAnimator() = default;
@@ -27,6 +28,8 @@ public:
     // The number of a hit rising from the tile, `afterSeconds` from now: a shot's as it
     // lands, and the blows a hit deals besides (a strike back, a splash).
     virtual void showDamage(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double damage, double afterSeconds);
+    // The HP a heal gave back, a green "+" and digits rising from the tile in the same way.
+    virtual void showHeal(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, double healed, double afterSeconds);
     // The unit's container and info bar glide to the tile; `kindName` is "mob".
     virtual void animateMove(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, int index,
                              const std::string& kindName);
@@ -35,6 +38,8 @@ public:
                                 int index, const std::string& kindName, int style);
 
 private:
+    static void rise(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, const char* picture, double value,
+                     char digits, double afterSeconds);
     void fly(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, int fromTile, int toTile) const;
 };
 

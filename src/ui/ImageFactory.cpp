@@ -110,21 +110,22 @@ void ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& 
         throw core::GameError("pop-up '" + texture + "': marker " + std::to_string(marker) +
                               " without a value means nothing");
     }
-    popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, nullptr);
+    popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, nullptr, 'w');
 }
 
 void ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
                              const PopupMotion& motion, const std::string& layer, int marker, double value,
-                             Img& /*img*/) {
+                             Img& /*img*/, char digits) {
     if (marker != kWithDigits) {
         throw core::GameError("pop-up '" + texture + "': a value goes with the marker -1, not " +
                               std::to_string(marker));
     }
-    popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, &value);
+    popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, &value, digits);
 }
 
 void ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-                         const PopupMotion& motion, const std::string& layer, int marker, const double* value) {
+                         const PopupMotion& motion, const std::string& layer, int marker, const double* value,
+                         char digits) {
     platform::Container& target = sparr.at(layer);
     checkAxis(x, true, "pop-up '" + texture + "'");
     checkAxis(y, false, "pop-up '" + texture + "'");
@@ -133,7 +134,7 @@ void ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& text
     auto head = picture(sysinfo, texture, 1, 1);
     body->addChild(head);
     if (value) {
-        const std::string colour = *value < 0 ? "r" : "w";
+        const std::string colour(1, *value < 0 ? 'r' : digits);
         double left = head->width() - kGlyphOverlap * sysinfo.scale;
         for (char digit : wholeDigits(std::fabs(*value))) {
             auto glyph = picture(sysinfo, std::string("num") + digit + colour, 1, 1);

@@ -86,10 +86,12 @@ public:
     void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
                    const PopupMotion& motion, const std::string& layer, int marker = 0);
     // The same with `value` following the picture as white digits (red when it is
-    // negative, like every number the game shows). `marker` must be kWithDigits and
-    // the value whole. The digits belong to the pop-up, so `img` names none of them.
+    // negative, like every number the game shows), or in the glyphs' colour letter
+    // `digits` ('g' green). `marker` must be kWithDigits and the value whole. The
+    // digits belong to the pop-up, so `img` names none of them.
     void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-                   const PopupMotion& motion, const std::string& layer, int marker, double value, Img& img);
+                   const PopupMotion& motion, const std::string& layer, int marker, double value, Img& img,
+                   char digits = 'w');
 
     // Gives the picture Img[name] (an image, or a button's face "...buttonup") the
     // texture `texture` of the texture source, which refuses names it does not know.
@@ -121,7 +123,8 @@ private:
     std::shared_ptr<platform::Image> picture(Sysinfo& sysinfo, const std::string& texture, double sizeX,
                                              double sizeY) const;
     void popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-               const PopupMotion& motion, const std::string& layer, int marker, const double* value);
+               const PopupMotion& motion, const std::string& layer, int marker, const double* value,
+               char digits);
 };
 
 }  // namespace game

@@ -109,14 +109,18 @@ public:
     }
     struct Number {
         int tile;
-        double damage;
+        double amount;
         double at;  // clock time at which it shows
+        bool heal;
     };
     void showDamage(SpArr&, Sysinfo&, Img&, int tile, double damage, double afterSeconds) override {
-        numbers.push_back({tile, damage, *clock + afterSeconds});
+        numbers.push_back({tile, damage, *clock + afterSeconds, false});
+    }
+    void showHeal(SpArr&, Sysinfo&, Img&, int tile, double healed, double afterSeconds) override {
+        numbers.push_back({tile, healed, *clock + afterSeconds, true});
     }
     std::vector<Shot> shots;
-    std::vector<Number> numbers;  // those shown apart from a shot's own
+    std::vector<Number> numbers;  // those shown apart from a shot's own, heals too
     const double* clock = nullptr;
 };
 

@@ -98,20 +98,22 @@ TEST_F(BattleHooksTest, EachPassiveShapesOneAttack) {
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-// The blows a hit deals besides its own show their numbers too, over the unit they
-// strike, as the hit's own number shows.
-TEST_F(BattleHooksTest, TheBlowsAHitDealsBesidesShowTheirNumbers) {
+// The blows a hit deals besides its own, and the heal it gives its attacker, show
+// their numbers too, over the unit they touch, as the hit's own number shows.
+TEST_F(BattleHooksTest, TheBlowsAndHealsAHitBringShowTheirNumbers) {
     struct Case {
         const char* rule;
         Slots attacker;
         Slots target;
         int tile;       // where the number shows
-        double damage;  // what it says
+        double amount;  // what it says
+        bool heal;
     };
     const Case cases[] = {
-        {"a strike back, over the attacker", {}, {{P::retaliate, 2}}, kFrom, 2},
-        {"spikes, as much as they take", {{S::hp, 2}}, {{P::spikes, 5}}, kFrom, 1},
-        {"a splash, over the hero beside", {{P::splash, 1}}, {}, kBeside, 1},
+        {"a strike back, over the attacker", {}, {{P::retaliate, 2}}, kFrom, 2, false},
+        {"spikes, as much as they take", {{S::hp, 2}}, {{P::spikes, 5}}, kFrom, 1, false},
+        {"a splash, over the hero beside", {{P::splash, 1}}, {}, kBeside, 1, false},
+        {"a drain, as much as it heals", {{S::hp, 9}, {P::drain, 2}}, {}, kFrom, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -126,7 +128,8 @@ TEST_F(BattleHooksTest, TheBlowsAHitDealsBesidesShowTheirNumbers) {
         ASSERT_EQ(animator->shots.size(), 1u);
         ASSERT_EQ(animator->numbers.size(), 1u);
         EXPECT_EQ(animator->numbers[0].tile, c.tile);
-        EXPECT_EQ(animator->numbers[0].damage, c.damage);
+        EXPECT_EQ(animator->numbers[0].amount, c.amount);
+        EXPECT_EQ(animator->numbers[0].heal, c.heal);
         EXPECT_DOUBLE_EQ(animator->numbers[0].at, animator->shots[0].at + UnitAnimator::kShotSeconds);
     }
     EXPECT_TRUE(errors().empty()) << errors().front();
@@ -210,6 +213,10 @@ TEST_F(BattleHooksTest, MendHealsNeighboursAndWeaknessWearsOff) {
     hooks.applyTurnEffects(sparr, sysinfo, img, healer, kMobs);
     EXPECT_EQ(hp(kMobs, ally), 5);
     EXPECT_EQ(hp(kMobs, far), 3) << "two tiles away";
+    ASSERT_EQ(animator->numbers.size(), 1u) << "the heal shows its number over the ally";
+    EXPECT_EQ(animator->numbers[0].tile, kTo);
+    EXPECT_EQ(animator->numbers[0].amount, 2);
+    EXPECT_TRUE(animator->numbers[0].heal);
 
     const int a = put(kMobs, kFrom - 17, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
                                                            {S::hp, 10}, {P::weaken, 2}}));

@@ -134,30 +134,38 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
 }
 
 // A step heals by the claim heal on foreign ground and by the step heal, each with the
-// heal bonus, up to the maximum; the hook hears the whole heal.
+// heal bonus, up to the maximum; the hook hears the whole heal, the player sees what
+// came back.
 TEST_F(PlayerOrdersTest, AStepHealsUpToTheMaximum) {
     struct Case {
         int ground;
         Slots heals;
         double hpAfter;
         std::vector<std::string> heard;
+        std::vector<double> shown;
     };
     const Case cases[] = {
-        {300, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 7, {"mobstage 0 1.000000", "mobstage 0 1.000000"}},
-        {200, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 6, {"mobstage 0 1.000000"}},
-        {300, {{S::claimHeal, 2}, {S::stepHeal, 2}, {S::healBonus, 1}}, 8, {"mobstage 0 3.000000"}},
-        {400, {{S::stepHeal, 9}}, 8, {"mobstage 0 9.000000"}},
-        {200, {}, 5, {}},
+        {300, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 7, {"mobstage 0 1.000000", "mobstage 0 1.000000"}, {1, 1}},
+        {200, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 6, {"mobstage 0 1.000000"}, {1}},
+        {300, {{S::claimHeal, 2}, {S::stepHeal, 2}, {S::healBonus, 1}}, 8, {"mobstage 0 3.000000"}, {3}},
+        {400, {{S::stepHeal, 9}}, 8, {"mobstage 0 9.000000"}, {3}},
+        {200, {}, 5, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ground);
         level(1);
         turnHooks->heals.clear();
+        animator->numbers.clear();
         const int mob = placed(kMobs, kHere, monster(c.heals));  // 5 of 8 HP
         sysinfo.runState.get(RS::tiles).set(kRight, c.ground);
         orders.moveMob(img, sysinfo, sparr, mob, kRight);
         EXPECT_EQ(slot(kMobs, mob, S::hp), c.hpAfter);
         EXPECT_EQ(turnHooks->heals, c.heard);
+        std::vector<double> shown;
+        for (const auto& number : animator->numbers) {
+            if (number.heal) shown.push_back(number.amount);
+        }
+        EXPECT_EQ(shown, c.shown);
         advance(0.5);
     }
 }
