@@ -1,6 +1,7 @@
 #include "platform/texture/PlaceholderArt.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -69,6 +70,20 @@ struct Sign {
     char colour;  // as the number glyphs' colour letter
 };
 constexpr Sign kSigns[] = {{"image023", '-', 'r'}};
+
+// Bars whose art would carry a small picture by each of their numbers: their
+// placeholders write a word over each number instead, the words of the text picture
+// one a line, each from the left edge of its slot (the number's own) in the strip
+// above the numbers, which stand 13 below the top.
+struct LabelledPlate {
+    std::string_view name;
+    std::array<PlaceholderArt::LabelSlot, 3> slots;
+};
+constexpr LabelledPlate kLabelledPlates[] = {
+    {"image050", {{{187, 58}, {247, 58}, {308, 50}}}},  // the battle's gold, gems and crystals
+};
+constexpr int kPlateLabelTop = 2;
+constexpr int kPlateLabelHeight = 11;
 
 // Plates smaller than the corner-label size that other pictures still stand on:
 // a name across them would cover what the screen puts there.
@@ -141,6 +156,9 @@ Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::opti
         painter.border(outline->thickness, outline->colour, 1);
     } else if (const Cell* cell = entryFor<Cell>(kMiniMapCells, name)) {
         painter.fillAll(cell->colour);
+    } else if (const LabelledPlate* plate = entryFor<LabelledPlate>(kLabelledPlates, name)) {
+        paintPanel(pixels, name, std::string());
+        if (words) paintPlateLabels(pixels, plate->slots, familyFor(name).ink, *words);
     } else if (!size.words.empty()) {
         // The panel takes only its box; the rest of the picture stays clear for what
         // the game lays over it.
@@ -162,6 +180,21 @@ void PlaceholderArt::paintGlyph(Pixels& pixels, char glyph, char colour) {
     // The widgets put an "x" glyph before counts: it is the multiplication sign.
     const std::string text = glyph == 'x' ? std::string("\u00D7") : std::string(1, glyph);
     if (auto layout = fitLabel({text}, rgb, pixels.width, pixels.height)) place(pixels, *layout, 0, true);
+}
+
+void PlaceholderArt::paintPlateLabels(Pixels& pixels, std::span<const LabelSlot> slots, std::uint32_t rgb,
+                                      const std::string& words) {
+    std::size_t start = 0;
+    for (const LabelSlot& slot : slots) {
+        if (start > words.size()) break;
+        const std::size_t end = std::min(words.find('\n', start), words.size());
+        const std::string word = words.substr(start, end - start);
+        start = end + 1;
+        if (auto layout = fitLabel({word}, rgb, slot.width, kPlateLabelHeight)) {
+            const int inkHeight = layout->ink.bottom - layout->ink.top + 1;
+            placeAt(pixels, *layout, slot.left, kPlateLabelTop + (kPlateLabelHeight - inkHeight) / 2, true);
+        }
+    }
 }
 
 void PlaceholderArt::paintPanel(Pixels& pixels, const std::string& name, const std::optional<std::string>& words) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <string_view>
@@ -32,6 +33,12 @@ public:
     // neighbouring pictures of one family can be told apart.
     static Rgba panelColour(std::string_view name);
 
+    // Where a plate's word stands over one of its numbers: left edge and width.
+    struct LabelSlot {
+        int left;
+        int width;
+    };
+
 private:
     static constexpr float kLargestText = 32;
     static constexpr float kSmallestText = 4;
@@ -49,6 +56,9 @@ private:
     };
 
     void paintGlyph(Pixels& pixels, char glyph, char colour);
+    // One word a line of `words`, each in its slot, over its number.
+    void paintPlateLabels(Pixels& pixels, std::span<const LabelSlot> slots, std::uint32_t rgb,
+                          const std::string& words);
     void paintPanel(Pixels& pixels, const std::string& name, const std::optional<std::string>& words);
     // The name of a picture without words: centred and as large as fits, or small in
     // the top left corner for the pictures that other pictures stand on.

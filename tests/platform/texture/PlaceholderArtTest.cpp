@@ -88,6 +88,19 @@ TEST_F(PlaceholderArtTest, TheDamageSignIsARedMinusOnNothing) {
     EXPECT_LT(rows, 4) << "a minus is a short bar, not a panel or a digit";
 }
 
+// The battle's top bar says over each of its three numbers what the number counts.
+TEST_F(PlaceholderArtTest, TheTopBarNamesItsNumbersOverThem) {
+    const Pixels bar = paint("image050", {360, 40}, std::string("Gold\nGems\nCrystals"));
+    const std::pair<int, int> slots[] = {{187, 245}, {247, 305}, {308, 357}};
+    for (const auto& [left, right] : slots) {
+        const auto word = whiteExtent(bar, left, 0, right, 13);
+        ASSERT_TRUE(word) << "no word over the number at " << left;
+        EXPECT_LE(word->left, left + 2) << "the word starts where its number does";
+    }
+    EXPECT_FALSE(whiteExtent(bar, 0, 0, 180, 39)) << "nothing over the turn and the level";
+    EXPECT_FALSE(whiteExtent(bar, 187, 14, 359, 39)) << "the numbers' own place stays clear";
+}
+
 TEST_F(PlaceholderArtTest, MiniMapCellsHaveFiveClearlyDifferentColours) {
     const std::string cells[] = {"image233", "image234", "image235", "image236", "image237"};
     std::vector<Rgba> colours;
