@@ -15,8 +15,7 @@ namespace {
 // chooses the warden, then its shadow bolt on the skill panel, then the recruit.
 class SkillCastScenarioTest : public SavedBattleGame {
 protected:
-    // The lowest tile in the unit's range that nothing stands on and that is not rock:
-    // the one a player sees clear of the information panel at the top of the screen.
+    // The first tile in the unit's range that nothing stands on and that is not rock.
     int freeTileInRange(const Value& battle, const Value& unit) {
         std::set<int> taken;
         for (int list : {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings, RS::neutralBuildings}) {
@@ -26,12 +25,10 @@ protected:
             }
         }
         const int site = static_cast<int>(unit.get(UnitKey::site).toInteger());
-        int found = -1;
         for (int tile : sysinfo.data->tilesInRange(sysinfo, site, unit.get(UnitSlot::range))) {
-            const bool free = !taken.contains(tile) && battle.get(RS::tiles).get(tile).toInteger() < 500;
-            if (free && tile > found) found = tile;
+            if (!taken.contains(tile) && battle.get(RS::tiles).get(tile).toInteger() < 500) return tile;
         }
-        return found;
+        return -1;
     }
 };
 
