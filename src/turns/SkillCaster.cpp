@@ -13,6 +13,8 @@
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
+#include "turns/BoardTap.h"
+#include "turns/PlayerOrders.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
@@ -52,16 +54,12 @@ constexpr SkillCaster::Skill kSkills[] = {
 // The widest ring of tiles the board measures.
 constexpr int kFarRings = 3;
 
-constexpr const char* kStrikeMark = "image056";
-constexpr const char* kRaiseMark = "image059";
-constexpr int kPlayerGroundFrom = 200;
-constexpr int kPlayerGroundTo = 299;
 
 bool heroOn(Sysinfo& sysinfo, int tile) { return sysinfo.board->heroSites.contains(tile); }
 
 bool freeGround(Sysinfo& sysinfo, int tile) {
     const int ground = BoardState::tileValue(sysinfo, tile);
-    if (ground < kPlayerGroundFrom || ground > kPlayerGroundTo) return false;
+    if (ground < PlayerOrders::kPlayerGround || ground >= PlayerOrders::kForeignGround) return false;
     return std::none_of(std::begin(UnitKind::boardOrder), std::end(UnitKind::boardOrder),
                         [&](int kind) { return sysinfo.board->sitesOf(kind).contains(tile); });
 }
@@ -120,7 +118,7 @@ std::vector<int> SkillCaster::targets(Sysinfo& sysinfo, const Value& caster, con
 }
 
 const char* SkillCaster::targetMark(const Skill& skill) {
-    return skill.shape == Shape::RaiseTotem ? kRaiseMark : kStrikeMark;
+    return skill.shape == Shape::RaiseTotem ? BoardTap::kPlaceMark : BoardTap::kTargetMark;
 }
 
 // The summoner's totem, on the tile and drawn there, as strong in striking back as
