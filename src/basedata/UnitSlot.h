@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -69,6 +70,10 @@ struct UnitSlot {
 
     // Skill-pair slots whose button is disabled on challenge levels (codes 2000 and up).
     static constexpr std::array<int, 5> pairsOffInChallenges = {70, 96, 101, 102, 104};
+    static constexpr bool offInChallenges(int pairSlot) {
+        return std::find(pairsOffInChallenges.begin(), pairsOffInChallenges.end(), pairSlot) !=
+               pairsOffInChallenges.end();
+    }
 };
 
 // The named keys a record gets on the board, and the status list of units.

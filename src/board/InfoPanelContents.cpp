@@ -221,9 +221,8 @@ void InfoPanelContents::drawSkills(const core::Value& record) {
         if (!shown) continue;
         const core::Value pair = skills.get(s);
         picture(button + "buttonup", stem + "s" + pair.get(0).toText());
-        const auto& off = UnitSlot::pairsOffInChallenges;
         const bool offHere =
-            onChallengeLevel() && std::find(off.begin(), off.end(), pair.get(1).toInteger()) != off.end();
+            onChallengeLevel() && UnitSlot::offInChallenges(static_cast<int>(pair.get(1).toInteger()));
         enable(button, free && !offHere);
     }
     if (count > 0 && onTeachingLevel()) hint("uiskill0", "info297", "firstteach1c");

@@ -113,10 +113,8 @@ void PlayerOrders::castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monst
         throw core::GameError("no hero in the skill's reach on tile " + std::to_string(targetTile));
     }
     if (caster.get(UnitKey::state).get(UnitKey::stun).toNumber() != UnitKey::stunFree) return;
-    const auto& off = UnitSlot::pairsOffInChallenges;
     const LevelCode level(static_cast<int>(BoardState::record(sysinfo).get(BR::levelCode).toInteger()));
-    const bool challenge = level.kind() == LevelCode::Kind::Challenge;
-    if (challenge && std::find(off.begin(), off.end(), slot) != off.end()) return;
+    if (level.kind() == LevelCode::Kind::Challenge && UnitSlot::offInChallenges(slot)) return;
 
     const Value pair = caster.get(slot);
     const double remaining = decode(sysinfo, caster.get(UnitSlot::actionPoints)) - decode(sysinfo, pair.get(0));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/TempFolder.h"
 
 #include <signal.h>
@@ -99,37 +101,48 @@ struct PendingFlush {
     platform::Store& store;
 };
 
-TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
+// Two large player records, the old and the new, the folder that saves them and what
+// its store reports.
+class StoreCrash : public ::testing::Test {
+protected:
+    // The folder emptied, then holding the old data with its backup while the new data
+    // waits in memory; from here on `files` counts the steps and fails the `failAt`-th.
+    std::unique_ptr<PendingFlush> pendingFlush(const std::shared_ptr<FailingFileSystem>& files, int failAt) {
+        fs::remove_all(folder);
+        reports.clear();
+        auto pending = std::make_unique<PendingFlush>(folder, files, oldData, newData, reports);
+        files->steps = 0;
+        files->failAt = failAt;
+        return pending;
+    }
+
     TempFolder temp;
     const fs::path& folder = temp.path();
     const Value oldData = bigPlaydata(1);
     const Value newData = bigPlaydata(2);
     std::vector<std::string> reports;
+};
 
+TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
     // The steps a flush makes, counted on a flush that succeeds.
     auto counter = std::make_shared<FailingFileSystem>();
     int flushSteps = 0;
     {
-        PendingFlush pending(folder, counter, oldData, newData, reports);
-        counter->steps = 0;
-        ASSERT_TRUE(pending.store.flush());
+        const auto pending = pendingFlush(counter, 0);
+        ASSERT_TRUE(pending->store.flush());
         flushSteps = counter->steps;
     }
     ASSERT_GE(flushSteps, 6) << "open, write, sync, close, two renames and the folder sync at least";
 
     for (int failAt = 1; failAt <= flushSteps + 1; ++failAt) {
         SCOPED_TRACE("failing step " + std::to_string(failAt) + " of " + std::to_string(flushSteps));
-        fs::remove_all(folder);
-        reports.clear();
         auto files = std::make_shared<FailingFileSystem>();
         {
-            PendingFlush pending(folder, files, oldData, newData, reports);
-            files->steps = 0;
-            files->failAt = failAt;
+            const auto pending = pendingFlush(files, failAt);
             const bool lastStepPassed = failAt > flushSteps;
-            EXPECT_EQ(pending.store.flush(), lastStepPassed) << "a fault past the last step is no fault";
+            EXPECT_EQ(pending->store.flush(), lastStepPassed) << "a fault past the last step is no fault";
             EXPECT_EQ(reports.size(), lastStepPassed ? 0u : 1u);
-            EXPECT_EQ(pending.store.data()["playdata"], newData);  // kept in memory
+            EXPECT_EQ(pending->store.data()["playdata"], newData);  // kept in memory
             EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
         }
         auto sink = [&](const std::string& m) { reports.push_back(m); };
@@ -148,22 +161,13 @@ TEST(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
     }
 }
 
-TEST(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldDataWhole) {
-    TempFolder temp;
-    const fs::path& folder = temp.path();
-    const Value oldData = bigPlaydata(1);
-    const Value newData = bigPlaydata(2);
-    std::vector<std::string> reports;
+TEST_F(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldDataWhole) {
     for (int failAt = 1; failAt <= 8; ++failAt) {
         SCOPED_TRACE("failing step " + std::to_string(failAt));
-        fs::remove_all(folder);
-        reports.clear();
         auto files = std::make_shared<FailingFileSystem>();
-        PendingFlush pending(folder, files, oldData, newData, reports);
-        files->steps = 0;
-        files->failAt = failAt;
-        pending.store.flushInBackground("gamedata", newData.deepCopy());
-        pending.store.close();
+        const auto pending = pendingFlush(files, failAt);
+        pending->store.flushInBackground("gamedata", newData.deepCopy());
+        pending->store.close();
         const bool failed = files->steps >= failAt;
         ASSERT_EQ(reports.size(), failed ? 1u : 0u) << "reported on the game's side, once";
         if (failed) {
@@ -175,27 +179,26 @@ TEST(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldData
         EXPECT_TRUE(seen["gamedata"] == newData || (failed && !seen.has("gamedata")));
         // The data waits in memory for the next flush, which succeeds.
         files->failAt = 0;
-        EXPECT_TRUE(pending.store.flush());
+        EXPECT_TRUE(pending->store.flush());
     }
 }
 
 // The game killed at any moment while battles are written in the background: the
 // folder always holds a whole store, the previous one or a newer one, never a torn
 // or empty file.
-TEST(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
-    TempFolder temp;
-    const fs::path folder = temp.path() / "data";
+TEST_F(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
+    const fs::path storeFolder = temp.path() / "data";
     const fs::path ready = temp.path() / "ready";
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        fs::remove_all(folder);
+        fs::remove_all(storeFolder);
         fs::remove(ready);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // Only ever left by the kill; nothing of the test runs on in the child.
             try {
-                StoreRegistry stores(folder.string(), [](const std::string&) {});
+                StoreRegistry stores(storeFolder.string(), [](const std::string&) {});
                 platform::Store& store = stores.open("Umbrafoldsysinfo");
                 store.data()["playdata"] = bigPlaydata(1);
                 store.flush();
@@ -212,8 +215,8 @@ TEST(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        std::vector<std::string> reports;
-        StoreRegistry stores(folder.string(), [&](const std::string& m) { reports.push_back(m); });
+        reports.clear();
+        StoreRegistry stores(storeFolder.string(), [&](const std::string& m) { reports.push_back(m); });
         const Value seen = stores.open("Umbrafoldsysinfo").data();
         // Killed between its two renames, the store is read from the backup.
         for (const std::string& report : reports) EXPECT_NE(report.find("using the backup"), std::string::npos) << report;
