@@ -4,6 +4,7 @@
 #include "board/AttackResolver.h"
 #include "board/BoardUnits.h"
 #include "boot/GameRoot.h"
+#include "platform/display/Container.h"
 #include "data/BigInt.h"
 #include "support/BattlePicture.h"
 #include "turns/BattleFlow.h"
@@ -38,8 +39,15 @@ TEST_F(BattleHooksPictureTest, AStrikeBackShowsItsNumberOverTheAttacker) {
     sysinfo.battleFlow->attackResolver->attack(root.sparr, sysinfo, root.img, boss, heroTile, 0);
     frames(30);
     EXPECT_EQ(sysinfo.codec->ButtontoUse(bossRecord.get(UnitSlot::hp)), bossHp - 3) << "struck back";
+    // A damage number is a pop-up whose first picture is the damage sign; the board's
+    // other effects (dust, sparks) share the layer.
     int numbers = 0;
-    for (const auto& effect : root.sparr.at("effectstage").children()) numbers += effect->visible();
+    for (const auto& effect : root.sparr.at("effectstage").children()) {
+        const auto* popup = dynamic_cast<const platform::Container*>(effect.get());
+        const bool number = popup && popup->numChildren() > 0 &&
+                            popup->childAt(0)->textureName() == UnitAnimator::kDamagePicture;
+        numbers += number && effect->visible();
+    }
     EXPECT_EQ(numbers, 2) << "the hit's number over the recruit and the strike back's over the boss";
 
     expectPicture("strike-back.png");
