@@ -30,9 +30,11 @@ public:
     static Written write(const Value& value);
     // The longest array a save holds: a unit record's 200 slots, a board's 357 tiles.
     static constexpr std::int64_t kMaxLength = 4096;
-    // Values and declared holes of one file together; a save of the game holds a
-    // small fraction of this.
-    static constexpr std::size_t kEntryBudget = 1u << 17;
+    // Values and declared holes of one file together. The largest battle the board
+    // holds (357 records, every unit list at its longest) counts about 131,000; a store
+    // may hold it twice (a refused battle kept aside beside a new one), and records
+    // gain slots in play: four times that room.
+    static constexpr std::size_t kEntryBudget = 1u << 20;
 
     // Throws GameError on a syntax error, nesting deeper than 256, a "$len" form that
     // does not hold together, an array longer than kMaxLength or a file beyond

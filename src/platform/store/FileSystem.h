@@ -23,6 +23,8 @@ public:
     virtual void sync(Handle handle) = 0;
     virtual void close(Handle handle) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    // A second name for the file `from`; `to` must not exist.
+    virtual void link(const std::string& from, const std::string& to) = 0;
     virtual void syncDirectory(const std::string& path) = 0;
     virtual void createDirectories(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;

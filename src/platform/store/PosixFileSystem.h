@@ -11,6 +11,7 @@ public:
     void sync(Handle handle) override;
     void close(Handle handle) override;
     void rename(const std::string& from, const std::string& to) override;
+    void link(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
     void createDirectories(const std::string& path) override;
     bool exists(const std::string& path) override;

@@ -145,14 +145,18 @@ bool Store::writeGeneration(const core::Value& data, std::int64_t generation, co
 }
 
 // Temporary file in the same folder, synced, then renamed over the old file, which
-// becomes the backup: at every moment the folder holds a whole old or new store. A
-// step that fails takes the temporary file with it, so no half-written file waits
-// beside the store for the next flush.
+// stays where it is until then: the backup is a second name for it, so at every
+// moment the store's own file holds a whole old or new store, and a kill never sends
+// the next start to the backup, one save older. A step that fails takes the temporary
+// file with it, so no half-written file waits beside the store for the next flush.
 void Store::writeFile(const std::string& text, const core::ErrorSink& report) const {
     const std::string temporary = path() + ".tmp";
     try {
         writeTemporary(temporary, text);
-        if (files_->exists(path())) files_->rename(path(), backupPath());
+        if (files_->exists(path())) {
+            files_->remove(backupPath());
+            files_->link(path(), backupPath());
+        }
         files_->rename(temporary, path());
         files_->syncDirectory(folder_);
     } catch (...) {

@@ -53,6 +53,10 @@ public:
         step("rename");
         PosixFileSystem::rename(from, to);
     }
+    void link(const std::string& from, const std::string& to) override {
+        step("link");
+        PosixFileSystem::link(from, to);
+    }
     void syncDirectory(const std::string& path) override {
         step("folder sync");
         PosixFileSystem::syncDirectory(path);
@@ -132,7 +136,7 @@ TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
         ASSERT_TRUE(pending->store.flush());
         flushSteps = counter->steps;
     }
-    ASSERT_GE(flushSteps, 6) << "open, write, sync, close, two renames and the folder sync at least";
+    ASSERT_GE(flushSteps, 8) << "open, write, sync, close, the backup's removal and link, the rename, the folder sync";
 
     for (int failAt = 1; failAt <= flushSteps + 1; ++failAt) {
         SCOPED_TRACE("failing step " + std::to_string(failAt) + " of " + std::to_string(flushSteps));
@@ -148,8 +152,10 @@ TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
         auto sink = [&](const std::string& m) { reports.push_back(m); };
         {
             StoreRegistry stores(folder.string(), sink);
+            reports.clear();
             Value seen = stores.open("Umbrafoldsysinfo").data()["playdata"];
             EXPECT_TRUE(seen == oldData || seen == newData);
+            EXPECT_TRUE(reports.empty()) << "the store's own file stays in place: " << reports.front();
         }
         // The data waits for the next flush, which succeeds.
         StoreRegistry stores(folder.string(), sink, files);
@@ -218,8 +224,8 @@ TEST_F(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
         reports.clear();
         StoreRegistry stores(storeFolder.string(), [&](const std::string& m) { reports.push_back(m); });
         const Value seen = stores.open("Umbrafoldsysinfo").data();
-        // Killed between its two renames, the store is read from the backup.
-        for (const std::string& report : reports) EXPECT_NE(report.find("using the backup"), std::string::npos) << report;
+        // Killed at any step, the store's own file is whole: the backup is never needed.
+        EXPECT_TRUE(reports.empty()) << reports.front();
         EXPECT_EQ(seen["playdata"], bigPlaydata(1));
         const Value battle = seen["gamedata"];
         EXPECT_TRUE(!battle.isDefined() || battle == bigPlaydata(static_cast<int>(battle[0][0].asInt() / 1000)))
