@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/ServiceWiring.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -105,6 +106,8 @@ struct Scene {
         sysinfo.numbers = std::make_shared<game::NumberWidgets>();
         sysinfo.textures = std::move(textures);
         sysinfo.images = std::make_shared<game::ImageFactory>();
+        game::ServiceWiring::install(sysinfo);
+        game::ServiceWiring::registerLayouts(*sysinfo.sceneBuilder);
         stage = std::make_shared<platform::Stage>(kWidth, kHeight);
         auto root = std::make_shared<platform::Container>();
         stage->addChild(root);

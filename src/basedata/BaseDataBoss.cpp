@@ -8,10 +8,10 @@
 #include "basedata/TableBuilder.h"
 #include "basedata/UnitSlot.h"
 #include "tables/Sysinfo.h"
+#include "core/GameError.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
-#include "screens/title/TitleLogoGift.h"
 
 namespace game {
 
@@ -166,7 +166,8 @@ void BaseDataBoss::deriveBosses(Sysinfo& sysinfo, int index) {
 }
 
 void BaseDataBoss::runCheck(Sysinfo& sysinfo, SpArr& spArr, Img& img, platform::Point touchPoint) {
-    TitleLogoGift::touch(sysinfo, spArr, img, touchPoint, count);
+    if (!logoGift) throw core::GameError("runCheck: the boss table has no logo gift");
+    logoGift(sysinfo, spArr, img, touchPoint, count);
 }
 
 }  // namespace game

@@ -36,6 +36,11 @@ public:
     // first five click, the sixth grants boss 1 at its start levels, saved at once.
     // The menu flow calls it only while the title screen is what the player sees.
     void runCheck(Sysinfo& sysinfo, SpArr& spArr, Img& img, platform::Point touchPoint);
+
+    // What runCheck hands the touch and the count to: the gift lies with the title
+    // screen, above the tables, so start-up installs it.
+    using LogoGift = void (*)(Sysinfo& sysinfo, SpArr& spArr, Img& img, platform::Point touchPoint, int& count);
+    LogoGift logoGift = nullptr;
 };
 
 }  // namespace game

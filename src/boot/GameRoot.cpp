@@ -4,6 +4,7 @@
 #include "board/BoardUnits.h"
 #include "tables/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
+#include "boot/ServiceWiring.h"
 #include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -82,7 +83,7 @@ void GameRoot::boot() {
     nextStage(BootStage::Constructed, &GameRoot::waitSources);
 }
 
-// One instance of every service, in slot order.
+// One instance of every service, in slot order, wired to the ones above it.
 void GameRoot::createServices() {
     sysinfo.system = std::make_shared<SystemCore>();
     sysinfo.sceneBuilder = std::make_shared<SceneBuilder>();
@@ -100,6 +101,8 @@ void GameRoot::createServices() {
     sysinfo.book = std::make_shared<BookScreen>();
     sysinfo.giftCode = std::make_shared<GiftCodeScreen>();
     sysinfo.treasureBox = std::make_shared<TreasureBox>();
+    ServiceWiring::registerLayouts(*sysinfo.sceneBuilder);
+    ServiceWiring::install(sysinfo);
 }
 
 // The base tables load first: the check of the saved player data needs their maxima,

@@ -17,8 +17,7 @@
 #include "data/BigInt.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataUpgrade.h"
-#include "screens/progress/MenuFlow.h"
-#include "screens/progress/RelicScreen.h"
+#include "data/RelicBonuses.h"
 
 namespace game {
 
@@ -119,16 +118,13 @@ Value DataManager::newPlayerData() const {
 }
 
 void DataManager::deriveAll(Sysinfo& sysinfo, bool upgradeOld) {
-    if (!sysinfo.menuFlow || !sysinfo.menuFlow->relicScreen) {
-        throw core::GameError("deriveAll: the menu flow holds no relic screen");
-    }
     if (upgradeOld) PlayerDataUpgrade(sysinfo).run();
     basedataheroboss->deriveHeroBosses(sysinfo);
     basedatahero->deriveHeroes(sysinfo);
     basedataboss->deriveBosses(sysinfo);
     basedatamob->deriveMobs(sysinfo);
     basedatabuild->deriveBuilds(sysinfo);
-    sysinfo.menuFlow->relicScreen->applyRelics(sysinfo);
+    RelicBonuses::applyOwned(sysinfo);
 }
 
 std::int32_t DataManager::scaleByMode(Sysinfo& sysinfo, const Value& value, const Value& mode) const {

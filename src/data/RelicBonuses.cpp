@@ -1,11 +1,15 @@
 #include "data/RelicBonuses.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "basedata/UnitSlot.h"
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
+#include "data/PlayerDataWriter.h"
 #include "tables/Sysinfo.h"
 
 namespace game {
@@ -100,6 +104,25 @@ void RelicBonuses::add(Sysinfo& sysinfo, int relic, double b) {
                                                               : data.builds;
     for (const Value& record : records.items()) {
         if (record.isArray() && bonus.applies(record)) changeRecord(codec, bonus, record, b);
+    }
+}
+
+void RelicBonuses::applyOwned(Sysinfo& sysinfo) {
+    const BigInt& codec = *sysinfo.codec;
+    const Value levels = sysinfo.playerData.get(PlayerDataLayout::relicLevels);
+    // A longer saved list names no further relics.
+    const std::size_t relics = std::min(levels.length(), kRelics);
+    for (std::size_t i = 0; i < relics; ++i) {
+        double level = std::trunc(codec.ButtontoUse(levels.get(i)));
+        const double maximum = rule::relicMaxLevels.at(i);
+        if (level > maximum) {
+            level = maximum;
+            PlayerDataWriter copies(sysinfo);
+            copies.write(PlayerDataLayout::relicLevels, static_cast<int>(i), codec.TakeButton(maximum));
+            copies.save();
+        }
+        if (level == 0) continue;
+        add(sysinfo, static_cast<int>(i), codec.multiply(level, rule::relicFactor.at(i)));
     }
 }
 

@@ -16,6 +16,10 @@ public:
     // Adds the bonus `b` of relic `relic` to the freshly derived records (or to the
     // bonus total). Called once per owned relic after every derivation.
     static void add(Sysinfo& sysinfo, int relic, double b);
+    // Caps every saved level at its maximum (saving each cap) and adds the bonus of every
+    // owned relic to the freshly derived records. Only deriveAll calls it, straight after
+    // the records were rebuilt, so no bonus is ever counted twice.
+    static void applyOwned(Sysinfo& sysinfo);
 };
 
 }  // namespace game

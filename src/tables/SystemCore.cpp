@@ -8,8 +8,6 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
-#include "ui/BuildContext.h"
-#include "ui/ImageFactory.h"
 
 namespace game {
 
@@ -17,8 +15,6 @@ namespace {
 
 // Messages without a layer of their own show over every screen, shop included.
 constexpr const char* kTopLayer = "bgstage";
-constexpr const char* kBackdropTexture = "loading001";
-constexpr const char* kPictureTexture = "loading002";
 
 platform::AppHost& runtimeOf(const SystemCore& system) {
     if (!system.runtime) throw core::GameError("the system object has no runtime");
@@ -34,27 +30,14 @@ void SystemCore::playSound(SpArr&, const std::string& path) const {
 
 void SystemCore::showMessage(SpArr& sparr, Sysinfo& sysinfo, Img&, const std::string& textImage,
                              const std::string& layer, const std::string& tag) const {
-    if (!sysinfo.images) throw core::GameError("showMessage: the registry has no image factory");
-    PopupMotion motion;
-    motion.shownFrames = kMessageFrames;
-    motion.fadeFrames = kMessageFadeFrames;
-    motion.driftY = tag == "get" ? -0.5 : 0;
-    sysinfo.images->showPopup(sparr, sysinfo, textImage, "center", "center", motion,
-                              layer.empty() ? kTopLayer : layer);
+    displayFor("showMessage").showMessage(sparr, sysinfo, textImage, layer.empty() ? kTopLayer : layer, tag == "get");
 }
 
 void SystemCore::startLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
-    if (!sysinfo.images) throw core::GameError("startLoading: the registry has no image factory");
+    const SystemDisplay& pictures = displayFor("startLoading");
     const bool chinese = store && store->data().get("chn").strictEquals("chn");
     sysinfo.textures = runtimeOf(*this).textureSource(chinese ? "chn" : "eng");
-
-    BuildContext(img, sysinfo, sparr).addLayer(kLoadingLayer, kTopLayer);
-    auto backdrop = sysinfo.images->createImage(sparr, img, sysinfo, kLoadingBackdrop, kBackdropTexture,
-                                                kLoadingLayer, 0, 0);
-    backdrop->setWidth(sysinfo.screenWidth);
-    backdrop->setHeight(sysinfo.screenHeight);
-    sysinfo.images->createImage(sparr, img, sysinfo, kLoadingPicture, kPictureTexture, kLoadingLayer, "center",
-                                "center");
+    pictures.showLoading(img, sysinfo, sparr, kTopLayer);
     loadPhase = 2;
 }
 
@@ -73,6 +56,11 @@ void SystemCore::finishLoading(SpArr& sparr) {
 
 void SystemCore::hideLoading(SpArr& sparr) {
     if (auto layer = sparr.get(kLoadingLayer)) layer->setVisible(false);
+}
+
+const SystemDisplay& SystemCore::displayFor(const char* call) const {
+    if (!display) throw core::GameError(std::string(call) + ": the system object has no display");
+    return *display;
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tables/ScreenStack.h"
+#include "tables/SystemDisplay.h"
 
 namespace platform {
 class AppHost;
@@ -35,6 +37,8 @@ public:
     // 0 until the loading starts, 2 once the texture source is in Sysinfo::textures.
     int loadPhase = 0;
     bool loadDone = false;
+    // Makes the loading screen and the messages; start-up installs it.
+    std::shared_ptr<SystemDisplay> display;
 
     // Which screen is on top, and the back key; every touch handler asks it.
     ScreenStack& screens() { return screens_; }
@@ -56,6 +60,7 @@ public:
 
 private:
     static void hideLoading(SpArr& sparr);
+    const SystemDisplay& displayFor(const char* call) const;
 
     ScreenStack screens_;
 };

@@ -7,7 +7,6 @@
 #include "core/GameError.h"
 #include "platform/display/Button.h"
 #include "platform/texture/TextureSource.h"
-#include "turns/BattleEntry.h"
 #include "ui/Popup.h"
 
 namespace game {
@@ -167,11 +166,16 @@ void ImageFactory::clearLayer(SpArr& sparr, const std::string& layer) {
 
 void ImageFactory::startBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss,
                                bool restart) {
-    BattleEntry(sparr, img, sysinfo).start(levelCode, tier, boss, restart);
+    door().start(sparr, img, sysinfo, levelCode, tier, boss, restart);
 }
 
-void ImageFactory::resumeBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).resume(); }
+void ImageFactory::resumeBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { door().resume(sparr, img, sysinfo); }
 
-void ImageFactory::leaveBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).leave(); }
+void ImageFactory::leaveBattle(SpArr& sparr, Img& img, Sysinfo& sysinfo) { door().leave(sparr, img, sysinfo); }
+
+BattleDoor& ImageFactory::door() const {
+    if (!battleDoor) throw core::GameError("the image factory has no way into the battle");
+    return *battleDoor;
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "platform/display/Image.h"
+#include "ui/BattleDoor.h"
 #include "ui/Position.h"
 
 namespace platform {
@@ -118,6 +119,8 @@ public:
 
     // The backup persisted store, opened and read by the root object.
     platform::Store* backupStore = nullptr;
+    // The three battle calls above go through it; start-up installs it.
+    std::shared_ptr<BattleDoor> battleDoor;
 
 private:
     std::shared_ptr<platform::Image> picture(Sysinfo& sysinfo, const std::string& texture, double sizeX,
@@ -125,6 +128,7 @@ private:
     void popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
                const PopupMotion& motion, const std::string& layer, int marker, const double* value,
                char digits);
+    BattleDoor& door() const;
 };
 
 }  // namespace game

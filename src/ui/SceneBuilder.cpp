@@ -2,20 +2,6 @@
 
 #include <array>
 
-#include "screens/campaign/DifficultyScreenBuild.h"
-#include "screens/campaign/EncounterDifficultyBuild.h"
-#include "screens/campaign/FloorScreensBuild.h"
-#include "board/GameFieldBuild.h"
-#include "board/InfoPanelBuild.h"
-#include "services/RankVersionBuild.h"
-#include "screens/progress/ResultScreenBuild.h"
-#include "services/SettingsPanelBuild.h"
-#include "shop/ShopScreenBuild.h"
-#include "screens/progress/SkillUpgradeBuild.h"
-#include "services/SmallPanelsBuild.h"
-#include "screens/title/TitleScreenBuild.h"
-#include "screens/progress/UnitListRelicBuild.h"
-
 namespace game {
 
 namespace {
@@ -42,6 +28,10 @@ private:
 
 }  // namespace
 
+void SceneBuilder::addLayout(Step step, const std::string& layer, LayoutUnit build) {
+    layouts_.at(static_cast<std::size_t>(step)).push_back({layer, build});
+}
+
 void SceneBuilder::buildScene(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
     ContextScope scope(context_);
     context_.emplace(img, sysinfo, sparr);
@@ -49,57 +39,24 @@ void SceneBuilder::buildScene(Img& img, Sysinfo& sysinfo, SpArr& sparr) {
     sparr.at("stage").setAlpha(kStageAlpha);
 
     context().addLayer("totgamestage", "stage", BuildContext::Start::Hidden);
-    buildGameScreen();
+    runStep(Step::GameScreen);
 
     context().addLayer("menustage", "stage");
-    buildMenuScreens();
+    runStep(Step::MenuScreens);
 
     for (const char* panel : kPanels) context().addLayer(panel, "stage");
-    buildPanels();
+    runStep(Step::Panels);
 
     context().addLayer("versionstage", "stage");
-    buildVersionScreen();
+    runStep(Step::Version);
 }
 
-void SceneBuilder::buildGameScreen(const std::string& layer) {
-    GameFieldBuild::build(context(), layer);
-    InfoPanelBuild::build(context(), layer);
-    ResultScreenBuild::build(context(), layer);
-    buildStage += 1;
-}
-
-void SceneBuilder::buildMenuScreens(const std::string& layer) {
-    TitleScreenBuild::build(context(), layer);
-    FloorScreensBuild::build(context(), layer);
-    UnitListRelicBuild::build(context(), layer);
-    DifficultyScreenBuild::build(context(), layer);
-    EncounterDifficultyBuild::build(context(), layer);
-    RankVersionBuild::buildRank(context(), layer);
-    buildStage += 1;
-}
-
-void SceneBuilder::buildPanels(const std::string& layer) {
-    // Each panel is hidden before it is filled.
-    const auto fill = [this](const std::string& panel, void (*build)(const BuildContext&, const std::string&)) {
-        hide(panel);
-        build(context(), panel);
-    };
-    fill(layer, SettingsPanelBuild::build);
-    fill("shopstage", ShopScreenBuild::build);
-    fill("upgrade2stage", SkillUpgradeBuild::buildSkillUpgrade);
-    fill("resetstage", SkillUpgradeBuild::buildReset);
-    fill("aboutstage", SmallPanelsBuild::buildAbout);
-    fill("boxstage", SmallPanelsBuild::buildBox);
-    fill("bookstage", SmallPanelsBuild::buildBook);
-    fill("getappstage", SmallPanelsBuild::buildGetApp);
-    fill("yesstage", SmallPanelsBuild::buildYesNo);
-    fill("keystage", SmallPanelsBuild::buildGiftCode);
-    buildStage += 1;
-}
-
-void SceneBuilder::buildVersionScreen(const std::string& layer) {
-    hide(layer);
-    RankVersionBuild::buildVersion(context(), layer);
+void SceneBuilder::runStep(Step step) {
+    const bool panels = step == Step::Panels || step == Step::Version;
+    for (const Layout& layout : layouts_.at(static_cast<std::size_t>(step))) {
+        if (panels) hide(layout.layer);
+        layout.build(context(), layout.layer);
+    }
     buildStage += 1;
 }
 

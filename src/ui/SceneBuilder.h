@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -19,10 +21,25 @@ namespace game {
 // "upgrade2stage", "resetstage", "boxstage", "yesstage", "getappstage",
 // "versionstage" — so every panel lies above the menu and the battle, the panels the
 // settings screen opens lie above it, and the version panel above everything.
+//
+// The screens' layout units lie above this toolkit: start-up registers each one with the
+// step and the layer it fills, in the order they are built.
 class SceneBuilder {
 public:
+    // A screen's layout unit: fills `layer` with its elements.
+    using LayoutUnit = void (*)(const BuildContext& context, const std::string& layer);
+    // Step 1: the game field, battle bar, information panels and result screen, on
+    // "totgamestage". Step 2: title, floor screens, unit list, relics, both difficulty
+    // screens, rank, on "menustage". Step 3: the ten panels the body made, starting with
+    // settings. Step 4: the version panel. The panels of steps 3 and 4 are each hidden
+    // before they are filled.
+    enum class Step { GameScreen, MenuScreens, Panels, Version };
+
     // Build steps finished, 0 to 4. The loading sequence waits for 4.
     int buildStage = 0;
+
+    // Adds a unit to its step, after the units registered there before it.
+    void addLayout(Step step, const std::string& layer, LayoutUnit build);
 
     // Needs "stage" in `sparr`, the screen size and scale, the texture source and
     // the image factory in `sysinfo`. All four steps run within this call. Errors
@@ -31,18 +48,18 @@ public:
     void buildScene(Img& img, Sysinfo& sysinfo, SpArr& sparr);
 
 private:
-    // Step 1: the game field, battle bar, information panels and result screen.
-    void buildGameScreen(const std::string& layer = "totgamestage");
-    // Step 2: title, floor screens, unit list, relics, both difficulty screens, rank.
-    void buildMenuScreens(const std::string& layer = "menustage");
-    // Step 3: hides and fills the ten panels the body made, starting with settings.
-    void buildPanels(const std::string& layer = "settingstage");
-    // Step 4: hides and fills the version panel.
-    void buildVersionScreen(const std::string& layer = "versionstage");
+    struct Layout {
+        std::string layer;
+        LayoutUnit build;
+    };
+    static constexpr std::size_t kSteps = 4;
+
+    void runStep(Step step);
 
     const BuildContext& context() const;
     void hide(const std::string& layer) const;
 
+    std::array<std::vector<Layout>, kSteps> layouts_;
     std::optional<BuildContext> context_;  // only while buildScene runs
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardUnits.h"
+#include "boot/ServiceWiring.h"
 #include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Value.h"
@@ -50,6 +51,7 @@ protected:
         sysinfo.codec = std::make_shared<BigInt>();
         sysinfo.data = std::make_shared<DataManager>();
         sysinfo.menuFlow = std::make_shared<MenuFlow>();
+        ServiceWiring::install(sysinfo);
         sysinfo.data->loadBaseData(sysinfo);
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / "errors.log").string();

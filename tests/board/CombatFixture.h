@@ -13,6 +13,7 @@
 
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
+#include "boot/ServiceWiring.h"
 #include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Random.h"
@@ -157,6 +158,7 @@ protected:
         sysinfo.codec = std::make_shared<BigInt>();
         sysinfo.data = std::make_shared<DataManager>();
         sysinfo.menuFlow = std::make_shared<MenuFlow>();
+        ServiceWiring::install(sysinfo);
         sysinfo.data->loadBaseData(sysinfo);
         sysinfo.playerData = sysinfo.data->newPlayerData();
         sysinfo.system->store->data().set("playdata", sysinfo.data->deepCopy(sysinfo.playerData));

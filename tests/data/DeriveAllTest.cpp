@@ -32,6 +32,9 @@ protected:
         };
         for (int m : {0, 3, 5, 13, 18}) give(L::monsters, m, 1);
         give(L::bosses, 2, 1);
+        ownEveryRelic();
+    }
+    void ownEveryRelic() {
         for (int r = 0; r < rule::relicCount; ++r) {
             sysinfo.playerData.get(L::relicLevels).set(r, encode(1));
             saved().get(L::relicLevels).set(r, encode(1));
@@ -109,10 +112,18 @@ TEST_F(DeriveAllTest, EveryPriceTableHasOneEntryPerLevelUpToTheMaximum) {
     }
 }
 
-TEST_F(DeriveAllTest, NeedsTheRelicScreen) {
+TEST_F(DeriveAllTest, TheRelicBonusesNeedNoRelicScreen) {
     startGame();
+    sysinfo.data->deriveAll(sysinfo);
+    const Value withoutRelics = tables();
+    ownEveryRelic();
+    sysinfo.data->deriveAll(sysinfo);
+    const Value withRelics = tables();
+    ASSERT_NE(withRelics, withoutRelics);
+
     sysinfo.menuFlow.reset();
-    EXPECT_THROW(sysinfo.data->deriveAll(sysinfo), core::GameError);
+    sysinfo.data->deriveAll(sysinfo);
+    EXPECT_EQ(tables(), withRelics);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/ServiceWiring.h"
 #include "tables/SystemCore.h"
 #include "core/Value.h"
 #include "platform/store/StoreRegistry.h"
@@ -27,6 +28,7 @@ protected:
         if (withStore) {
             sysinfo.system = std::make_shared<SystemCore>();
             sysinfo.system->store = store;
+            ServiceWiring::install(sysinfo);
         }
         layer("settingstage");
         SettingsPanelBuild::build(context(), "settingstage");

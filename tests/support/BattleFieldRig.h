@@ -9,6 +9,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
+#include "boot/ServiceWiring.h"
 #include "core/Value.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -51,6 +52,7 @@ struct BattleFieldRig {
         sysinfo.board = std::make_shared<BoardUnits>();
         sysinfo.battleFlow = std::make_shared<BattleFlow>();
         sysinfo.errors = std::make_shared<ErrorReporter>();
+        ServiceWiring::install(sysinfo);
         stage = std::make_shared<platform::Stage>(kWidth, kHeight);
         auto root = std::make_shared<platform::Container>();
         stage->addChild(root);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "boot/ServiceWiring.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -30,6 +31,7 @@ public:
         sysinfo.codec = std::make_shared<BigInt>();
         sysinfo.data = std::make_shared<DataManager>();
         sysinfo.menuFlow = std::make_shared<MenuFlow>();
+        ServiceWiring::install(sysinfo);
     }
     RegistryRig(const RegistryRig&) = delete;
     RegistryRig& operator=(const RegistryRig&) = delete;

@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "support/TempFolder.h"
 #include "ui/ImageFactory.h"
+#include "ui/SystemPictures.h"
 
 namespace game::test {
 namespace {
@@ -26,6 +27,7 @@ protected:
         host = std::make_unique<platform::HeadlessHost>(settings);
         system.store = &host->app().stores().open("Umbrafoldsysinfo");
         system.runtime = &host->app();
+        system.display = std::make_shared<SystemPictures>();
         sysinfo.scale = 1;
         sysinfo.screenWidth = 360;
         sysinfo.screenHeight = 640;

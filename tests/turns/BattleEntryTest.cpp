@@ -1,11 +1,13 @@
 #include "turns/BattleFixture.h"
 
+#include "boot/ServiceWiring.h"
 #include "tables/SystemCore.h"
 #include "core/ValueJson.h"
 #include "basedata/UnitSlot.h"
 #include "platform/store/Store.h"
 #include "services/SettingsScreen.h"
 #include "turns/BattleEntry.h"
+#include "turns/BattleEntryDoor.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/SavedBattle.h"
 #include "ui/ImageFactory.h"
@@ -17,6 +19,7 @@ class BattleEntryTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
+        factory.battleDoor = std::make_shared<BattleEntryDoor>();
         useStoryLayout(0, smallLevel());
         sparr.at("totgamestage").setVisible(false);
     }
@@ -113,6 +116,7 @@ TEST_F(BattleEntryTest, RestartDropsTheSavedBattleItReplaces) {
 
 TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
     sysinfo.images = std::make_shared<ImageFactory>();
+    ServiceWiring::install(sysinfo);
     sysinfo.settings = std::make_shared<SettingsScreen>();
     start(0, 1);
     record().set(BR::turn, 9);

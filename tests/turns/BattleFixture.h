@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basedata/BaseDataFixture.h"
+#include "boot/ServiceWiring.h"
 #include "support/ReadText.h"
 
 #include <memory>
@@ -70,6 +71,7 @@ protected:
         sysinfo.textures = std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS),
                                                                       "eng", nullptr, nullptr, core::ErrorSink{});
         sysinfo.images = std::make_shared<ImageFactory>();
+        ServiceWiring::install(sysinfo);
         sysinfo.numbers = std::make_shared<NumberWidgets>();
         sysinfo.effects = std::make_shared<EffectSpawner>();
         sysinfo.board = std::make_shared<BoardUnits>();

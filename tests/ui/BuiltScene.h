@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/ServiceWiring.h"
 #include "core/GameError.h"
 #include "platform/app/AssetFolder.h"
 #include "platform/display/Container.h"
@@ -46,6 +47,8 @@ public:
             platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS), language, nullptr, nullptr,
             [this](const std::string& message) { reports.push_back(message); });
         sysinfo.images = std::make_shared<ImageFactory>();
+        ServiceWiring::install(sysinfo);
+        ServiceWiring::registerLayouts(*sysinfo.sceneBuilder);
 
         stage_ = std::make_shared<platform::Stage>(width, height);
         auto root = std::make_shared<platform::Container>();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "boot/ServiceWiring.h"
 #include "core/GameError.h"
 #include "platform/script/DisplayDump.h"
 #include "ui/SceneNames.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         useScreen(540, 960);
+        game::ServiceWiring::registerLayouts(builder);
     }
     std::string dump() const {
         std::ostringstream out;
@@ -89,6 +91,7 @@ TEST_F(SceneBuilderTest, AFailedBuildLeavesTheCounterBelowFourAndANewBuildStarts
     const std::string first = dump();
     useScreen(540, 960);
     game::SceneBuilder again;
+    game::ServiceWiring::registerLayouts(again);
     again.buildScene(img, sysinfo, sparr);
     EXPECT_EQ(again.buildStage, 4);
     EXPECT_EQ(dump(), first);

@@ -1,6 +1,5 @@
 #include "screens/progress/RelicScreen.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,7 +47,6 @@ RelicScreen::RelicScreen() {
     relicPictures = Value::array();
     for (const char* picture : kPictures) relicPictures.push(Value(picture));
     relicMaxLevels = encodedList(codec, rule::relicMaxLevels);
-    relicFactor = encodedList(codec, rule::relicFactor);
 }
 
 void RelicScreen::raiseRelic(Sysinfo& sysinfo, int pick, bool rederive) {
@@ -72,24 +70,7 @@ std::vector<int> RelicScreen::relicsBelowMax(Sysinfo& sysinfo) const {
     return below;
 }
 
-void RelicScreen::applyRelics(Sysinfo& sysinfo) {
-    const BigInt& codec = *sysinfo.codec;
-    const Value levels = sysinfo.playerData.get(PlayerDataLayout::relicLevels);
-    // A longer saved list names no further relics.
-    const std::size_t relics = std::min<std::size_t>(levels.length(), RelicBonuses::kRelics);
-    for (std::size_t i = 0; i < relics; ++i) {
-        double level = whole(codec.ButtontoUse(levels.get(i)));
-        const double maximum = whole(codec.ButtontoUse(relicMaxLevels.get(i)));
-        if (level > maximum) {
-            level = maximum;
-            PlayerDataWriter copies(sysinfo);
-            copies.write(PlayerDataLayout::relicLevels, static_cast<int>(i), relicMaxLevels.get(i).deepCopy());
-            copies.save();
-        }
-        if (level == 0) continue;
-        RelicBonuses::add(sysinfo, static_cast<int>(i), codec.multiply(level, relicFactor.get(i)));
-    }
-}
+void RelicScreen::applyRelics(Sysinfo& sysinfo) { RelicBonuses::applyOwned(sysinfo); }
 
 void RelicScreen::showSelection(SpArr& /*spArr*/, Sysinfo& sysinfo, Img& img, const std::string& layer) {
     platform::DisplayObject& frame = img.at(layer + "choose");

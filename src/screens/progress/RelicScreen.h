@@ -12,9 +12,8 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The fifteen relics: their table, their levels in the player data (sub-array 6), the
-// bonuses that the owned ones add to the run-time tables at every derivation, and the
-// screen that shows them: a tile each (locked, or the relic with its level and
+// The fifteen relics: their table, their levels in the player data (sub-array 6), and
+// the screen that shows them: a tile each (locked, or the relic with its level and
 // maximum) and the details of the one the player taps, routed by the menu flow.
 class RelicScreen {
 public:
@@ -25,16 +24,13 @@ public:
     // Picture p of each relic; p + "n" is its name, p + "b" its description.
     core::Value relicPictures;
     core::Value relicMaxLevels;  // encoded maximum level of each relic
-    core::Value relicFactor;     // encoded bonus per level of each relic
 
     // Adds one step to a relic's level and saves it, uncapped; with `rederive` the
     // tables are derived again, which caps the level and saves the cap.
     void raiseRelic(Sysinfo& sysinfo, int pick, bool rederive = true);
     // The relics still below their maximum, in ascending order.
     std::vector<int> relicsBelowMax(Sysinfo& sysinfo) const;
-    // Caps every level at its maximum (saving each cap) and adds the bonus of every
-    // owned relic to the freshly derived records. Only deriveAll calls it, straight
-    // after the records were rebuilt, so no bonus is ever counted twice.
+    // The relics' pass of every derivation (RelicBonuses::applyOwned).
     void applyRelics(Sysinfo& sysinfo);
 
     // The selected relic's picture, name and description under the frame on its tile;

@@ -9,6 +9,7 @@
 
 #include "basedata/BaseDataBoss.h"
 #include "boot/BootFixture.h"
+#include "boot/ServiceWiring.h"
 #include "platform/app/KeyCodes.h"
 #include "tables/ScreenStack.h"
 #include "tables/Img.h"
@@ -49,6 +50,7 @@ protected:
         sysinfo.screenHeight = 960;
         sysinfo.textures = host->app().textureSource("eng");
         sysinfo.images = std::make_shared<game::ImageFactory>();
+        game::ServiceWiring::install(sysinfo);
         sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
         sysinfo.data->deriveAll(sysinfo);
 
@@ -195,6 +197,7 @@ TEST_F(LogoGiftTest, RefusedTouchesDoNothingAtAll) {
 TEST_F(LogoGiftTest, ANewSceneStartsTheCountAgain) {
     tapLogo(5);
     sysinfo.data = std::make_shared<game::DataManager>();  // what a restart of the scene brings
+    game::ServiceWiring::install(sysinfo);
     sysinfo.data->loadBaseData(sysinfo);
     tapLogo();
     EXPECT_FALSE(giftGiven());

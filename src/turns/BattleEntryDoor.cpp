@@ -1,0 +1,16 @@
+#include "turns/BattleEntryDoor.h"
+
+#include "turns/BattleEntry.h"
+
+namespace game {
+
+void BattleEntryDoor::start(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss,
+                            bool restart) {
+    BattleEntry(sparr, img, sysinfo).start(levelCode, tier, boss, restart);
+}
+
+void BattleEntryDoor::resume(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).resume(); }
+
+void BattleEntryDoor::leave(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).leave(); }
+
+}  // namespace game

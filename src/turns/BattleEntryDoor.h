@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/BattleDoor.h"
+
+namespace game {
+
+// The image factory's way into the battle: each call a battle entry of its own.
+class BattleEntryDoor : public BattleDoor {
+public:
+    void start(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss, bool restart) override;
+    void resume(SpArr& sparr, Img& img, Sysinfo& sysinfo) override;
+    void leave(SpArr& sparr, Img& img, Sysinfo& sysinfo) override;
+};
+
+}  // namespace game
