@@ -1,5 +1,7 @@
 #include "boot/PlayerDataBackup.h"
 
+#include <algorithm>
+
 #include "tables/ErrorReporter.h"
 #include "data/PlayerDataCheck.h"
 #include "platform/store/Store.h"
@@ -17,49 +19,65 @@ constexpr const char* kPlayData = "playdata";
 
 PlayerDataBackup::Candidate PlayerDataBackup::checked(const char* where, const Value& playdata,
                                                       std::int64_t generation, const ErrorReporter& errors) const {
-    if (!playdata.isPresent()) return {where, Value(), generation};
+    Candidate candidate{where, playdata, Value(), false, generation, false};
+    if (!playdata.isPresent()) return candidate;
     const PlayerDataCheck::Result result = check_.check(playdata);
-    for (const std::string& problem : result.problems) {
-        errors.reportError(std::string("saved player data in ") + where + ": " + problem);
+    const std::size_t shown = std::min(result.problems.size(), kReportLines);
+    for (std::size_t line = 0; line < shown; ++line) {
+        errors.reportError(std::string("saved player data in ") + where + ": " + result.problems[line]);
+    }
+    if (result.problems.size() > shown) {
+        errors.reportError(std::string("saved player data in ") + where + ": " +
+                           std::to_string(result.problems.size() - shown) + " more problems not listed");
     }
     // Sound data goes on exactly as saved; only what was reported is changed.
-    return {where, result.verdict == Verdict::Sound ? playdata : result.data, generation};
+    candidate.sound = result.verdict == Verdict::Sound;
+    candidate.data = candidate.sound ? playdata : result.data;
+    return candidate;
 }
 
-// The backup file of the main store and the backup store, newest first.
-PlayerDataBackup::Candidate PlayerDataBackup::newestElsewhere(const ErrorReporter& errors) const {
+PlayerDataBackup::Candidate PlayerDataBackup::previousFile(const ErrorReporter& errors) const {
     std::string problem;
     const platform::Store::Copy previous = main_.previousCopy(problem);
     if (!problem.empty()) errors.reportError("the main store's backup file cannot be used: " + problem);
-    const Candidate older = checked("the main store's backup file",
-                                    previous.data.isObject() ? previous.data.get(kPlayData) : Value(),
-                                    previous.generation, errors);
-    const Candidate copy = checked("the backup store", backup_.data().get(kPlayData), backup_.generation(), errors);
-    if (!older.data.isDefined()) return copy;
-    if (!copy.data.isDefined()) return older;
-    return isNewer(older, copy) ? older : copy;
+    return checked("the main store's backup file", previous.data.isObject() ? previous.data.get(kPlayData) : Value(),
+                   previous.generation, errors);
+}
+
+// The backup store is stamped with the generation of the main store whose data it
+// copied, at a moment when that data may have moved on unflushed: at equal counts it
+// holds that generation's data or newer.
+const PlayerDataBackup::Candidate* PlayerDataBackup::newest(const std::vector<Candidate>& copies, bool sound) {
+    const Candidate* best = nullptr;
+    for (const Candidate& copy : copies) {
+        if (!copy.data.isDefined() || copy.sound != sound) continue;
+        if (!best || copy.generation > best->generation || (copy.generation == best->generation && copy.backupStore)) {
+            best = &copy;
+        }
+    }
+    return best;
 }
 
 void PlayerDataBackup::restoreNewest(const ErrorReporter& errors) {
     const Value mine = main_.data().get(kPlayData);
-    const Candidate own = checked("the main store", mine, main_.generation(), errors);
-    if (mine.isPresent() && !own.data.isDefined()) keepAside(mine, errors);
-    if (own.data.isDefined()) {
-        const Candidate copy = checked("the backup store", backup_.data().get(kPlayData), backup_.generation(), errors);
-        if (copy.data.isDefined() && !isNewer(own, copy) && copy.data != own.data) return takeOver(copy, errors);
-        if (own.data != mine) {
-            main_.data().set(kPlayData, own.data);
-            main_.flush();
-            main_.close();
-        }
-        return;
-    }
+    std::vector<Candidate> copies{checked("the main store", mine, main_.generation(), errors)};
     // A save discarded on purpose leaves no player data: its backup file still holds
     // the old one and must not bring it back; only the backup store restores it.
-    const Candidate chosen =
-        mine.isPresent() ? newestElsewhere(errors)
-                         : checked("the backup store", backup_.data().get(kPlayData), backup_.generation(), errors);
-    if (chosen.data.isDefined()) return takeOver(chosen, errors);
+    if (mine.isPresent()) copies.push_back(previousFile(errors));
+    copies.push_back(checked("the backup store", backup_.data().get(kPlayData), backup_.generation(), errors));
+    copies.back().backupStore = true;
+    keepAside(copies, errors);
+
+    const Candidate* chosen = newest(copies, true);
+    if (!chosen) chosen = newest(copies, false);
+    if (chosen && chosen->data == mine) return;
+    if (chosen == &copies.front()) {  // mended
+        main_.data().set(kPlayData, chosen->data);
+        main_.flush();
+        main_.close();
+        return;
+    }
+    if (chosen) return takeOver(*chosen, errors);
     if (!mine.isPresent()) return;
     // A new game follows; a saved battle of the lost player data cannot go with it.
     main_.data().set(kPlayData, Value());
@@ -68,16 +86,22 @@ void PlayerDataBackup::restoreNewest(const ErrorReporter& errors) {
     main_.close();
 }
 
-void PlayerDataBackup::keepAside(const Value& playdata, const ErrorReporter& errors) const {
-    main_.data().set(kAsideKey, playdata);
-    errors.reportError("the saved player data cannot be used; it is kept as '" + std::string(kAsideKey) + "'");
-}
-
-// The backup store is stamped with the generation of the main store whose data it
-// copied, at a moment when that data may have moved on unflushed: at equal counts it
-// holds that generation's data or newer.
-bool PlayerDataBackup::isNewer(const Candidate& candidate, const Candidate& backupStore) {
-    return candidate.generation > backupStore.generation;
+// The main store keeps its own damaged copy, else that of its backup file, which the
+// next flush replaces; the backup store keeps its own, flushed at once, since the
+// copy it holds is about to be replaced.
+void PlayerDataBackup::keepAside(const std::vector<Candidate>& copies, const ErrorReporter& errors) const {
+    bool mainKeeps = false;
+    for (const Candidate& copy : copies) {
+        if (!copy.damaged() || (mainKeeps && !copy.backupStore)) continue;
+        mainKeeps = mainKeeps || !copy.backupStore;
+        (copy.backupStore ? backup_ : main_).data().set(kAsideKey, copy.saved);
+        errors.reportError(std::string("the saved player data in ") + copy.where + " is damaged; it is kept as '" +
+                           kAsideKey + "'");
+        if (copy.backupStore) {
+            backup_.flushAs(backup_.generation());  // it still holds what that generation held
+            backup_.close();
+        }
+    }
 }
 
 // The main store goes on with the chosen copy, its saved battle dropped, and counts

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -26,18 +28,20 @@ class PlayerDataBackup {
 public:
     // Where a saved player data that cannot be used is kept, so nothing is lost.
     static constexpr const char* kAsideKey = "playdataunusable";
+    // The lines one damaged copy writes to the log; the rest are counted.
+    static constexpr std::size_t kReportLines = 20;
 
     PlayerDataBackup(platform::Store& main, platform::Store& backup, const PlayerDataCheck& check)
         : main_(main), backup_(backup), check_(check) {}
 
-    // Before anything reads the player data. The main store's copy is checked; an
-    // unusable one is kept under kAsideKey. The newest usable copy wins: the main
-    // store's (mended where it had to be), else its backup file's or the backup
-    // store's, whichever is newer; a copy taken from elsewhere drops the saved battle.
-    // With no usable copy the main store is left without one (and without its saved
-    // battle), so a new game is made.
-    // Everything mended, kept aside or restored is reported; the main store is
-    // flushed when it changed.
+    // Before anything reads the player data. Every copy is checked: the newest sound
+    // one wins (at equal generations the backup store's); only when none is sound
+    // does the newest mended one; a copy taken from elsewhere drops the saved battle.
+    // A damaged copy of the main store (else of its backup file) is kept under
+    // kAsideKey there, one of the backup store in the backup store. With no usable
+    // copy the main store is left without one (and without its saved battle), so a
+    // new game is made. Everything mended, kept aside or restored is reported; a store
+    // that changed is flushed.
     void restoreNewest(const ErrorReporter& errors);
 
     // Writes a deep copy of the main store's player data into the backup store when
@@ -46,16 +50,21 @@ public:
 
 private:
     struct Candidate {
-        const char* where;
-        core::Value data;  // checked and mended; undefined when unusable
+        const char* where = "";
+        core::Value saved;  // as found; undefined when there is none
+        core::Value data;   // what the game would go on with; undefined when unusable
+        bool sound = false;
         std::int64_t generation = 0;
+        bool backupStore = false;
+
+        bool damaged() const { return saved.isPresent() && !sound; }
     };
 
     Candidate checked(const char* where, const core::Value& playdata, std::int64_t generation,
                       const ErrorReporter& errors) const;
-    Candidate newestElsewhere(const ErrorReporter& errors) const;
-    void keepAside(const core::Value& playdata, const ErrorReporter& errors) const;
-    static bool isNewer(const Candidate& candidate, const Candidate& backupStore);
+    Candidate previousFile(const ErrorReporter& errors) const;
+    static const Candidate* newest(const std::vector<Candidate>& copies, bool sound);
+    void keepAside(const std::vector<Candidate>& copies, const ErrorReporter& errors) const;
     void takeOver(const Candidate& chosen, const ErrorReporter& errors);
 
     platform::Store& main_;

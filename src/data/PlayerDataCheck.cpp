@@ -49,8 +49,14 @@ public:
         Value data = Value::array();
         data.push(scalars(playdata.get(L::scalars)));
         for (int sub = L::storyStates; sub < static_cast<int>(kept); ++sub) data.push(subArray(sub, playdata.get(sub)));
-        result.data = data;
         result.problems = std::move(problems_);
+        if (result.problems.size() > kMostMends) {
+            result.problems.insert(result.problems.begin(),
+                                   "playdata: " + std::to_string(result.problems.size()) +
+                                       " entries would need mending; the file is damaged, not mended");
+            return result;
+        }
+        result.data = data;
         result.verdict = result.problems.empty() ? Verdict::Sound : Verdict::Mended;
         return result;
     }
@@ -123,6 +129,17 @@ private:
              "has " + std::to_string(list.length()) + " entries; cut to " + std::to_string(longest));
     }
 
+    // Notes a list too long or too short for its `count` entries; the callers fill the
+    // entries past its end with new-game values, which `isPast` tells them.
+    void fitted(const Value& list, int sub, std::size_t count) {
+        bounded(list, sub, count);
+        if (list.length() >= count) return;
+        note("playdata[" + std::to_string(sub) + "]", "has " + std::to_string(list.length()) +
+                                                          " entries; filled to " + std::to_string(count) +
+                                                          " with new-game values");
+    }
+    static bool isPast(const Value& list, std::size_t entry) { return entry >= list.length(); }
+
     Value scalars(const Value& list) {
         bounded(list, L::scalars, L::scalarCount);
         Value out = Value::array();
@@ -169,11 +186,11 @@ private:
 
     // Thirty plain numbers; missing ones get their new-game value (story floor 0 is open).
     Value levelList(int sub, const Value& list, Range range, int fallback) {
-        bounded(list, sub, L::levels);
+        fitted(list, sub, L::levels);
         Value out = Value::array();
         for (std::size_t i = 0; i < static_cast<std::size_t>(L::levels); ++i) {
             const int start = sub == L::storyStates && i == 0 ? 0 : fallback;
-            out.set(i, plain(list.get(i), range, start, at(sub, i)));
+            out.set(i, isPast(list, i) ? Value(start) : plain(list.get(i), range, start, at(sub, i)));
         }
         return out;
     }
@@ -202,11 +219,12 @@ private:
     }
 
     Value relics(const Value& list) {
-        bounded(list, L::relicLevels, L::relics);
+        fitted(list, L::relicLevels, L::relics);
         Value out = Value::array();
         const Value start = codec_.TakeButton(rule::relicStartLevel);
         for (std::size_t r = 0; r < static_cast<std::size_t>(L::relics); ++r) {
-            out.set(r, encoded(list.get(r), {0, static_cast<double>(rule::relicMaxLevels[r])}, start, at(L::relicLevels, r)));
+            const Range range{0, static_cast<double>(rule::relicMaxLevels[r])};
+            out.set(r, isPast(list, r) ? start.deepCopy() : encoded(list.get(r), range, start, at(L::relicLevels, r)));
         }
         return out;
     }
@@ -221,11 +239,12 @@ private:
     // Five item counts, then the sold-out marks of the other slots.
     Value shop(const Value& list) {
         bounded(list, L::shop, L::shopSlots);
+        if (list.length() < static_cast<std::size_t>(L::itemKinds)) fitted(list, L::shop, L::itemKinds);
         Value out = Value::array();
         const Value zero = codec_.TakeButton(0);
         for (std::size_t i = 0; i < static_cast<std::size_t>(L::shopSlots); ++i) {
             if (i < static_cast<std::size_t>(L::itemKinds)) {
-                out.set(i, encoded(list.get(i), {0, kMaxItemCount}, zero, at(L::shop, i)));
+                out.set(i, isPast(list, i) ? zero.deepCopy() : encoded(list.get(i), {0, kMaxItemCount}, zero, at(L::shop, i)));
             } else if (i < list.length()) {
                 out.set(i, marker(list.get(i), rule::soldOutMarker, at(L::shop, i)));
             }

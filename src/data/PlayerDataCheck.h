@@ -21,10 +21,13 @@ class DataManager;
 //   negative currency, a star count of 7, a fraction) is cut into the range;
 // - a sub-array longer than its layout is cut to it; a per-level list that is too
 //   short is filled with new-game values;
-// - data of the wrong outer shape (no array of twelve lists) cannot be mended.
+// - data of the wrong outer shape (no array of twelve lists) cannot be mended, and
+//   neither can data that needs more than kMostMends changes: that is a damaged file,
+//   not a stray value, and cutting it into range would make up progress (every floor
+//   three-starred) rather than keep it.
 //
 // Entries that the upgrade of old saves creates when they are absent stay absent.
-// Each change is one line in `problems`.
+// Each change is one line in `problems` (a list cut or filled is one change).
 class PlayerDataCheck {
 public:
     enum class Verdict { Sound, Mended, Unusable };
@@ -40,6 +43,8 @@ public:
     static constexpr double kMaxCurrency = 999'999'999;
     static constexpr double kMaxItemCount = 99'999;
     static constexpr double kMaxChallengeResult = 999'999;
+    // The most changes a copy may need and still be mended.
+    static constexpr std::size_t kMostMends = 5;
 
     // The base tables must be loaded: the skill maxima and start levels come from them.
     PlayerDataCheck(const DataManager& tables, const BigInt& codec);

@@ -105,31 +105,30 @@ TEST_F(GameRootBoot, AnUnusablePlayerDataWithoutBackupIsKeptAsideAndANewGameStar
         EXPECT_EQ(onDisk(kMain, PlayerDataBackup::kAsideKey), core::ValueJson::read(bad)) << bad;
         EXPECT_EQ(key("playdata").get(1).get(0), Value(0)) << bad;
         EXPECT_TRUE(PlayerDataCheck(*root()->sysinfo.data, *root()->sysinfo.codec).isSound(key("playdata"))) << bad;
-        EXPECT_NE(errorLog().find("cannot be used"), std::string::npos) << bad;
+        EXPECT_NE(errorLog().find("is damaged; it is kept as"), std::string::npos) << bad;
         stop();
         std::filesystem::remove_all(folder);
     }
 }
 
 // Damaged player data in the main store, a good copy in the backup store: whatever
-// the damage, the backup store never takes it, and what cannot be mended gives way
-// to the backup store's copy.
+// the damage, the backup store never takes it, and its sound copy wins over the newer
+// damaged one, mended or not, which is kept aside.
 TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
     const BigInt codec;
     struct Row {
         const char* label;
         std::function<void(Value&)> damage;
-        bool mendable;
     };
     const Row rows[] = {
-        {"relic level below 0", [&](Value& p) { p[6].set(1, codec.TakeButton(-5)); }, true},
-        {"skill level of 10^18", [&](Value& p) { p[4][0].set(0, codec.TakeButton(1e18)); }, true},
-        {"story state a text", [](Value& p) { p[1].set(2, "won"); }, true},
-        {"negative item count", [&](Value& p) { p[8].set(0, codec.TakeButton(-1)); }, true},
-        {"currency an object", [](Value& p) { p[0].set(0, Value::object()); }, true},
-        {"monsters a number", [](Value& p) { p.set(5, 12); }, false},
-        {"relics a text", [](Value& p) { p.set(6, "none"); }, false},
-        {"no list at all", [](Value& p) { p = Value("playdata"); }, false},
+        {"relic level below 0", [&](Value& p) { p[6].set(1, codec.TakeButton(-5)); }},
+        {"skill level of 10^18", [&](Value& p) { p[4][0].set(0, codec.TakeButton(1e18)); }},
+        {"story state a text", [](Value& p) { p[1].set(2, "won"); }},
+        {"negative item count", [&](Value& p) { p[8].set(0, codec.TakeButton(-1)); }},
+        {"currency an object", [](Value& p) { p[0].set(0, Value::object()); }},
+        {"monsters a number", [](Value& p) { p.set(5, 12); }},
+        {"relics a text", [](Value& p) { p.set(6, "none"); }},
+        {"no list at all", [](Value& p) { p = Value("playdata"); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -144,10 +143,11 @@ TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
         const Value backup = onDisk(kBackup, "playdata");
         EXPECT_TRUE(check.isSound(backup));
         EXPECT_TRUE(check.isSound(key("playdata")));
-        EXPECT_EQ(key("playdata").get(1).get(3), Value(row.mendable ? 1 : 2)) << "mended, else restored";
-        EXPECT_EQ(backup.get(1).get(3), key("playdata").get(1).get(3)) << "follows the copy the game goes on with";
-        EXPECT_NE(errorLog().find(row.mendable ? "saved player data in the main store: playdata[" : "restored from"),
-                  std::string::npos);
+        EXPECT_EQ(key("playdata").get(1).get(3), Value(2)) << "restored";
+        EXPECT_EQ(backup.get(1).get(3), Value(2)) << "left as it was";
+        EXPECT_EQ(key(PlayerDataBackup::kAsideKey), damaged);
+        EXPECT_NE(errorLog().find("saved player data in the main store: playdata"), std::string::npos);
+        EXPECT_NE(errorLog().find("restored from the backup store"), std::string::npos);
         stop();
         std::filesystem::remove_all(folder);
     }

@@ -23,8 +23,10 @@ constexpr const char* kBackupStore = "Umbrafoldsysinfo2";
 // floor 3: the main store's file, its backup file one flush older, the backup store.
 enum Copy { MainFile = 1, OlderFile = 2, BackupStore = 3, NewGame = -1 };
 
-// How a copy is damaged before the start.
-enum class Harm { None, Unreadable, UnusablePlayerData };
+// How a copy is damaged before the start: a file that does not parse, player data of
+// no usable shape, every entry of the wrong form, every number out of its range, or
+// one stray value that a mend puts right.
+enum class Harm { None, Unreadable, UnusablePlayerData, EveryEntryWrong, EveryValueOutOfRange, StrayValue };
 
 struct NewestCase {
     const char* label;
@@ -48,18 +50,58 @@ protected:
         return playdata;
     }
 
+    // Every entry of every list (a unit's skill levels, an encoded number) given by `change`.
+    template <typename Change>
+    static Value everyEntry(Value playdata, Change change) {
+        for (const Value& list : playdata.items()) {
+            for (Value& entry : list.items()) {
+                if (entry.isDefined()) entry = change(entry);
+            }
+        }
+        return playdata;
+    }
+
+    // The copy marked `copy`, harmed; `unusable` stands for player data of no usable shape.
+    Value harmed(Harm harm, int copy, const Value& unusable) const {
+        switch (harm) {
+            case Harm::UnusablePlayerData: return unusable;
+            case Harm::EveryEntryWrong: return everyEntry(copyMarked(copy), [](const Value&) { return Value("x"); });
+            case Harm::EveryValueOutOfRange: return everyEntry(copyMarked(copy), [this](const Value& entry) {
+                return outOfRange(entry);
+            });
+            case Harm::StrayValue: {
+                Value playdata = copyMarked(copy);
+                playdata[6].set(0, encode(-4));
+                return playdata;
+            }
+            default: return copyMarked(copy);
+        }
+    }
+
+    // A billion where a number was, encoded where it was encoded.
+    Value outOfRange(const Value& entry) const {
+        if (codec.isEncoded(entry)) return encode(1e9);
+        if (entry.isNumber()) return Value(1e9);
+        if (!entry.isArray()) return entry;
+        Value levels = Value::array();
+        for (const Value& level : entry.items()) levels.push(outOfRange(level));
+        return levels;
+    }
+
     // Writes the three copies as a session of the game would leave them.
     void leaveCopies(const NewestCase& c) {
         {
             auto session = openStores();
             platform::Store& main = session->open(kMainStore);
             main.data().set("gamedata", 1);
-            main.data().set("playdata", c.older == Harm::UnusablePlayerData ? Value(7) : copyMarked(OlderFile));
+            main.data().set("playdata", harmed(c.older, OlderFile, Value(7)));
             main.flushAs(4);
-            main.data().set("playdata", c.main == Harm::UnusablePlayerData ? Value("[]") : copyMarked(MainFile));
+            damagedMain = harmed(c.main, MainFile, Value("[]"));
+            main.data().set("playdata", damagedMain);
             main.flushAs(5);
             platform::Store& backup = session->open(kBackupStore);
-            backup.data().set("playdata", c.backup == Harm::UnusablePlayerData ? Value::array() : copyMarked(BackupStore));
+            damagedBackup = harmed(c.backup, BackupStore, Value::array());
+            backup.data().set("playdata", damagedBackup);
             backup.flushAs(c.backupGeneration);
         }
         if (c.main == Harm::Unreadable) garble(folder / "Umbrafoldsysinfo.json");
@@ -88,6 +130,7 @@ protected:
     }
 
     std::unique_ptr<PlayerDataCheck> check;
+    Value damagedMain, damagedBackup;  // as the last leaveCopies wrote them
     ErrorReporter errors;
     platform::Store* main = nullptr;
     platform::Store* copy = nullptr;
@@ -110,6 +153,18 @@ TEST_F(PlayerDataBackupTest, TheNewestWholeCopyWinsWithEachCopyDamagedInTurn) {
         {"backup store's player data unusable though newer", H::None, H::None, H::UnusablePlayerData, 9, MainFile},
         {"main and its backup file unusable", H::UnusablePlayerData, H::Unreadable, H::None, 2, BackupStore},
         {"nothing usable", H::UnusablePlayerData, H::UnusablePlayerData, H::UnusablePlayerData, 9, NewGame},
+        // A sound copy beats a mended one, however new; a copy that needs many mends is no copy.
+        {"main and its backup file wrong in every entry", H::EveryEntryWrong, H::EveryEntryWrong, H::None, 3,
+         BackupStore},
+        {"main and its backup file out of range in every value", H::EveryValueOutOfRange, H::EveryValueOutOfRange,
+         H::None, 2, BackupStore},
+        {"a stray value in main and its backup file, the backup store older", H::StrayValue, H::StrayValue, H::None, 2,
+         BackupStore},
+        {"a stray value in main, nothing else sound", H::StrayValue, H::Unreadable, H::UnusablePlayerData, 9, MainFile},
+        {"the backup store out of range in every value though newer", H::None, H::None, H::EveryValueOutOfRange, 9,
+         MainFile},
+        {"a stray value in the backup store though newer", H::None, H::None, H::StrayValue, 9, MainFile},
+        {"the backup file wrong in every entry", H::None, H::EveryEntryWrong, H::None, 4, MainFile},
     };
     for (const NewestCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -124,8 +179,16 @@ TEST_F(PlayerDataBackupTest, TheNewestWholeCopyWinsWithEachCopyDamagedInTurn) {
             EXPECT_NE(readText(folder / "errors.log").find(c.expected == NewGame ? "kept as" : "restored from"),
                       std::string::npos);
         }
-        if (c.main == Harm::UnusablePlayerData) {
-            EXPECT_EQ(main->data().get(PlayerDataBackup::kAsideKey), Value("[]"));
+        if (c.expected != NewGame && c.expected != MainFile) {
+            EXPECT_EQ(main->data().get("playdata"), copyMarked(c.expected)) << "restored as it was saved";
+        }
+        // A damaged copy is kept aside where it was.
+        const bool mainHarmed = c.main != Harm::None && c.main != Harm::Unreadable;
+        if (mainHarmed) {
+            EXPECT_EQ(main->data().get(PlayerDataBackup::kAsideKey), damagedMain);
+        }
+        if (c.backup != Harm::None && c.backup != Harm::Unreadable) {
+            EXPECT_EQ(copy->data().get(PlayerDataBackup::kAsideKey), damagedBackup);
         }
         // The backup store follows the copy the game goes on with, and only a usable one.
         backup->mirror();
@@ -145,16 +208,44 @@ TEST_F(PlayerDataBackupTest, AMendedCopyIsSavedReportedAndOnlyThenMirrored) {
     damaged[6].set(0, encode(-4));
     stores->open(kMainStore).data().set("playdata", damaged);
     stores->open(kMainStore).flushAs(2);
-    stores->open(kBackupStore).data().set("playdata", copyMarked(2));
+    stores->open(kBackupStore).data().set("playdata", Value::array());  // no sound copy anywhere
     stores->open(kBackupStore).flushAs(1);
     startAgain();
     EXPECT_EQ(decode(main->data().get("playdata").get(6).get(0)), 0);
     EXPECT_EQ(decode(savedOnDisk().get(6).get(0)), 0) << "flushed";
     EXPECT_NE(readText(folder / "errors.log").find("playdata[6][0]: -4 is outside 0 to"), std::string::npos);
+    backup->mirror();
     // A copy that still needs mending never reaches the backup store.
     main->data().get("playdata").get(6).set(1, encode(-1));
     backup->mirror();
     EXPECT_EQ(decode(backupOnDisk().get(6).get(1)), 0);
+}
+
+TEST_F(PlayerDataBackupTest, ADamagedCopyIsReportedInTwentyLinesAndACount) {
+    stores = openStores();
+    const Value damaged = harmed(Harm::EveryEntryWrong, MainFile, Value());
+    const std::size_t found = check->check(damaged).problems.size();
+    ASSERT_GT(found, 100u) << "one line a wrong entry";
+    stores->open(kMainStore).data().set("playdata", damaged);
+    stores->open(kMainStore).flushAs(2);
+    stores->open(kBackupStore).data().set("playdata", copyMarked(BackupStore));
+    stores->open(kBackupStore).flushAs(1);
+    startAgain();
+    const std::string log = readText(folder / "errors.log");
+    std::size_t lines = 0;
+    std::size_t problems = 0;
+    for (std::size_t at = log.find("saved player data in the main store: "); at != std::string::npos;
+         at = log.find("saved player data in the main store: ", at + 1)) {
+        ++lines;
+        const std::size_t counted = log.find(" more problems not listed", at);
+        if (counted != std::string::npos && log.find('\n', at) > counted) {
+            const std::size_t number = log.rfind(": ", counted) + 2;
+            problems = std::stoul(log.substr(number, counted - number));
+        }
+    }
+    EXPECT_EQ(lines, PlayerDataBackup::kReportLines + 1);
+    EXPECT_EQ(problems, found - PlayerDataBackup::kReportLines) << "the rest counted";
+    EXPECT_EQ(marker(main->data().get("playdata")), BackupStore);
 }
 
 TEST_F(PlayerDataBackupTest, ADiscardedSaveIsNotBroughtBackFromTheBackupFile) {

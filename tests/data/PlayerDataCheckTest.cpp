@@ -176,6 +176,30 @@ TEST_F(PlayerDataCheckTest, ListsLongerThanTheirLayoutAreCutAndShortOnesFilled) 
     EXPECT_EQ(result.data, newGame());
 }
 
+// A few stray values are mended; more is a damaged file, which no cutting into range
+// may turn into progress (every floor three-starred).
+TEST_F(PlayerDataCheckTest, ACopyThatNeedsMoreThanAFewMendsIsUnusable) {
+    const auto strayValues = [&](std::size_t count) {
+        Value playdata = newGame();
+        for (std::size_t floor = 0; floor < count; ++floor) playdata[L::storyStates].set(floor, 7);
+        return playdata;
+    };
+    const PlayerDataCheck::Result few = check->check(strayValues(PlayerDataCheck::kMostMends));
+    EXPECT_EQ(few.verdict, Verdict::Mended);
+    EXPECT_EQ(few.problems.size(), PlayerDataCheck::kMostMends);
+
+    Value everyFloor = newGame();
+    for (Value& state : everyFloor[L::storyStates].items()) state = 1'000'000'000;
+    for (const Value& playdata : {strayValues(PlayerDataCheck::kMostMends + 1), everyFloor}) {
+        const PlayerDataCheck::Result result = check->check(playdata);
+        EXPECT_EQ(result.verdict, Verdict::Unusable);
+        EXPECT_FALSE(result.data.isDefined()) << "nothing made up";
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_NE(result.problems.front().find("would need mending"), std::string::npos) << result.problems.front();
+        EXPECT_GT(result.problems.size(), PlayerDataCheck::kMostMends + 1) << "the reason, then every change";
+    }
+}
+
 TEST_F(PlayerDataCheckTest, DataOfTheWrongOuterShapeCannotBeMended) {
     Value shortList = newGame();
     shortList.setLength(5);
