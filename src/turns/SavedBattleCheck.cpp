@@ -3,8 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "basedata/BaseDataHero.h"
+#include "basedata/BaseDataHeroBoss.h"
 #include "basedata/UnitSlot.h"
 #include "tables/Sysinfo.h"
 #include "data/BigInt.h"
@@ -28,6 +30,13 @@ constexpr int kHeroGround = 400;
 constexpr int kRock = 500;
 constexpr int kLastRock = 599;
 constexpr int kMarkFree = 2;  // a stun or bind mark runs 0..2, 2 being free
+// What the widgets draw: one glyph, two rows of 13 HP pips, 12 places for the shield
+// and spare-move pips, 8 action pips.
+constexpr double kMostDigit = 9;
+constexpr double kMostHp = 26;
+constexpr double kMostBlockPips = 12;
+constexpr double kMostActionPips = 8;
+constexpr double kMostGold = 999'999'999;  // the battle's gold, far beyond what a battle earns
 
 // The slots of a unit that hold encoded numbers whenever they are set.
 constexpr int kEncodedSlots[] = {UnitSlot::hp,          UnitSlot::maxHp,          UnitSlot::price,
@@ -83,6 +92,8 @@ std::string SavedBattleCheck::problem(const Value& saved) const {
         checkTiles(saved);
         checkLists(saved);
         checkRecord(saved);
+        checkBoardShape(saved);
+        checkStanding(saved);
         checkSpawnTables(saved);
     } catch (const Fault& fault) {
         return fault.what();
@@ -100,6 +111,36 @@ void SavedBattleCheck::checkTiles(const Value& saved) const {
             throw Fault("tile " + std::to_string(tile) + " holds no ground value");
         }
     }
+}
+
+// Claimed ground changes in play; the rock of the level's layout does not.
+void SavedBattleCheck::checkBoardShape(const Value& saved) const {
+    const int code = static_cast<int>(saved.get(L::record).get(R::levelCode).toNumber());
+    const Value layout = *RunStateBuilder::layoutOf(sysinfo_, code);
+    for (int tile = 0; tile < L::tileCount; ++tile) {
+        const bool rock = saved.get(L::tiles).get(tile).toNumber() >= kRock;
+        const Value cell = layout.get(tile);
+        if (rock != (cell.isNumber() && cell.toNumber() >= kRock)) {
+            throw Fault("tile " + std::to_string(tile) + " is not the ground of level " + std::to_string(code));
+        }
+    }
+}
+
+// Units on tiles of their own, and the battle still open: play never saves a battle
+// after the last hero building fell.
+void SavedBattleCheck::checkStanding(const Value& saved) const {
+    std::vector<bool> held(L::tileCount, false);
+    for (int list : L::unitLists) {
+        for (const Value& unit : saved.get(list).items()) {
+            if (!unit.isArray()) continue;
+            const auto tile = static_cast<std::size_t>(unit.get(UnitKey::site).toNumber());
+            if (held[tile]) throw Fault("two units stand on tile " + std::to_string(tile));
+            held[tile] = true;
+        }
+    }
+    bool standing = false;
+    for (const Value& building : saved.get(L::heroBuildings).items()) standing = standing || building.isArray();
+    if (!standing) throw Fault("no hero building stands: the battle was over");
 }
 
 void SavedBattleCheck::checkLists(const Value& saved) const {
@@ -128,10 +169,13 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
     if ((list == L::monsters || list == L::heroes) && ground >= kRock && !unit.get(UnitSlot::rockWalker).isTruthy()) {
         throw Fault(name + " stands on rock");
     }
+    checkKind(list, unit, name);
     for (int slot : kEncodedSlots) {
         if (unit.get(slot).isDefined()) requireEncoded(unit.get(slot), name + " slot " + std::to_string(slot));
     }
     requireEncoded(unit.get(UnitSlot::hp), name + " HP");
+    requireFinite(unit, name);
+    checkShownValues(unit, name);
     const Value range = unit.get(UnitSlot::range);
     if (range.isDefined() && !isWholeIn(range, 1, 3)) throw Fault(name + " has a range outside 1..3");
     checkTableIndices(list, unit, name);
@@ -151,6 +195,41 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
         const Value turns = state.get(counter);
         if (turns.isDefined() && !isWholeIn(turns, 0, 99)) throw Fault(name + " has a status counter out of range");
     }
+}
+
+// A kind the tables know for its list: the board draws whatever picture a record names.
+void SavedBattleCheck::checkKind(int list, const Value& unit, const std::string& name) const {
+    const DataManager& data = *sysinfo_.data;
+    std::vector<const Value*> tables{&data.builds, &data.buildBase};
+    if (list == L::monsters) tables = {&data.mobs, &data.bosses};
+    if (list == L::heroes) tables = {&data.basedatahero->heroes, &data.basedataheroboss->heroBosses};
+    const Value texture = unit.get(UnitSlot::texture);
+    for (const Value* table : tables) {
+        for (const Value& known : table->items()) {
+            if (known.isArray() && known.get(UnitSlot::texture) == texture) return;
+        }
+    }
+    throw Fault(name + " is of no known kind (" + texture.toText() + ")");
+}
+
+// The numbers the info bar and the panel draw, within their widgets.
+void SavedBattleCheck::checkShownValues(const Value& unit, const std::string& name) const {
+    const auto number = [&](int slot) { return sysinfo_.codec->ButtontoUse(unit.get(slot)); };
+    const auto optional = [&](int slot, double low, double high, const char* what) {
+        if (unit.get(slot).isDefined()) requireWholeIn(unit.get(slot), low, high, name + " " + what);
+    };
+    optional(UnitSlot::maxHp, 1, kMostHp, "max HP");
+    const double maxHp = unit.get(UnitSlot::maxHp).isDefined() ? number(UnitSlot::maxHp) : kMostHp;
+    requireWholeIn(unit.get(UnitSlot::hp), 1, maxHp, name + " HP");
+    optional(UnitSlot::attack, 0, kMostDigit, "attack");
+    optional(UnitSlot::defence, 0, kMostDigit, "defence");
+    optional(UnitSlot::actionPoints, 0, kMostActionPips, "action points");
+    optional(UnitSlot::maxActionPoints, 0, kMostActionPips, "most action points");
+    optional(UnitSlot::shield, 0, kMostBlockPips, "shield");
+    optional(UnitSlot::spareMoves, 0, kMostBlockPips, "spare moves");
+    const double shield = unit.get(UnitSlot::shield).isDefined() ? number(UnitSlot::shield) : 0;
+    const double spare = unit.get(UnitSlot::spareMoves).isDefined() ? number(UnitSlot::spareMoves) : 0;
+    if (shield + spare > kMostBlockPips) throw Fault(name + " has more shield and spare moves than its pips");
 }
 
 // The slots whose numbers the battle looks up in the tables: a building's menu, its
@@ -200,6 +279,9 @@ void SavedBattleCheck::checkRecord(const Value& saved) const {
                         R::rewardCountdown}) {
         requireEncoded(record.get(counted), "battle record entry " + std::to_string(counted));
     }
+    requireFinite(record, "the battle record");
+    requireWholeIn(record.get(R::gold), 0, kMostGold, "the battle gold");
+    requireWholeIn(record.get(R::heroGold), 0, kMostGold, "the heroes' gold");
     // The free-monster count is kept encoded, but a plain count means the same to every reader.
     if (!isWholeIn(record.get(R::freeMonsters), 0, 1e9)) requireEncoded(record.get(R::freeMonsters), "the free monsters' count");
     if (record.get(R::rewardGate).isDefined()) requireEncoded(record.get(R::rewardGate), "the kill reward's gate");
@@ -247,6 +329,27 @@ void SavedBattleCheck::checkSpawnTables(const Value& saved) const {
 
 void SavedBattleCheck::requireEncoded(const Value& value, const std::string& what) const {
     if (!sysinfo_.codec->isEncoded(value)) throw Fault(what + " is not an encoded number");
+}
+
+void SavedBattleCheck::requireWholeIn(const Value& value, double low, double high, const std::string& what) const {
+    requireEncoded(value, what);
+    if (!isWholeIn(Value(sysinfo_.codec->ButtontoUse(value)), low, high)) {
+        throw Fault(what + " is not whole in " + Value::numberToText(low) + ".." + Value::numberToText(high));
+    }
+}
+
+void SavedBattleCheck::requireFinite(const Value& value, const std::string& what) const {
+    const BigInt& codec = *sysinfo_.codec;
+    if (value.isNumber() && !std::isfinite(value.toNumber())) throw Fault(what + " holds a number that is not finite");
+    if (!value.isArray() && !value.isObject()) return;
+    if (codec.isEncoded(value)) {
+        if (!std::isfinite(codec.ButtontoUse(value))) throw Fault(what + " holds a number that is not finite");
+        return;
+    }
+    if (value.isArray()) {
+        for (const Value& item : value.items()) requireFinite(item, what);
+    }
+    for (const auto& [key, member] : value.members()) requireFinite(member, what);
 }
 
 }  // namespace game

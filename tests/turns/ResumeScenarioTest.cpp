@@ -1,5 +1,8 @@
 #include "turns/SavedBattleGame.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "basedata/UnitSlot.h"
 #include "turns/BattleEntry.h"
 #include "turns/RunStateBuilder.h"
@@ -39,6 +42,46 @@ TEST_F(ResumeScenarioTest, ASpoiltSaveIsKeptAsideAndRenewDoesNothing) {
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined());
     EXPECT_EQ(stored.get(SavedBattle::kAsideKey).get(RS::heroes).get(0).get(UnitKey::site), Value(999));
     EXPECT_NE(gameLog().find("list 1 entry 0 stands on no tile"), std::string::npos) << gameLog();
+}
+
+// The battles the check now refuses, each of which once froze, drew a stranger or paid
+// a floor never played: the tap finds the save refused at once (a watchdog of one second
+// of frames over the tap and what follows), the renew button does nothing, the save is
+// kept aside and the log names why.
+TEST_F(ResumeScenarioTest, ADamagedBattleIsRefusedAtOnceWithItsReport) {
+    struct Case {
+        const char* name;
+        std::function<void(const Value&)> spoil;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"a hero of a billion HP",
+         [this](const Value& run) {
+             for (int slot : {UnitSlot::hp, UnitSlot::maxHp}) run.get(RS::heroes).get(0).set(slot, encode(1e9));
+         },
+         "list 1 entry 0 max HP"},
+        {"two units on one tile",
+         [](const Value& run) {
+             run.get(RS::heroes).get(0).set(UnitKey::site, run.get(RS::monsters).get(0).get(UnitKey::site));
+         },
+         "two units stand on tile"},
+        {"a monster of no kind", [](const Value& run) { run.get(RS::monsters).get(0).set(UnitSlot::texture, "mob999"); },
+         "no known kind (mob999)"},
+        {"gold below 0", [this](const Value& run) { run.get(RS::record).set(BR::gold, encode(-100)); }, "battle gold"},
+        {"the first floor saved as the last", [](const Value& run) { run.get(RS::record).set(BR::levelCode, 29); },
+         "not the ground of level 29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(game.path() / "data");
+        const Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
+        c.spoil(saved);
+        playWithSave(saved, "", "watchdog 60\n");
+        EXPECT_FALSE(battleShown()) << battleLine;
+        EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined());
+        EXPECT_EQ(stored.get(SavedBattle::kAsideKey), core::ValueJson::read(core::ValueJson::write(saved).text));
+        EXPECT_NE(gameLog().find(c.reported), std::string::npos) << gameLog();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "turns/BattleFixture.h"
 
+#include <cmath>
 #include <functional>
 
+#include "basedata/BaseDataMap.h"
 #include "basedata/UnitSlot.h"
 #include "core/ValueJson.h"
+#include "support/EverythingOwned.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/SavedBattleCheck.h"
 #include "turns/UnitEffects.h"
@@ -22,6 +25,7 @@ protected:
 public:
     std::string problem() const { return SavedBattleCheck(sysinfo).problem(saved); }
     Value unit(int list, int index) const { return saved.get(list).get(index); }
+    Value encoded(double number) const { return encode(number); }
 
     Value saved;
 };
@@ -108,6 +112,97 @@ TEST_F(SavedBattleCheckTest, EveryCorruptShapeIsRefused) {
         const std::string found = problem();
         EXPECT_NE(found, "") << c.name;
         EXPECT_NE(found.find(c.reported), std::string::npos) << c.name << ": " << found;
+    }
+}
+
+// What play never leaves in a battle: numbers beyond their widgets or not whole, numbers
+// that are no numbers, two units on a tile, a unit of no known kind, a battle already
+// won, a board that is not its level's. Each is refused, named, before anything is built
+// from it.
+TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(SavedBattleCheckTest&)> spoil;
+        const char* reported;
+    };
+    const auto slot = [](int list, int index, int at, double number) {
+        return [=](SavedBattleCheckTest& t) { t.unit(list, index).set(at, t.encoded(number)); };
+    };
+    const auto hp = [](double now, double most) {
+        return [=](SavedBattleCheckTest& t) {
+            t.unit(RS::heroes, 0).set(UnitSlot::hp, t.encoded(now));
+            t.unit(RS::heroes, 0).set(UnitSlot::maxHp, t.encoded(most));
+        };
+    };
+    const Case cases[] = {
+        {"max HP of a billion", hp(1e9, 1e9), "max HP"},
+        {"max HP 27", hp(27, 27), "max HP"},
+        {"HP above max", hp(5, 4), "HP is not whole in 1..4"},
+        {"HP 0", hp(0, 4), "HP"},
+        {"HP a fraction", hp(2.5, 4), "HP"},
+        {"action points 9", slot(RS::heroes, 0, UnitSlot::actionPoints, 9), "action points"},
+        {"most action points 9", slot(RS::monsters, 0, UnitSlot::maxActionPoints, 9), "most action points"},
+        {"attack 10", slot(RS::heroes, 0, UnitSlot::attack, 10), "attack"},
+        {"attack a fraction", slot(RS::monsters, 0, UnitSlot::attack, 2.5), "attack"},
+        {"defence below 0", slot(RS::heroes, 0, UnitSlot::defence, -1), "defence"},
+        {"shield 13", slot(RS::heroes, 0, UnitSlot::shield, 13), "shield"},
+        {"shield and spare moves past 12",
+         [](auto& t) {
+             t.unit(RS::monsters, 0).set(UnitSlot::shield, t.encoded(7));
+             t.unit(RS::monsters, 0).set(UnitSlot::spareMoves, t.encoded(6));
+         },
+         "shield and spare moves"},
+        {"battle gold -100", [](auto& t) { t.saved.get(RS::record).set(BR::gold, t.encoded(-100)); }, "battle gold"},
+        {"battle gold a fraction", [](auto& t) { t.saved.get(RS::record).set(BR::gold, t.encoded(0.5)); },
+         "battle gold"},
+        {"heroes' gold below 0", [](auto& t) { t.saved.get(RS::record).set(BR::heroGold, t.encoded(-1)); },
+         "heroes' gold"},
+        {"an encoded NaN", slot(RS::buildings, 0, UnitSlot::relicPassiveA, std::nan("")), "not finite"},
+        {"an infinity in a spare slot", [](auto& t) { t.unit(RS::heroBuildings, 1).set(150, HUGE_VAL); },
+         "not finite"},
+        {"an infinity in the record", [](auto& t) { t.saved.get(RS::record).set(17, -HUGE_VAL); }, "not finite"},
+        {"two units on one tile", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, 283); }, "tile 283"},
+        {"a monster of no kind", [](auto& t) { t.unit(RS::monsters, 0).set(UnitSlot::texture, "mob999"); },
+         "no known kind (mob999)"},
+        {"a hero drawn as a monster", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::texture, "mob001"); },
+         "no known kind"},
+        {"a building of no kind", [](auto& t) { t.unit(RS::neutralBuildings, 0).set(UnitSlot::texture, "build099"); },
+         "no known kind"},
+        {"every hero building fallen",
+         [](auto& t) {
+             t.saved.get(RS::heroBuildings).set(0, Value());
+             t.saved.get(RS::heroBuildings).set(1, -1);
+         },
+         "no hero building"},
+        {"the board of another level", [](auto& t) { t.saved.get(RS::record).set(BR::levelCode, 28); },
+         "ground of level 28"},
+        {"rock claimed", [](auto& t) { t.saved.get(RS::tiles).set(0, 203); }, "tile 0 is not the ground"},
+        {"ground turned to rock", [](auto& t) { t.saved.get(RS::tiles).set(301, 500); }, "tile 301"},
+    };
+    const std::string good = core::ValueJson::write(saved).text;
+    for (const Case& c : cases) {
+        saved = core::ValueJson::read(good);
+        c.spoil(*this);
+        const std::string found = problem();
+        EXPECT_NE(found.find(c.reported), std::string::npos) << c.name << ": " << found;
+    }
+}
+
+// No battle the game starts is refused: every layout on every tier, for a player who
+// owns everything at its highest.
+TEST_F(BattleFixture, EveryBattleStartPassesTheCheck) {
+    ownEverything(sysinfo);
+    const BaseDataMap& maps = *data().basedatamap;
+    const std::pair<const Value*, int> levels[] = {
+        {&maps.storyMaps, 0}, {&maps.encounterMaps, 1000}, {&maps.challengeMaps, 2000}};
+    for (const auto& [table, base] : levels) {
+        for (std::size_t i = 0; i < table->length(); ++i) {
+            for (int tier = 0; tier < RunStateBuilder::tiers; ++tier) {
+                const int code = base + static_cast<int>(i);
+                const Value run = RunStateBuilder(sysinfo).build(code, tier, static_cast<int>(i) % RunStateBuilder::bossCount);
+                EXPECT_EQ(SavedBattleCheck(sysinfo).problem(run), "") << "level " << code << " tier " << tier;
+            }
+        }
     }
 }
 
