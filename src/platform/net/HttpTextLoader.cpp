@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 
+// The longest a transfer sleeps between looks at its sockets and time-out.
+constexpr int kPollMilliseconds = 1000;
+
 struct Body {
     std::string text;
     bool tooLong = false;
@@ -25,6 +28,23 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
+// Runs the one transfer of `multi` to its end, or until `cancelled`, which a wake-up
+// of the multi handle makes it see at once.
+CURLcode perform(CURLM* multi, const std::atomic<bool>& cancelled) {
+    int running = 1;
+    while (!cancelled) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (running == 0) break;
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    if (cancelled) return CURLE_ABORTED_BY_CALLBACK;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE) return message->data.result;
+    }
+    return CURLE_FAILED_INIT;
+}
+
 void initCurlOnce() {
     static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     (void)done;
@@ -38,8 +58,14 @@ HttpTextLoader::HttpTextLoader(std::string server, double timeoutSeconds)
 }
 
 HttpTextLoader::~HttpTextLoader() {
-    // Every request ends within its time-out, so this wait is bounded.
+    for (auto& worker : workers_) worker.transfer->cancel();
     for (auto& worker : workers_) worker.thread.join();
+}
+
+void HttpTextLoader::Transfer::cancel() {
+    cancelled = true;
+    std::lock_guard lock(mutex);
+    if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 bool HttpTextLoader::isServerAddress(const std::string& server) {
@@ -75,19 +101,22 @@ void HttpTextLoader::get(const std::string& path, Done done) {
     }
     const std::string url = server_ + path;
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([this, url, timeout = timeoutSeconds_, finished, done = std::move(done)]() mutable {
-        HttpReply reply = fetch(url, timeout);
+    auto transfer = std::make_shared<Transfer>();
+    std::thread thread([this, url, timeout = timeoutSeconds_, finished, transfer, done = std::move(done)]() mutable {
+        HttpReply reply = fetch(url, timeout, *transfer);
         std::lock_guard lock(mutex_);
         finished_.push_back({std::move(reply), std::move(done)});
         finished->store(true);
     });
-    workers_.push_back({std::move(thread), std::move(finished)});
+    workers_.push_back({std::move(thread), std::move(finished), std::move(transfer)});
 }
 
-HttpReply HttpTextLoader::fetch(const std::string& url, double timeoutSeconds) {
+HttpReply HttpTextLoader::fetch(const std::string& url, double timeoutSeconds, Transfer& transfer) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    CURLM* multi = curl ? curl_multi_init() : nullptr;
+    if (!multi) {
+        if (curl) curl_easy_cleanup(curl);
         reply.error = "the HTTP client could not start";
         return reply;
     }
@@ -101,8 +130,19 @@ HttpReply HttpTextLoader::fetch(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode code = curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    {
+        std::lock_guard lock(transfer.mutex);
+        transfer.multi = multi;
+    }
+    const CURLcode code = perform(multi, transfer.cancelled);
+    {
+        std::lock_guard lock(transfer.mutex);
+        transfer.multi = nullptr;
+    }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
     if (body.tooLong) {
         reply.error = "the reply is longer than " + std::to_string(kMaxReplyBytes) + " bytes";

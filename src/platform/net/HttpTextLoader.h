@@ -32,6 +32,8 @@ public:
     // `server` is "http://host[:port]" or "https://...", without a trailing path;
     // anything else counts as no server.
     explicit HttpTextLoader(std::string server = "", double timeoutSeconds = kDefaultTimeoutSeconds);
+    // Cancels the requests still waiting for their reply: a game that quits does not
+    // wait out a hanging server. Their calls are never made.
     ~HttpTextLoader();
     HttpTextLoader(const HttpTextLoader&) = delete;
     HttpTextLoader& operator=(const HttpTextLoader&) = delete;
@@ -51,7 +53,14 @@ private:
         HttpReply reply;
         Done done;
     };
-    static HttpReply fetch(const std::string& url, double timeoutSeconds);
+    // One request's transfer, which the loader can wake and cancel from its own thread.
+    struct Transfer {
+        std::mutex mutex;
+        void* multi = nullptr;  // the libcurl multi handle while the transfer runs
+        std::atomic<bool> cancelled{false};
+        void cancel();
+    };
+    static HttpReply fetch(const std::string& url, double timeoutSeconds, Transfer& transfer);
 
     std::string server_;
     double timeoutSeconds_;
@@ -60,6 +69,7 @@ private:
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;
+        std::shared_ptr<Transfer> transfer;
     };
     std::vector<Worker> workers_;
 };

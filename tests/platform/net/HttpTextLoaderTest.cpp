@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -44,6 +45,26 @@ TEST(HttpTextLoaderTest, HandsEachOutcomeToTheGameThread) {
         EXPECT_EQ(reply.text, c.text) << c.path;
         EXPECT_EQ(reply.error.empty(), c.ok) << c.path;
     }
+}
+
+// A game that quits while the server hangs ends at once, far inside the time-out.
+TEST(HttpTextLoaderTest, AHangingRequestIsCancelledWhenTheLoaderGoes) {
+    test::LoopbackHttpServer server([](const std::string&) -> test::LoopbackHttpServer::Reply {
+        return {200, "G", 60};
+    });
+    auto loader = std::make_unique<HttpTextLoader>(server.address(), 30);
+    bool called = false;
+    loader->get("/hang", [&](const HttpReply&) { called = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.paths().empty() && std::chrono::steady_clock::now() < deadline) {
+        loader->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(server.paths().size(), 1u) << "the request reached the server and hangs there";
+    const auto quit = std::chrono::steady_clock::now();
+    loader.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(3)) << "the 30 s time-out is not waited";
+    EXPECT_FALSE(called) << "no call after the loader is gone";
 }
 
 TEST(HttpTextLoaderTest, NoServerFailsAtTheNextPollAndNeverBefore) {
