@@ -107,18 +107,23 @@ void RelicBonuses::add(Sysinfo& sysinfo, int relic, double b) {
     }
 }
 
+double RelicBonuses::levelInRange(const BigInt& codec, const Value& level, int relic) {
+    const double held = std::trunc(codec.ButtontoUse(level));
+    const double maximum = rule::relicMaxLevels.at(static_cast<std::size_t>(relic));
+    if (held > maximum) return maximum;
+    return held > 0 ? held : 0;
+}
+
 void RelicBonuses::applyOwned(Sysinfo& sysinfo) {
     const BigInt& codec = *sysinfo.codec;
     const Value levels = sysinfo.playerData.get(PlayerDataLayout::relicLevels);
     // A longer saved list names no further relics.
     const std::size_t relics = std::min(levels.length(), kRelics);
     for (std::size_t i = 0; i < relics; ++i) {
-        double level = std::trunc(codec.ButtontoUse(levels.get(i)));
-        const double maximum = rule::relicMaxLevels.at(i);
-        if (level > maximum) {
-            level = maximum;
+        const double level = levelInRange(codec, levels.get(i), static_cast<int>(i));
+        if (level != std::trunc(codec.ButtontoUse(levels.get(i)))) {
             PlayerDataWriter copies(sysinfo);
-            copies.write(PlayerDataLayout::relicLevels, static_cast<int>(i), codec.TakeButton(maximum));
+            copies.write(PlayerDataLayout::relicLevels, static_cast<int>(i), codec.TakeButton(level));
             copies.save();
         }
         if (level == 0) continue;

@@ -52,7 +52,8 @@ RelicScreen::RelicScreen() {
 void RelicScreen::raiseRelic(Sysinfo& sysinfo, int pick, bool rederive) {
     const BigInt& codec = *sysinfo.codec;
     PlayerDataWriter copies(sysinfo);
-    const Value level = sysinfo.playerData.get(PlayerDataLayout::relicLevels).get(pick);
+    const double level = RelicBonuses::levelInRange(codec, sysinfo.playerData.get(PlayerDataLayout::relicLevels).get(pick),
+                                                    pick);
     copies.write(PlayerDataLayout::relicLevels, pick, codec.TakeButton(codec.O0OO(level, rule::relicStep)));
     copies.save();
     if (rederive) sysinfo.data->deriveAll(sysinfo);

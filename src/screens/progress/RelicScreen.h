@@ -25,8 +25,9 @@ public:
     core::Value relicPictures;
     core::Value relicMaxLevels;  // encoded maximum level of each relic
 
-    // Adds one step to a relic's level and saves it, uncapped; with `rederive` the
-    // tables are derived again, which caps the level and saves the cap.
+    // Adds one step to a relic's level (a negative one counting as 0) and saves it,
+    // uncapped; with `rederive` the tables are derived again, which caps the level and
+    // saves the cap.
     void raiseRelic(Sysinfo& sysinfo, int pick, bool rederive = true);
     // The relics still below their maximum, in ascending order.
     std::vector<int> relicsBelowMax(Sysinfo& sysinfo) const;

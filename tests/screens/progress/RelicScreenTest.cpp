@@ -188,6 +188,22 @@ TEST_F(RelicScreenTest, ALevelAboveItsMaximumIsCutInBothCopies) {
               slot(sysinfo.data->bosses.get(0), UnitSlot::maxHp) + maximum(relic) * rule::relicFactor[0]);
 }
 
+// A negative level met at run time (the load cuts those it reads) is never written back.
+TEST_F(RelicScreenTest, ANegativeLevelIsCutToNoneAndARaiseStartsFromNone) {
+    const int relic = 3;
+    setLevel(relic, -4);
+    sysinfo.data->deriveAll(sysinfo);
+    for (const Value& copy : {sysinfo.playerData, saved(), savedOnDisk()}) EXPECT_EQ(level(copy, relic), 0);
+    const Value before = sysinfo.data->deepCopy(sysinfo.data->bosses);
+    setLevel(relic, -4);
+    sysinfo.data->deriveAll(sysinfo);
+    EXPECT_EQ(sysinfo.data->bosses, before) << "no bonus taken away";
+
+    setLevel(relic, -4);
+    relics->raiseRelic(sysinfo, relic, false);
+    for (const Value& copy : {sysinfo.playerData, saved(), savedOnDisk()}) EXPECT_EQ(level(copy, relic), rule::relicStep);
+}
+
 TEST_F(RelicScreenTest, RelicsBelowMaxListsTheIncompleteInAscendingOrder) {
     std::vector<int> all;
     for (int r = 0; r < rule::relicCount; ++r) all.push_back(r);
