@@ -212,6 +212,38 @@ TEST_F(SkillUpgradePanelTest, AResetRefundsTheLevelsItTakesBackAndASecondPaysNot
     expectEveryCopy(copies(L::scalars, L::firstCurrency), refund, "a second reset pays nothing");
 }
 
+// Boss 0 comes with its first skill at level 1, and the first floor's first win gives it one more.
+TEST_F(SkillUpgradePanelTest, AResetPaysForNoFreeLevelAndRaisesNoLevelBelowItsStart) {
+    struct Case {
+        const char* what;
+        bool giftGiven;
+        double level;     // of the first skill before the reset
+        double resetTo;
+        int firstPaid;    // the first level whose price comes back
+    };
+    const Case cases[] = {
+        {"the gift alone is no refund", true, 2, 2, 2},
+        {"a level bought above the gift is", true, 3, 2, 2},
+        {"without the gift, the second level was bought", false, 2, 1, 1},
+        {"a level below the start stays there, for nothing", false, 0, 0, 1},
+    };
+    openPanelOf("upgraboss0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().data().set("songskill", !c.giftGiven);
+        setBossLevels({c.level, 0, 0, 0});
+        giveGems(0);
+        double refund = 0;
+        for (int level = c.firstPaid; level < c.level; ++level) refund += bossCost(0, level);
+        tap("upgrade2stagereset");
+        settle();
+        tap("resetstageyes");
+        settle();
+        expectEveryCopy(copies(L::scalars, L::firstCurrency), refund, "gems");
+        expectEveryCopy(copies(L::bosses, 0, 0), c.resetTo, "the first skill");
+    }
+}
+
 TEST_F(SkillUpgradePanelTest, TheResetOfEveryUnitIsTheSumOfTheOneUnitResets) {
     const DataManager& data = *sysinfo().data;
     setBossLevels({2, 1, 0, 0});
