@@ -15,7 +15,8 @@ void reportError(const std::string& message) { ErrorReporter::report(message); }
 
 AppHost::AppHost(Services services)
     : services_(std::move(services)),
-      stores_(services_.dataFolder.empty() ? StoreRegistry::defaultFolder() : services_.dataFolder, reportError),
+      stores_(services_.dataFolder.empty() ? StoreRegistry::defaultFolder() : services_.dataFolder, reportError,
+              services_.files),
       stage_(std::make_shared<Stage>(services_.device->screenWidth(), services_.device->screenHeight())) {
     if (!services_.text) services_.text = std::make_shared<BitmapTextRasterizer>();
     if (!services_.http) services_.http = std::make_shared<HttpTextLoader>();

@@ -38,6 +38,7 @@ public:
         std::shared_ptr<ImageLoader> images;   // null: placeholders only
         AssetFolder assets{UMBRAFOLD_SOURCE_ASSETS};
         std::string dataFolder;  // empty: the user's data folder
+        std::shared_ptr<FileSystem> files;     // null: the real one, under the stores
         std::shared_ptr<HttpTextLoader> http;  // null: no server, every request fails
     };
     using DocumentFactory = std::function<std::shared_ptr<DisplayObject>(AppHost& host)>;

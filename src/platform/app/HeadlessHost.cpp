@@ -17,6 +17,7 @@ AppHost::Services HeadlessHost::services(const HostSettings& settings, Media& me
     services.images = std::move(media.images);
     services.assets = AssetFolder::locate(settings.assetsFolder, report);
     services.dataFolder = settings.dataFolder;
+    services.files = std::move(media.files);
     services.http = std::make_shared<HttpTextLoader>(settings.server, settings.serverTimeoutSeconds);
     return services;
 }

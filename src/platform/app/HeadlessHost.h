@@ -21,6 +21,7 @@ public:
         std::shared_ptr<TextRasterizer> text;   // null: the built-in bitmap face
         std::shared_ptr<ImageLoader> images;    // null: placeholders only
         std::unique_ptr<FrameCapture> capture;  // null: no screenshots
+        std::shared_ptr<FileSystem> files;      // null: the real one, under the stores
     };
 
     explicit HeadlessHost(const HostSettings& settings, Media media = {});

@@ -88,21 +88,42 @@ void Store::keepAside(const std::string& file) {
 
 void Store::raiseGeneration(std::int64_t generation) { generation_ = std::max(generation_, generation); }
 
+bool Store::flush() {
+    if (holds_ == 0) return flushAs(generation_ + 1);
+    heldFlush_ = true;
+    return true;
+}
+
+void Store::release() {
+    if (--holds_ > 0 || !heldFlush_) return;
+    heldFlush_ = false;
+    flush();
+}
+
 bool Store::flushAs(std::int64_t generation) {
     finishWrites();
-    if (!writeGeneration(data_, generation, report_)) return false;
-    generation_ = generation;
-    return true;
+    const bool written = writeGeneration(data_, generation, report_);
+    if (written) generation_ = generation;
+    if (writeListener_) writeListener_(written);
+    return written;
 }
 
 // The write shares nothing that changes with the data: its copies share only texts,
 // which never change, and the value given was made for it.
 void Store::flushInBackground(const std::string& key, core::Value value) {
     reportWrites();
+    if (holds_ > 0) {
+        retired_.push_back(data_.get(key));
+        data_.set(key, value);
+        heldFlush_ = true;
+        return;
+    }
     if (!writer_) {
         writer_ = std::make_unique<StoreWriter>([this](const core::Value& snapshot, std::int64_t generation) {
             std::vector<std::string> reports;
-            writeGeneration(snapshot, generation, [&reports](const std::string& report) { reports.push_back(report); });
+            if (!writeGeneration(snapshot, generation, [&reports](const std::string& r) { reports.push_back(r); })) {
+                ++failedBehind_;
+            }
             return reports;
         });
     }
@@ -121,6 +142,7 @@ void Store::reportWrites() {
     if (!writer_) return;
     for (const std::string& report : writer_->takeReports()) report_(report);
     retired_.clear();
+    if (failedBehind_.exchange(0) > 0 && writeListener_) writeListener_(false);
 }
 
 void Store::finishWrites() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +48,24 @@ public:
     // The generation of the data as last loaded or flushed (0 for a store never saved).
     std::int64_t generation() const { return generation_; }
 
+    // While one lives, the store's flushes wait, and the last to end makes the one
+    // write they stand for: an operation that saves in several steps leaves on the disk
+    // the data of before it or of after it, never of halfway.
+    class Hold {
+    public:
+        explicit Hold(Store& store) : store_(store) { ++store_.holds_; }
+        ~Hold() { store_.release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Store& store_;
+    };
+
     // Writes the whole present content as the next generation; true when it reached
-    // the disk. A write still running in the background finishes first.
-    bool flush() { return flushAs(generation_ + 1); }
+    // the disk. A write still running in the background finishes first. Under a hold
+    // it only marks the data for the hold's write, and says true.
+    bool flush();
     // Writes it as the given generation: a copy of another store's data takes that
     // store's count.
     bool flushAs(std::int64_t generation);
@@ -59,10 +76,15 @@ public:
     // lands that key is only replaced, never changed in place. Writes keep their order,
     // and a later flush, close or load sees the newest data. A crash before the write
     // lands costs that write, never the copy on the disk before it. A failure is
-    // reported with the next call on the store, or from `reportWrites`.
+    // reported with the next call on the store, or from `reportWrites`. Under a hold
+    // the key is set and the hold's write takes it.
     void flushInBackground(const std::string& key, core::Value value);
     // Reports the background writes finished since the last call; never waits.
     void reportWrites();
+    // Hears, on the game's thread, whether each flush reached the disk, and of a
+    // failed write in the background when it is reported. One listener; null for none.
+    using WriteListener = std::function<void(bool written)>;
+    void setWriteListener(WriteListener listener) { writeListener_ = std::move(listener); }
     // Counts on from at least `generation`: after this store took data of another
     // copy, its own next flush is newer than that copy.
     void raiseGeneration(std::int64_t generation);
@@ -89,6 +111,7 @@ private:
     void writeFile(const std::string& text, const core::ErrorSink& report) const;
     void writeTemporary(const std::string& temporary, const std::string& text) const;
     void finishWrites();
+    void release();
 
     std::string name_;
     std::string folder_;
@@ -96,6 +119,10 @@ private:
     core::ErrorSink report_;
     core::Value data_ = core::Value::object();
     std::int64_t generation_ = 0;
+    int holds_ = 0;
+    bool heldFlush_ = false;  // a flush asked for under a hold
+    WriteListener writeListener_;
+    std::atomic<int> failedBehind_{0};      // background writes failed since the last report
     std::vector<core::Value> retired_;      // values replaced by writes in the background
     std::unique_ptr<StoreWriter> writer_;  // made by the first write in the background
 };

@@ -232,3 +232,54 @@ TEST_F(StoreCrash, KilledWhileWritingInTheBackgroundLeavesAWholeStore) {
             << "a battle written whole";
     }
 }
+
+// An operation that flushes in several steps leaves one write, made when its last hold
+// ends: no step of it reaches the disk alone, and each write is heard by the listener.
+TEST_F(StoreCrash, FlushesUnderAHoldMakeOneWriteWhenTheLastHoldEnds) {
+    auto files = std::make_shared<FailingFileSystem>();
+    const auto pending = pendingFlush(files, 0);
+    platform::Store& store = pending->store;
+    std::vector<bool> heard;
+    store.setWriteListener([&heard](bool written) { heard.push_back(written); });
+    const std::int64_t generation = store.generation();
+    {
+        const platform::Store::Hold outer(store);
+        EXPECT_TRUE(store.flush());
+        {
+            const platform::Store::Hold inner(store);
+            store.data()["gamedata"] = Value(7);
+            store.flushInBackground("gamedata", Value(8));
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_EQ(files->steps, 0) << "nothing written while a hold lives";
+        EXPECT_TRUE(heard.empty());
+    }
+    EXPECT_EQ(store.generation(), generation + 1) << "one write";
+    EXPECT_TRUE(heard == std::vector<bool>{true});
+    const Value seen = StoreRegistry(folder.string(), [](const std::string&) {}).open("Umbrafoldsysinfo").data();
+    EXPECT_EQ(seen["playdata"], newData);
+    EXPECT_EQ(seen["gamedata"], Value(8));
+
+    {
+        const platform::Store::Hold unused(store);
+    }
+    EXPECT_EQ(store.generation(), generation + 1) << "a hold with no flush writes nothing";
+}
+
+TEST_F(StoreCrash, TheWriteListenerHearsEachFailedWriteAlsoInTheBackground) {
+    auto files = std::make_shared<FailingFileSystem>();
+    const auto pending = pendingFlush(files, 1);
+    platform::Store& store = pending->store;
+    std::vector<bool> heard;
+    store.setWriteListener([&heard](bool written) { heard.push_back(written); });
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.flush());
+    files->steps = 0;
+    files->failAt = 1;
+    store.flushInBackground("gamedata", newData.deepCopy());
+    store.close();
+    EXPECT_TRUE((heard == std::vector<bool>{false, true, false}));
+    store.setWriteListener(nullptr);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(heard.size(), 3u) << "no listener, nothing heard";
+}
