@@ -1,10 +1,12 @@
 #include "data/PlayerDataUpgrade.h"
 
 #include "basedata/RuleConstants.h"
+#include "platform/store/Store.h"
 #include "tables/Sysinfo.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
+#include "tables/SystemCore.h"
 
 namespace game {
 
@@ -30,6 +32,7 @@ PlayerDataUpgrade::PlayerDataUpgrade(Sysinfo& sysinfo)
     : sysinfo_(sysinfo), codec_(*sysinfo.codec), copies_(sysinfo) {}
 
 void PlayerDataUpgrade::run() {
+    const platform::Store::Hold oneWrite(*sysinfo_.system->store);
     addEncounterListPosition();
     addPageLimits();
     rebuildSoldOutMarks();

@@ -45,6 +45,7 @@ void AdvertChecks::checkAdvertReward(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const Value outcome = keys.get("OOo");
     if (ShopGrid::webBuild(sysinfo) || !(holds(outcome, rule::K1) || holds(outcome, rule::K2))) return;
     const bool full = holds(outcome, rule::K1);
+    const platform::Store::Hold oneWrite(store);  // the gift and the mark that it was given
     // Handled once, whatever the box does next.
     keys.set("OOo", rule::K3);
     const int amount = full ? rule::K4 + wholeDraw(rule::K3) : (wholeDraw(rule::K2) == rule::K3 ? rule::K2 : rule::K3);

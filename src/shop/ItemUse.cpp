@@ -70,6 +70,7 @@ void ItemUse::useItem(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int 
         sysinfo.system->showMessage(spArr, sysinfo, img, emptyMessage(index));
         return;
     }
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);  // the item, its effect and the battle's save
     shop.closeRequested = true;
     sysinfo.playerData.get(L::shop).set(index, codec.TakeButton(codec.reduce(Value(count), rule::K3)));
     apply(img, sysinfo, spArr, index, target, graveIndex);

@@ -151,6 +151,17 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
     lastWon = won;
     bindings_.clear();
     Opening opening;
+    {
+        // The prize and the drop of the battle it pays for are one write: a kill leaves
+        // the battle unpaid and resumable, or paid and gone.
+        const platform::Store::Hold oneWrite(*sysinfo.system->store);
+        settleAndDrop(img, sysinfo, spArr, won, layer, opening);
+    }
+    platform::ErrorReporter::guard("result screen", [&] { slideIn(img, sysinfo, spArr, layer, opening); });
+}
+
+void ResultScreen::settleAndDrop(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, const std::string& layer,
+                                 Opening& opening) {
     const bool settled = platform::ErrorReporter::guard("result screen", [&] {
         opening = std::make_shared<BattleSettlement>(img, sysinfo, layer);
         for (const char* hidden : {kPrize, "wingetbg", "wingetbg2", kUnitName, kUnitPicture}) {
@@ -171,7 +182,6 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
         platform::ErrorReporter::guard("result screen", [&] { closeButton(img, layer).setEnabled(true); });
     }
     platform::ErrorReporter::guard("result screen", [&] { dropSavedBattle(sysinfo); });
-    platform::ErrorReporter::guard("result screen", [&] { slideIn(img, sysinfo, spArr, layer, opening); });
 }
 
 void ResultScreen::countKills(Sysinfo& sysinfo) {

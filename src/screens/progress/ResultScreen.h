@@ -42,6 +42,9 @@ private:
     void showWin(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);
     // The battle's killed heroes join the kill total the leaderboard shows.
     void countKills(Sysinfo& sysinfo);
+    // Settles the battle and drops its save; whatever fails, the battle cannot come back.
+    void settleAndDrop(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, const std::string& layer,
+                       Opening& opening);
     void dropSavedBattle(Sysinfo& sysinfo);
     void slideIn(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer, const Opening& opening);
     void openPrizeBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleSettlement& opening);

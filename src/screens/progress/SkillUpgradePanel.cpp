@@ -9,6 +9,7 @@
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
 #include "platform/display/Button.h"
+#include "platform/store/Store.h"
 #include "screens/progress/SkillRefund.h"
 #include "screens/progress/SkillTrack.h"
 #include "screens/progress/UnitListScreen.h"
@@ -135,6 +136,7 @@ void SkillUpgradePanel::buySkillLevel(SpArr& spArr, Sysinfo& sysinfo, Img& img, 
         return;
     }
     sysinfo.system->playSound(spArr, "res/sound/get.mp3");
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     PlayerDataWriter copies(sysinfo);
     copies.write(L::scalars, L::firstCurrency, codec.TakeButton(Value(left)));
     copies.write(track.sub, track.entry, track.position,
@@ -155,6 +157,7 @@ void SkillUpgradePanel::openReset(SpArr& spArr, Sysinfo& sysinfo, Img& img, int 
 
 bool SkillUpgradePanel::resetUnit(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Shown& unit) {
     if (unit.preview) return false;
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     PlayerDataWriter copies(sysinfo);
     double refund = SkillRefund::start();
     if (!SkillRefund::takeBack(sysinfo, copies, unit.index, unit.isBoss, refund)) return false;

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
+#include "platform/store/Store.h"
 #include "screens/progress/SkillRefund.h"
 #include "shop/Shop.h"
 #include "tables/Img.h"
@@ -75,6 +76,7 @@ void UnitListScreen::openReset(SpArr& spArr, Sysinfo& sysinfo, Img& img, const s
 // The sum of the one-unit resets: every boss, then every monster, the companion entry
 // only as monster 13's.
 bool UnitListScreen::resetAll(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     PlayerDataWriter copies(sysinfo);
     double refund = SkillRefund::start();
     // A save's longer list names no further units.

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
+#include "platform/store/Store.h"
 #include "screens/progress/ResultScreen.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -29,6 +30,7 @@ void TitleLogoGift::touch(Sysinfo& sysinfo, SpArr& spArr, Img& img, platform::Po
         return;
     }
     system.showMessage(spArr, sysinfo, img, "info291", "stage", "get");
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     DataManager& data = *sysinfo.data;
     PlayerDataWriter playerData(sysinfo);
     playerData.write(PlayerDataLayout::bosses, kLogoBoss, data.deepCopy(data.bossSkillStart.get(kLogoBoss)));
