@@ -5,6 +5,9 @@
 #include "basedata/RuleConstants.h"
 #include "core/Random.h"
 #include "core/Value.h"
+#include "data/BigInt.h"
+#include "data/CountCaps.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/app/AppHost.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/ErrorReporter.h"
@@ -153,7 +156,14 @@ void GiftCodeScreen::answer(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std:
     }
     if (trimmed(text) != kGrantReply) return refuse(spArr, sysinfo, img, kWrongCode);
     if (wasGranted(sysinfo, sent)) return refuse(spArr, sysinfo, img, kUsedCode);
-    // The code is marked used in the same flush that saves the gift.
+    // A code that cannot be paid in full stays unused for later.
+    const double crystals = sysinfo.codec->ButtontoUse(
+        sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency));
+    if (!CountCaps::fits(crystals, rule::giftCodeAmount, CountCaps::kCurrency)) {
+        return refuse(spArr, sysinfo, img, CountCaps::kCrystalsFull);
+    }
+    // The code is marked used in the same write that saves the gift.
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     core::Value granted = sysinfo.system->store->data().get(kGrantedKey);
     if (!granted.isArray()) granted = core::Value::array();
     granted.push(core::Value(sent));

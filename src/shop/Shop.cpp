@@ -1,4 +1,5 @@
 #include "shop/Shop.h"
+#include "data/CountCaps.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "screens/progress/MenuFlow.h"
 
@@ -66,7 +67,8 @@ void Shop::addItem(Sysinfo& sysinfo, int itemKind) {
     const BigInt& codec = *sysinfo.codec;
     PlayerDataWriter copies(sysinfo);
     const Value count = sysinfo.playerData.get(PlayerDataLayout::shop).get(itemKind);
-    copies.write(PlayerDataLayout::shop, itemKind, codec.TakeButton(codec.O0OO(count, rule::K3)));
+    const double filled = CountCaps::filled(codec.ButtontoUse(count), rule::K3, CountCaps::kItemCount);
+    copies.write(PlayerDataLayout::shop, itemKind, codec.TakeButton(filled));
     copies.save();
 }
 

@@ -87,6 +87,15 @@ bool ShopGrid::storyLocked(Sysinfo& sysinfo, int good) {
     return isNumber(sysinfo.playerData.get(PlayerDataLayout::storyStates).get(Catalogue::unlockingFloor(good)), -1);
 }
 
+bool ShopGrid::soldOut(Sysinfo& sysinfo, int slot) {
+    if (shopEntry(sysinfo, slot).isDefined()) return true;
+    if (!Catalogue::isUnitGood(slot)) return false;
+    const Catalogue::Unit unit = Catalogue::unitOf(slot);
+    return sysinfo.playerData.get(unit.isBoss ? PlayerDataLayout::bosses : PlayerDataLayout::monsters)
+        .get(unit.entry)
+        .isPresent();
+}
+
 bool ShopGrid::relicsAllFull(Sysinfo& sysinfo) {
     return sysinfo.menuFlow->relicScreen->relicsBelowMax(sysinfo).empty();
 }
@@ -123,7 +132,7 @@ void ShopGrid::drawCell(const Shop& shop, SpArr& spArr, Sysinfo& sysinfo, Img& i
         showPrice("w");
         drawCount(shop, spArr, sysinfo, img, cell, wholeText(sysinfo.codec->ButtontoUse(entry)));
         sysinfo.numbers->writeNumber(entry, img, sysinfo, "shopthingnum" + i, NumberWidgets::kFourGlyphs, kOverlap);
-    } else if (present) {
+    } else if (soldOut(sysinfo, cell)) {
         plate = kLockedPlate;
         show(img, "shopthingsell" + i, true);
     } else if (Catalogue::isGood(cell)) {
@@ -176,7 +185,7 @@ void ShopGrid::showSelection(const Shop& shop, SpArr& spArr, Sysinfo& sysinfo, I
         buy = false;
         use = isNumber(storedFlag(sysinfo, "ready"), 0);
     }
-    if (s >= Catalogue::kFirstGood && s <= Catalogue::kExchange) buy = !shopEntry(sysinfo, s).isDefined();
+    if (s >= Catalogue::kFirstGood && s <= Catalogue::kExchange) buy = !soldOut(sysinfo, s);
     if (s == Catalogue::kRelicGood && relicsAllFull(sysinfo)) buy = false;
     if (Catalogue::isGood(s)) {
         if (saleMode(sysinfo)) {

@@ -34,6 +34,9 @@ public:
     static bool storyLocked(Sysinfo& sysinfo, int good);
     // The relic good has nothing to give while every relic is at its maximum.
     static bool relicsAllFull(Sysinfo& sysinfo);
+    // A one-time good or the exchange marked bought, or a unit good whose unit is
+    // owned already (an old save's marks may miss it): it is not sold again.
+    static bool soldOut(Sysinfo& sysinfo, int slot);
 
 private:
     static void drawCell(const Shop& shop, SpArr& spArr, Sysinfo& sysinfo, Img& img, int cell);

@@ -4,10 +4,12 @@
 
 #include "basedata/RuleConstants.h"
 #include "data/BigInt.h"
+#include "data/CountCaps.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
 #include "platform/display/Button.h"
+#include "platform/store/Store.h"
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
 #include "screens/progress/ResultScreen.h"
@@ -44,6 +46,8 @@ void draw(Sysinfo& sysinfo, Img& img, const Value& value, const std::string& wid
 
 void ShopPurchase::buySlot(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int index,
                            const std::string& layer) {
+    // A price and what it pays for are one write.
+    const platform::Store::Hold oneWrite(*sysinfo.system->store);
     if (Catalogue::isItem(index)) {
         buyItem(shop, img, sysinfo, spArr, index, layer);
     } else if (Catalogue::isGood(index)) {
@@ -63,6 +67,10 @@ void ShopPurchase::buyItem(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr,
         return;
     }
     const Value count = sysinfo.playerData.get(L::shop).get(item);
+    if (!CountCaps::fits(codec.ButtontoUse(count), rule::K3, CountCaps::kItemCount)) {
+        sysinfo.system->showMessage(spArr, sysinfo, img, CountCaps::kItemsFull, kShopLayer);
+        return;
+    }
     PlayerDataWriter copies(sysinfo);
     copies.write(L::scalars, L::firstCurrency, codec.TakeButton(left));
     copies.write(L::shop, item, codec.TakeButton(codec.O0OO(Value(codec.ButtontoUse(count)), rule::K3)));
@@ -98,7 +106,12 @@ void ShopPurchase::exchange(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std:
         sysinfo.system->showMessage(spArr, sysinfo, img, "info394", kShopLayer);
         return;
     }
-    const double first = codec.O0OO(Value(codec.ButtontoUse(scalar(sysinfo, L::firstCurrency))), rule::K6);
+    const double held = codec.ButtontoUse(scalar(sysinfo, L::firstCurrency));
+    if (!CountCaps::fits(held, rule::K6, CountCaps::kCurrency)) {
+        sysinfo.system->showMessage(spArr, sysinfo, img, CountCaps::kGemsFull, kShopLayer);
+        return;
+    }
+    const double first = codec.O0OO(Value(held), rule::K6);
     PlayerDataWriter copies(sysinfo);
     copies.write(L::scalars, L::secondCurrency, codec.TakeButton(left));
     copies.write(L::scalars, L::firstCurrency, codec.TakeButton(first));
@@ -114,7 +127,7 @@ void ShopPurchase::exchange(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std:
 
 void ShopPurchase::buyGood(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int good,
                            const std::string& layer) {
-    if (sysinfo.playerData.get(L::shop).get(good).isDefined()) return;
+    if (ShopGrid::soldOut(sysinfo, good)) return;
     // Nothing left to raise: the button is off, and a stray press takes no money.
     if (good == Catalogue::kRelicGood && ShopGrid::relicsAllFull(sysinfo)) return;
     const BigInt& codec = *sysinfo.codec;

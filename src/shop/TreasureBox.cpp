@@ -1,6 +1,7 @@
 #include "shop/TreasureBox.h"
 
 #include "data/BigInt.h"
+#include "data/CountCaps.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
@@ -80,7 +81,7 @@ void TreasureBox::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Value& ki
 void TreasureBox::creditGift(Sysinfo& sysinfo, const Value& amount) const {
     const BigInt& codec = *sysinfo.codec;
     const Value held = sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
-    const double sum = codec.O0OO(Value(codec.ButtontoUse(held)), amount);
+    const double sum = CountCaps::filled(codec.ButtontoUse(held), codec.ButtontoUse(amount), CountCaps::kCurrency);
     PlayerDataWriter copies(sysinfo);
     copies.write(PlayerDataLayout::scalars, PlayerDataLayout::secondCurrency, codec.TakeButton(Value(sum)));
     copies.save();

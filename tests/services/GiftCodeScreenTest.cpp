@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "basedata/RuleConstants.h"
 #include "data/BigInt.h"
+#include "data/CountCaps.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Container.h"
 #include "support/LoopbackHttpServer.h"
@@ -115,6 +117,40 @@ TEST_F(GiftCodeScreenTest, ACodeIsGrantedOnceAlsoAfterARestart) {
     EXPECT_EQ(server_->paths().size(), 1u) << "a code used before is refused before it is sent";
     EXPECT_TRUE(showsMessage("info934"));
     EXPECT_EQ(gems(), afterGrant);
+}
+
+TEST_F(GiftCodeScreenTest, ACodeWhoseCrystalsWouldPassTheirCapIsRefusedAndStaysUnused) {
+    useServer([](const std::string&) { return Reply{200, "G"}; });
+    boot();
+    const BigInt& codec = *sysinfo().codec;
+    const core::Value full = codec.TakeButton(CountCaps::kCurrency - rule::giftCodeAmount + 1);
+    sysinfo().playerData.get(PlayerDataLayout::scalars).set(PlayerDataLayout::secondCurrency, full);
+    store().data().get("playdata").get(PlayerDataLayout::scalars).set(PlayerDataLayout::secondCurrency,
+                                                                      full.deepCopy());
+    openKeypad();
+    sendAndWait();
+    EXPECT_TRUE(showsMessage(CountCaps::kCrystalsFull));
+    EXPECT_EQ(gems(), CountCaps::kCurrency - rule::giftCodeAmount + 1);
+    EXPECT_FALSE(sparr().at("boxstage").visible());
+    EXPECT_FALSE(store().data().get(GiftCodeScreen::kGrantedKey).isArray()) << "the code can be used later";
+}
+
+// The player quits while the server says nothing: the game ends at once, not after the time-out.
+TEST_F(GiftCodeScreenTest, QuittingWhileTheServerHangsEndsTheGameAtOnce) {
+    useServer([](const std::string&) { return Reply{200, "G", 60}; });
+    settings.serverTimeoutSeconds = 30;
+    boot();
+    openKeypad();
+    tap("keyyes");
+    for (int i = 0; i < 500 && server_->paths().empty(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(server_->paths().size(), 1u);
+    ASSERT_TRUE(screen().waitingForServer());
+    const auto quit = std::chrono::steady_clock::now();
+    stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(3));
 }
 
 TEST_F(GiftCodeScreenTest, WithoutAServerTheScreenSaysTheServiceIsNotAvailable) {

@@ -51,5 +51,30 @@ TEST_F(ShopBinaryTest, APlayerBuysAnItemRunsOutOfMoneyAndBuysABossFromTheFloorLi
     EXPECT_EQ(run.exitCode, 0) << readText(folder / "stderr.txt");
 }
 
+// An old save: monster 16 owned without the mark of its good, an item at its cap. The
+// good shows sold, and neither it nor the item takes money.
+TEST_F(ShopBinaryTest, AnOwnedUnitIsNotSoldAgainAndAnItemAtItsCapIsNotSold) {
+    core::Value playdata = markedPlayerData();
+    playdata[L::scalars].set(L::firstCurrency, BigInt().TakeButton(30));
+    playdata[L::scalars].set(L::secondCurrency, BigInt().TakeButton(50));
+    playdata[L::monsters].set(16, core::ValueJson::read("[" + encoded(3) + "," + encoded(2) + "," + encoded(1) +
+                                                         "," + encoded(1) + "]"));
+    playdata[L::shop].set(0, BigInt().TakeButton(99999));
+    playdata[L::storyStates].set(2, 1);  // the floor that puts good 6 on sale
+    const std::string script =
+        "set Umbrafoldsysinfo playdata " + core::ValueJson::write(playdata).text + "\n"
+        "watchdog 900\nframes 200\n"
+        "tap start\nframes 40\n"
+        "tap shop\nframes 40\n"
+        "expect view shopthingsell6 visible 1\n"
+        "tap shopthing6\ntap shopstagebuy\n" +
+        stored("0.6", encoded(50)) + stored("5.16.0", encoded(3)) +
+        "expect view boxstage visible 0\n"
+        "tap shopthing0\ntap shopstagebuy\n" +
+        stored("0.0", encoded(30)) + stored("8.0", encoded(99999));
+    const GameRun run = playGame(folder, script);
+    EXPECT_EQ(run.exitCode, 0) << readText(folder / "stderr.txt");
+}
+
 }  // namespace
 }  // namespace game::test

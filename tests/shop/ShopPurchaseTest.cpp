@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "basedata/RuleConstants.h"
+#include "data/CountCaps.h"
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
+#include "shop/ShopCatalogue.h"
 #include "shop/ShopFixture.h"
 #include "shop/TreasureBox.h"
 
@@ -176,6 +178,51 @@ TEST_F(ShopPurchaseTest, TheRelicGoodRaisesRelicsBelowTheirMaximumOnly) {
     buy(17);
     EXPECT_EQ(relicSum(working()), rule::K14);
     for (int r = 0; r < L::relics; ++r) EXPECT_LE(decode(working().get(L::relicLevels).get(r)), decode(maxima.get(r)));
+}
+
+// An old save's upgrade marks only some unit goods bought; the others' units may be owned.
+TEST_F(ShopPurchaseTest, AnOwnedUnitsGoodShowsSoldAndIsNotSoldAgain) {
+    for (int slot = ShopCatalogue::kFirstUnitGood; slot <= ShopCatalogue::kLastUnitGood; ++slot) {
+        SCOPED_TRACE("good " + std::to_string(slot));
+        const ShopCatalogue::Unit unit = ShopCatalogue::unitOf(slot);
+        const core::Value levels = core::Value::array({encode(3), encode(2), encode(1), encode(1)});
+        working().get(unit.isBoss ? L::bosses : L::monsters).set(unit.entry, levels);
+        saved().get(unit.isBoss ? L::bosses : L::monsters).set(unit.entry, levels.deepCopy());
+        working().get(L::shop).set(slot, core::Value());
+        saved().get(L::shop).set(slot, core::Value());
+        hold(L::scalars, L::secondCurrency, price(slot));
+        store().flush();
+        openShop(slot);
+        EXPECT_TRUE(visible("shopthingsell" + std::to_string(slot)));
+        EXPECT_FALSE(enabled("shopstagebuy"));
+        const core::Value before = working().deepCopy(), diskBefore = disk();
+        buy(slot);
+        expectUnchanged(before, diskBefore, "owned already");
+        EXPECT_FALSE(sparr().at("boxstage").visible());
+    }
+}
+
+TEST_F(ShopPurchaseTest, APurchasePastACountsCapIsRefusedAndSaysSo) {
+    hold(L::shop, 2, CountCaps::kItemCount);
+    hold(L::scalars, L::firstCurrency, price(2));
+    store().flush();
+    core::Value before = working().deepCopy(), diskBefore = disk();
+    buy(2);
+    expectUnchanged(before, diskBefore, "no item past its cap");
+    EXPECT_TRUE(message("shopstage", CountCaps::kItemsFull));
+
+    hold(L::shop, 2, CountCaps::kItemCount - rule::K3);
+    buy(2);
+    EXPECT_EQ(count(disk(), 2), CountCaps::kItemCount) << "up to the cap it sells";
+
+    hold(L::scalars, L::firstCurrency, CountCaps::kCurrency - rule::K6 + 1);
+    hold(L::scalars, L::secondCurrency, 1000);
+    store().flush();
+    before = working().deepCopy();
+    diskBefore = disk();
+    buy(ShopCatalogue::kExchange);
+    expectUnchanged(before, diskBefore, "no exchange past the gems' cap");
+    EXPECT_TRUE(message("shopstage", CountCaps::kGemsFull));
 }
 
 TEST_F(ShopPurchaseTest, TheRelicGoodIsNotSoldWhileEveryRelicIsFull) {

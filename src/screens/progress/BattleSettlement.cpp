@@ -8,6 +8,7 @@
 #include "core/GameError.h"
 #include "core/Random.h"
 #include "data/BigInt.h"
+#include "data/CountCaps.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
 #include "data/PlayerDataWriter.h"
@@ -113,7 +114,8 @@ bool BattleSettlement::boxShows(const char* face) const {
 void BattleSettlement::addCurrency(int entry, double amount) {
     const BigInt& codec = *sysinfo_.codec;
     const Value held = sysinfo_.playerData.get(L::scalars).get(entry);
-    PlayerDataWriter(sysinfo_).write(L::scalars, entry, codec.TakeButton(Value(codec.O0OO(amount, held))));
+    const double filled = CountCaps::filled(codec.ButtontoUse(held), amount, CountCaps::kCurrency);
+    PlayerDataWriter(sysinfo_).write(L::scalars, entry, codec.TakeButton(Value(filled)));
 }
 
 // A new best of stars, compared with the saved copy; the first best of 3 pays the bonus.
