@@ -5,6 +5,7 @@
 #include "tables/ErrorReporter.h"
 #include "boot/PlayerDataBackup.h"
 #include "boot/ServiceWiring.h"
+#include "tables/SaveFailureNotice.h"
 #include "tables/SystemCore.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -60,6 +61,7 @@ GameRoot::GameRoot(platform::AppHost& runtime, int buildTarget)
     sysinfo.images->backupStore = &backup;
     check_ = std::make_unique<PlayerDataCheck>(*sysinfo.data, *sysinfo.codec);
     backup_ = std::make_unique<PlayerDataBackup>(store_, backup, *check_);
+    saveNotice_ = std::make_unique<SaveFailureNotice>(store_, sparr, sysinfo, img);
     preparePlayerData();
 
     platform::TextStyle logStyle;
@@ -167,6 +169,7 @@ void GameRoot::readySteps() {
     if (store_.data().get("chn").strictEquals("chn")) img.at(SystemCore::kLoadingPicture).setVisible(false);
     store_.data().set("complete", true);
     sysinfo.debugLog->setText("");
+    saveNotice_->sceneReady();
     addEventListener(platform::event::EnterFrame, [this](platform::Event&) { run(); });
     if (isNumber(store_.data().get("state"), 0)) {
         addEventListener(platform::event::KeyDown, [this](platform::Event& event) {

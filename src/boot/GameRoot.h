@@ -19,6 +19,7 @@ namespace game {
 
 class PlayerDataBackup;
 class PlayerDataCheck;
+class SaveFailureNotice;
 
 // The root of the drawing scene. Its construction builds the three tables and the
 // registry with one instance of every service, restores or creates the player data
@@ -72,6 +73,7 @@ private:
     platform::Store& store_;
     std::unique_ptr<PlayerDataCheck> check_;
     std::unique_ptr<PlayerDataBackup> backup_;
+    std::unique_ptr<SaveFailureNotice> saveNotice_;
     BootStage stage_ = BootStage::Constructed;
     platform::ListenerId stageListener_ = 0;
 };
