@@ -7,6 +7,7 @@
 #include "data/BigInt.h"
 #include "data/PlayerDataLayout.h"
 #include "support/PlayGame.h"
+#include "support/SaveScript.h"
 
 namespace game::test {
 namespace {
@@ -14,13 +15,7 @@ namespace {
 using L = PlayerDataLayout;
 
 // The built game, run as a person runs it: a unit's skills reset from the unit list.
-class ResetBinaryTest : public BootFixture {
-protected:
-    static std::string encoded(double n) { return core::ValueJson::write(BigInt().TakeButton(core::Value(n))).text; }
-    static std::string stored(const std::string& path, const std::string& json) {
-        return "expect store Umbrafoldsysinfo playdata." + path + " " + json + "\n";
-    }
-};
+class ResetBinaryTest : public BootFixture {};
 
 // The first floor's gift level is the player's: a reset of boss 0 keeps it and pays nothing for it.
 TEST_F(ResetBinaryTest, AResetOfBossZeroAfterTheFirstWinKeepsItsGiftAndPaysNoGems) {
