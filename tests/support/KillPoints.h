@@ -61,6 +61,10 @@ public:
         note();
         PosixFileSystem::rename(from, to);
     }
+    void link(const std::string& from, const std::string& to) override {
+        note();
+        PosixFileSystem::link(from, to);
+    }
     void syncDirectory(const std::string& path) override {
         note();
         PosixFileSystem::syncDirectory(path);
