@@ -7,6 +7,7 @@
 
 #include "basedata/BaseDataFloor.h"
 #include "core/GameError.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -1355,10 +1356,10 @@ public:
 
     Value read(char glyph) {
         switch (glyph) {
-            case '#': return 500;
-            case '.': return 300;
-            case '+': return 200;
-            case '-': return 400;
+            case '#': return Ground::rock;
+            case '.': return Ground::neutral;
+            case '+': return Ground::player;
+            case '-': return Ground::heroes;
             case 'w': case 'y': case 'a': case 'b': case 'c': case 'f': return std::string(1, glyph);
             case 'e': return "d" + std::to_string(kCamp);
             case 'D': return "d" + std::to_string(next(layout_.heroBuildings, buildings_, "hero building"));

@@ -13,6 +13,7 @@
 #include "board/PercentRoll.h"
 #include "tables/ErrorReporter.h"
 #include "tables/Img.h"
+#include "tables/LevelCode.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "core/GameError.h"
@@ -25,12 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMonster = 0;
-constexpr int kHero = 1;
-constexpr int kBuilding = 3;
-constexpr int kHeroBuilding = 4;
-constexpr int kNeutral = 5;
-constexpr int kChallengeLevels = 2000;
 // The challenge level on which range-1 guards do not hold.
 constexpr int kLevelWithoutCloseGuard = 2001;
 
@@ -39,14 +34,14 @@ struct Lookup {
     int kind;
 };
 // Where each side looks for what stands on the tile: units before buildings.
-constexpr std::array<Lookup, 3> kPlayerTargets{{{&BoardUnits::heroSites, kHero},
-                                                {&BoardUnits::heroBuildingSites, kHeroBuilding},
-                                                {&BoardUnits::neutralSites, kNeutral}}};
-constexpr std::array<Lookup, 3> kHeroTargets{{{&BoardUnits::mobSites, kMonster},
-                                              {&BoardUnits::buildingSites, kBuilding},
-                                              {&BoardUnits::neutralSites, kNeutral}}};
+constexpr std::array<Lookup, 3> kPlayerTargets{{{&BoardUnits::heroSites, UnitKind::hero},
+                                                {&BoardUnits::heroBuildingSites, UnitKind::heroBuilding},
+                                                {&BoardUnits::neutralSites, UnitKind::neutral}}};
+constexpr std::array<Lookup, 3> kHeroTargets{{{&BoardUnits::mobSites, UnitKind::mob},
+                                              {&BoardUnits::buildingSites, UnitKind::building},
+                                              {&BoardUnits::neutralSites, UnitKind::neutral}}};
 
-bool isUnit(int kind) { return kind == kMonster || kind == kHero; }
+bool isUnit(int kind) { return kind == UnitKind::mob || kind == UnitKind::hero; }
 bool isSet(const core::Value& record, int slot) { return record.get(slot).isTruthy(); }
 
 // The target slot that lowers hits of the attacker's range, or -1 for none.
@@ -88,11 +83,11 @@ void AttackResolver::skillHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int cast
                               double damage, double extraDelay) {
     if (sysinfo.battleFlow->battleOver) return;
     try {
-        const Target target = findTarget(sysinfo, targetTile, kMonster);
+        const Target target = findTarget(sysinfo, targetTile, UnitKind::mob);
         BoardState::unit(sysinfo, target.kind, target.index).set(UnitSlot::dormant, core::Value());
-        const double level = sysinfo.runState.get(2).get(0).toNumber();
-        const bool unharmed = level >= kChallengeLevels && target.kind == kHeroBuilding;
-        land(sparr, sysinfo, img, casterIndex, kMonster, targetTile, target, {unharmed ? 0 : damage, false},
+        const double level = sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::levelCode).toNumber();
+        const bool unharmed = level >= LevelCode::challengeBase && target.kind == UnitKind::heroBuilding;
+        land(sparr, sysinfo, img, casterIndex, UnitKind::mob, targetTile, target, {unharmed ? 0 : damage, false},
              extraDelay, false);
     } catch (const std::exception& error) {
         sysinfo.errors->reportError(error.what());
@@ -135,8 +130,8 @@ void AttackResolver::land(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attacker
 
 AttackResolver::Target AttackResolver::findTarget(Sysinfo& sysinfo, int targetTile, int attackerKind) {
     const std::array<Lookup, 3>* order = nullptr;
-    if (attackerKind == kMonster || attackerKind == kBuilding) order = &kPlayerTargets;
-    if (attackerKind == kHero || attackerKind == kHeroBuilding) order = &kHeroTargets;
+    if (attackerKind == UnitKind::mob || attackerKind == UnitKind::building) order = &kPlayerTargets;
+    if (attackerKind == UnitKind::hero || attackerKind == UnitKind::heroBuilding) order = &kHeroTargets;
     if (!order) throw core::GameError("no side attacks as kind " + std::to_string(attackerKind));
     BoardUnits& board = *sysinfo.board;
     for (const Lookup& lookup : *order) {
@@ -148,8 +143,8 @@ AttackResolver::Target AttackResolver::findTarget(Sysinfo& sysinfo, int targetTi
 
 AttackResolver::Hit AttackResolver::damage(Sysinfo& sysinfo, const core::Value& attacker, const core::Value& target,
                                            int targetKind) {
-    const double level = sysinfo.runState.get(2).get(0).toNumber();
-    if (level >= kChallengeLevels && targetKind == kHeroBuilding) return {};
+    const double level = sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::levelCode).toNumber();
+    if (level >= LevelCode::challengeBase && targetKind == UnitKind::heroBuilding) return {};
 
     const BigInt& codec = *sysinfo.codec;
     const auto shield = static_cast<int>(std::trunc(codec.ButtontoUse(target.get(UnitSlot::shield))));
@@ -177,7 +172,7 @@ AttackResolver::Hit AttackResolver::strike(Sysinfo& sysinfo, const core::Value& 
     const auto range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
     // Shots that arc (range 2, and 0 read the same way) pass over a unit's defence,
     // never over a building's walls.
-    const bool walled = targetKind == kBuilding || targetKind == kHeroBuilding;
+    const bool walled = targetKind == UnitKind::building || targetKind == UnitKind::heroBuilding;
     if (walled || (range != 0 && range != 2)) {
         hit.damage = codec.reduce(hit.damage, codec.ButtontoUse(target.get(UnitSlot::defence)));
         if (hit.damage <= 1) hit.damage = 1;
@@ -189,7 +184,7 @@ AttackResolver::Hit AttackResolver::strike(Sysinfo& sysinfo, const core::Value& 
             hit.damage = codec.O0OO(hit.damage, codec.ButtontoUse(attacker.get(UnitSlot::critBonus)));
     }
     if (hit.damage < rule::boardB) hit.damage = rule::boardB;
-    const int guard = guardSlot(range, sysinfo.runState.get(2).get(0).toNumber());
+    const int guard = guardSlot(range, sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::levelCode).toNumber());
     if (guard >= 0 && isSet(target, guard)) {
         hit.damage = codec.reduce(hit.damage, codec.ButtontoUse(target.get(guard)));
         if (hit.damage < rule::boardA) hit.damage = rule::boardA;

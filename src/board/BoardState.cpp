@@ -29,7 +29,7 @@ core::Value BoardState::unit(const Sysinfo& sysinfo, int kind, int index) {
 }
 
 core::Value BoardState::record(const Sysinfo& sysinfo) {
-    const core::Value battle = sysinfo.runState.isArray() ? sysinfo.runState.get(battleRecord) : core::Value();
+    const core::Value battle = sysinfo.runState.isArray() ? sysinfo.runState.get(RunStateLayout::record) : core::Value();
     if (!battle.isArray()) throw core::GameError("the run state has no battle record");
     return battle;
 }
@@ -44,7 +44,7 @@ int BoardState::site(const Sysinfo& sysinfo, const core::Value& unit) {
 }
 
 int BoardState::tileValue(const Sysinfo& sysinfo, int tile) {
-    const core::Value values = sysinfo.runState.isArray() ? sysinfo.runState.get(tileValues) : core::Value();
+    const core::Value values = sysinfo.runState.isArray() ? sysinfo.runState.get(RunStateLayout::tiles) : core::Value();
     if (!values.isArray()) throw core::GameError("the run state has no tile values");
     const core::Value value = values.get(tile);
     if (!value.isNumber()) throw core::GameError("tile " + std::to_string(tile) + " has no value");

@@ -93,8 +93,8 @@ void BoardUnits::buildBoard(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     sysinfo.images->clearLayer(sparr, "Peoplestage");
     sysinfo.images->clearLayer(sparr, "HPstage");
     const core::Value battle = BoardState::record(sysinfo);
-    battle.set(BattleEntry::playerPower, sysinfo.codec->TakeButton(0));
-    battle.set(BattleEntry::heroPower, sysinfo.codec->TakeButton(0));
+    battle.set(BattleRecord::playerPower, sysinfo.codec->TakeButton(0));
+    battle.set(BattleRecord::heroPower, sysinfo.codec->TakeButton(0));
     for (int kind : UnitKind::boardOrder) {
         const auto length = static_cast<int>(BoardState::list(sysinfo, kind).length());
         for (int index = 0; index < length; ++index) placeUnit(sparr, sysinfo, img, kind, index);
@@ -111,7 +111,7 @@ void BoardUnits::orderAndPaintGround(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     auto& layer = sparr.at(kTileLayer);
     const int count = BoardState::tiles(sysinfo);
     for (int tile = count - 1; tile >= 0; --tile) {
-        if (BoardState::tileValue(sysinfo, tile) >= BoardState::rockFrom) {
+        if (BoardState::tileValue(sysinfo, tile) >= Ground::rock) {
             layer.setChildIndex(&img.at("land" + std::to_string(tile)), 0);
         }
     }
@@ -119,7 +119,7 @@ void BoardUnits::orderAndPaintGround(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
         const int value = BoardState::tileValue(sysinfo, tile);
         const std::string picture = "land" + std::to_string(tile);
         sysinfo.images->setPicture(img, sysinfo, picture, "map" + std::to_string(value));
-        if (value < BoardState::rockFrom) layer.setChildIndex(&img.at(picture), layer.numChildren() - 1);
+        if (value < Ground::rock) layer.setChildIndex(&img.at(picture), layer.numChildren() - 1);
     }
 }
 
@@ -158,7 +158,7 @@ void BoardUnits::placeUnit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, i
     if (!unit.isArray()) return;
     const core::Value worth = unit.get(UnitSlot::worth);
     if (worth.isPresent() && (kind == UnitKind::mob || kind == UnitKind::hero)) {
-        const int sum = kind == UnitKind::mob ? BattleEntry::playerPower : BattleEntry::heroPower;
+        const int sum = kind == UnitKind::mob ? BattleRecord::playerPower : BattleRecord::heroPower;
         const core::Value battle = BoardState::record(sysinfo);
         battle.set(sum, sysinfo.codec->TakeButton(sysinfo.codec->O0OO(battle.get(sum), worth)));
     }

@@ -8,6 +8,8 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "tables/Img.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
@@ -25,14 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMonsters = 0;
-constexpr int kHeroes = 1;
-constexpr int kBattleRecord = 2;
-constexpr int kBuildings = 3;
-constexpr int kHeroBuildings = 4;
-constexpr int kNeutrals = 5;
-constexpr int kGraves = 9;
-constexpr int kChallengeLevels = 2000;
 constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
 constexpr int kOverlap = 2;
@@ -94,14 +88,14 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     if (kind == "showmob") {
         panel_.shownBuilding = -1;
         panel_.shownMobOption = -1;
-        const core::Value entry = sysinfo_.runState.get(kMonsters).get(index);
+        const core::Value entry = sysinfo_.runState.get(UnitKind::mob).get(index);
         if (!hasPicture(entry)) return {};
         board.showTiles(sparr_, sysinfo_, img_, index, "showmob");
         panel_.shownUnit = index;
         return data.deepCopy(entry);
     }
     if (kind == "showbuild") {
-        const core::Value record = data.deepCopy(unitEntry(kBuildings, index));
+        const core::Value record = data.deepCopy(unitEntry(UnitKind::building, index));
         board.showTiles(sparr_, sysinfo_, img_, index, "showbuild");
         panel_.shownBuilding = index;
         panel_.shownMobOption = -1;
@@ -121,9 +115,9 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     panel_.shownBuilding = -1;
     panel_.shownMobOption = -1;
     if (kind == "build") return data.deepCopy(data.builds.get(index));
-    const int list = kind == "hero"              ? kHeroes
-                     : kind == "herobuilding"    ? kHeroBuildings
-                     : kind == "neutralbuilding" ? kNeutrals
+    const int list = kind == "hero"              ? UnitKind::hero
+                     : kind == "herobuilding"    ? UnitKind::heroBuilding
+                     : kind == "neutralbuilding" ? UnitKind::neutral
                                                  : -1;
     if (list < 0) throw core::GameError("the information panel shows no kind '" + kind + "'");
     const core::Value record = data.deepCopy(unitEntry(list, index));
@@ -146,7 +140,7 @@ core::Value InfoPanelContents::drawGrave(int index) {
     }
     showLayer("UIdeadinfostage", true);
     showPart("uifuhuo", true);
-    const core::Value record = sysinfo_.data->deepCopy(unitEntry(kGraves, index));
+    const core::Value record = sysinfo_.data->deepCopy(unitEntry(UnitKind::grave, index));
     const double items = decode(sysinfo_.playerData.get(kItems).get(kReviveItem));
     const bool canRevive = items > 0;
     if (!canRevive) sysinfo_.system->showMessage(sparr_, sysinfo_, img_, "info272");
@@ -178,7 +172,7 @@ void InfoPanelContents::drawBuildList(const core::Value& list) {
     showLayer("UIbuildstage", true);
     showLayer("UIskillstage", false);
     const DataManager& data = *sysinfo_.data;
-    const double gold = decode(sysinfo_.runState.get(kBattleRecord).get(2));
+    const double gold = decode(sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::gold));
     for (int s = 0; s < kBuildSlots; ++s) {
         const std::string slot = "uibuildstage" + std::to_string(s);
         if (static_cast<std::size_t>(s) >= list.length()) {
@@ -287,13 +281,13 @@ void InfoPanelContents::hint(const std::string& anchor, const std::string& text,
 
 // The first floor, and the floor before it at the middle tier, teach the panel.
 bool InfoPanelContents::onTeachingLevel() const {
-    const core::Value record = sysinfo_.runState.get(kBattleRecord);
-    const double level = record.get(0).toNumber();
-    return level == 1 || (level == 0 && record.get(1).toNumber() == 1);
+    const core::Value record = sysinfo_.runState.get(RunStateLayout::record);
+    const double level = record.get(BattleRecord::levelCode).toNumber();
+    return level == 1 || (level == 0 && record.get(BattleRecord::tier).toNumber() == 1);
 }
 
 bool InfoPanelContents::onChallengeLevel() const {
-    return sysinfo_.runState.get(kBattleRecord).get(0).toNumber() >= kChallengeLevels;
+    return sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode).toNumber() >= LevelCode::challengeBase;
 }
 
 void InfoPanelContents::showLayer(const std::string& key, bool shown) const { sparr_.at(key).setVisible(shown); }

@@ -25,8 +25,6 @@ constexpr const char* kTargetMark = "image056";
 constexpr const char* kPlaceMark = "image059";
 constexpr const char* kBlockedMark = "image200";
 constexpr const char* kNoOwnSummons = "build001";  // the building type that lends no summon area
-constexpr int kPlayerGroundFrom = 200;
-constexpr int kPlayerGroundTo = 299;
 
 }  // namespace
 
@@ -90,7 +88,7 @@ void TileHighlights::monsterMoves(int index) {
         const bool empty = !holds(UnitKind::heroBuilding, tile) && !holds(UnitKind::building, tile) &&
                            !holds(UnitKind::mob, tile) && !holds(UnitKind::hero, tile) &&
                            !holds(UnitKind::grave, tile);
-        if (empty && (rockWalker || BoardState::tileValue(sysinfo_, tile) < BoardState::rockFrom)) {
+        if (empty && (rockWalker || BoardState::tileValue(sysinfo_, tile) < Ground::rock)) {
             mark(tile, kStepMark);
         }
         if (holds(UnitKind::neutral, tile)) mark(tile, kStepMark);
@@ -113,7 +111,7 @@ void TileHighlights::summonArea(int index) {
     if (!(sysinfo_.codec->ButtontoUse(building.get(UnitSlot::actionPoints)) > 0)) return;
     const DataManager& data = *sysinfo_.data;
     std::vector<int> area;
-    if (BoardState::record(sysinfo_).get(BattleEntry::core).get(0).isTruthy()) {
+    if (BoardState::record(sysinfo_).get(BattleRecord::core).get(0).isTruthy()) {
         const core::Value buildings = BoardState::list(sysinfo_, UnitKind::building);
         const auto length = static_cast<int>(buildings.length());
         for (int other = 0; other < length; ++other) {
@@ -139,14 +137,14 @@ void TileHighlights::graveArea(int index) {
     const int site = BoardState::site(sysinfo_, grave);
     std::vector<int> area = sysinfo_.data->tilesInRange(sysinfo_, site, 2);
     area.push_back(site);
-    const core::Value boss = sysinfo_.data->bosses.get(BoardState::record(sysinfo_).get(BattleEntry::boss));
+    const core::Value boss = sysinfo_.data->bosses.get(BoardState::record(sysinfo_).get(BattleRecord::boss));
     const bool bossOnRock = boss.isArray() && boss.get(UnitSlot::rockWalker).isTruthy();
     for (int tile : area) {
         const bool empty = !holds(UnitKind::mob, tile) && !holds(UnitKind::hero, tile) &&
                            !holds(UnitKind::heroBuilding, tile) && !holds(UnitKind::building, tile) &&
                            !holds(UnitKind::neutral, tile);
         const bool ground =
-            playerGround(tile) || (bossOnRock && BoardState::tileValue(sysinfo_, tile) >= BoardState::rockFrom);
+            playerGround(tile) || (bossOnRock && BoardState::tileValue(sysinfo_, tile) >= Ground::rock);
         mark(tile, empty && ground ? kPlaceMark : kBlockedMark);
     }
 }
@@ -175,7 +173,7 @@ bool TileHighlights::holds(int kind, int tile) const { return board_.sitesOf(kin
 
 bool TileHighlights::playerGround(int tile) const {
     const int value = BoardState::tileValue(sysinfo_, tile);
-    return value >= kPlayerGroundFrom && value <= kPlayerGroundTo;
+    return Ground::isPlayers(value);
 }
 
 }  // namespace game

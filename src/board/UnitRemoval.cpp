@@ -10,6 +10,7 @@
 #include "board/BoardUnits.h"
 #include "tables/ErrorReporter.h"
 #include "tables/Img.h"
+#include "tables/LevelCode.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
@@ -33,7 +34,6 @@ namespace game {
 namespace {
 
 constexpr int kRuinRecord = 9;  // building base record of a ruin
-constexpr int kNeutralGround = 300;
 constexpr int kNoSuccessor = -1;
 constexpr double kCoinSeconds = 1;
 const PopupMotion kRewardMotion{60, 0, 10, 0, 0, -0.5, 1};
@@ -97,31 +97,31 @@ bool UnitRemoval::countWorth(const core::Value& unit, int kind) {
         battle.set(entry, codec.TakeButton(codec.O0OO(battle.get(entry), by)));
     };
     if (kind == UnitKind::mob) {
-        change(BattleEntry::playerPower, -decode(worth));
-        change(BattleEntry::worthLost, decode(worth));
+        change(BattleRecord::playerPower, -decode(worth));
+        change(BattleRecord::lostPower, decode(worth));
         return false;
     }
     if (kind != UnitKind::hero) return false;
-    battle.set(BattleEntry::heroKills, core::Value::number(BoardState::count(battle.get(BattleEntry::heroKills)) + 1));
-    change(BattleEntry::worthKilled, decode(worth));
-    change(BattleEntry::heroPower, -decode(worth));
+    battle.set(BattleRecord::heroesKilled, core::Value::number(BoardState::count(battle.get(BattleRecord::heroesKilled)) + 1));
+    change(BattleRecord::killedPower, decode(worth));
+    change(BattleRecord::heroPower, -decode(worth));
     const bool settled = sysinfo_.battleFlow && sysinfo_.battleFlow->battleOver;
-    return battle.get(BattleEntry::rewardGate).isPresent() && !settled && countDownReward();
+    return battle.get(BattleRecord::rewardGate).isPresent() && !settled && countDownReward();
 }
 
 // Every so many kills pay one of the second currency; true when this one pays.
 bool UnitRemoval::countDownReward() {
     const BigInt& codec = *sysinfo_.codec;
     const core::Value battle = BoardState::record(sysinfo_);
-    const double left = codec.reduce(battle.get(BattleEntry::rewardCountdown), rule::boardB);
+    const double left = codec.reduce(battle.get(BattleRecord::rewardCountdown), rule::boardB);
     if (left > rule::boardA) {
-        battle.set(BattleEntry::rewardCountdown, codec.TakeButton(left));
+        battle.set(BattleRecord::rewardCountdown, codec.TakeButton(left));
         return false;
     }
-    battle.set(BattleEntry::rewardCountdown, codec.TakeButton(rule::boardA));
-    if (decode(battle.get(BattleEntry::rewardGate)) > rule::boardA) return false;
-    battle.set(BattleEntry::rewardCountdown, codec.TakeButton(rule::boardD + drawUpTo(rule::boardG)));
-    battle.set(BattleEntry::rewardGate, codec.TakeButton(rule::boardE + drawUpTo(rule::boardF)));
+    battle.set(BattleRecord::rewardCountdown, codec.TakeButton(rule::boardA));
+    if (decode(battle.get(BattleRecord::rewardGate)) > rule::boardA) return false;
+    battle.set(BattleRecord::rewardCountdown, codec.TakeButton(rule::boardD + drawUpTo(rule::boardG)));
+    battle.set(BattleRecord::rewardGate, codec.TakeButton(rule::boardE + drawUpTo(rule::boardF)));
     const core::Value currencies = sysinfo_.playerData.get(0);
     currencies.set(6, codec.TakeButton(codec.O0OO(currencies.get(6), rule::boardB)));
     return true;
@@ -131,14 +131,14 @@ UnitRemoval::Leftovers UnitRemoval::leaveBehind(const core::Value& unit, int ind
                                                 int tile) {
     Leftovers left;
     const core::Value battle = BoardState::record(sysinfo_);
-    const bool challenge = BoardState::count(battle.get(BattleEntry::levelCode)) >= BattleEntry::firstChallengeCode;
+    const bool challenge = BoardState::count(battle.get(BattleRecord::levelCode)) >= LevelCode::challengeBase;
     const core::Value grave = unit.get(UnitSlot::graveBuilding);
     if (kind == UnitKind::mob && grave.isPresent() && !challenge) {
         left.grave = addRecord(UnitKind::grave, static_cast<int>(grave.toInteger()), tile);
     }
     if (kind == UnitKind::mob && !grave.isPresent() && challenge) {
-        const double fewer = sysinfo_.codec->reduce(battle.get(BattleEntry::freeMobs), rule::boardB);
-        battle.set(BattleEntry::freeMobs, sysinfo_.codec->TakeButton(fewer < rule::boardA ? rule::boardA : fewer));
+        const double fewer = sysinfo_.codec->reduce(battle.get(BattleRecord::freeMonsters), rule::boardB);
+        battle.set(BattleRecord::freeMonsters, sysinfo_.codec->TakeButton(fewer < rule::boardA ? rule::boardA : fewer));
     }
     if (replaced) {
         const core::Value successor = unit.get(UnitSlot::successor);
@@ -147,12 +147,12 @@ UnitRemoval::Leftovers UnitRemoval::leaveBehind(const core::Value& unit, int ind
         }
         return left;
     }
-    const bool fallenBuilding = kind == UnitKind::building && index != BoardState::pairIndex(battle.get(BattleEntry::core)) &&
+    const bool fallenBuilding = kind == UnitKind::building && index != BoardState::pairIndex(battle.get(BattleRecord::core)) &&
                                 !leavesNoRuin(unit.get(UnitSlot::texture));
     if (fallenBuilding || kind == UnitKind::heroBuilding) {
         left.ruin = addRecord(UnitKind::neutral, kRuinRecord, tile);
-        const int ground = kNeutralGround + sysinfo_.data->drawGroundVariant();
-        sysinfo_.runState.get(BoardState::tileValues).set(tile, ground);
+        const int ground = Ground::neutral + sysinfo_.data->drawGroundVariant();
+        sysinfo_.runState.get(RunStateLayout::tiles).set(tile, ground);
         board_.paintTile(sparr_, sysinfo_, img_, tile, ground);
     }
     return left;
@@ -260,10 +260,10 @@ void UnitRemoval::endTest(int index, int kind, const Leftovers& left) {
     const core::Value battle = BoardState::record(sysinfo_);
     bool ends = false;
     if (kind == UnitKind::building) {
-        ends = index == BoardState::pairIndex(battle.get(BattleEntry::core));
+        ends = index == BoardState::pairIndex(battle.get(BattleRecord::core));
     } else {
-        if (index == BoardState::pairIndex(battle.get(BattleEntry::watchedBuilding))) {
-            battle.set(BattleEntry::watchedBuilding, core::Value::array({false, -1}));
+        if (index == BoardState::pairIndex(battle.get(BattleRecord::watchedBuilding))) {
+            battle.set(BattleRecord::watchedBuilding, core::Value::array({false, -1}));
         }
         ends = true;
         for (const core::Value& entry : BoardState::list(sysinfo_, UnitKind::heroBuilding).items()) {

@@ -10,7 +10,7 @@
 #include "data/DataManager.h"
 #include "heroes/RandomPick.h"
 #include "tables/Sysinfo.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -19,7 +19,6 @@ using BR = BattleRecord;
 using L = RunStateLayout;
 
 namespace {
-constexpr int kPlayerGround = 200;
 }
 
 void FreeMonsters::spawnFreeMob(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
@@ -46,8 +45,8 @@ void FreeMonsters::spawnFreeMob(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     monster.set(UnitKey::site, tile);
     monster.set(UnitKey::state, Value::array({UnitKey::stunFree, {}, {}, UnitKey::bindFree}));
     BoardState::list(sysinfo, UnitKind::mob).set(index, monster);
-    if (BoardState::tileValue(sysinfo, tile) < BoardState::rockFrom) {
-        const int ground = kPlayerGround + data.drawGroundVariant();
+    if (BoardState::tileValue(sysinfo, tile) < Ground::rock) {
+        const int ground = Ground::player + data.drawGroundVariant();
         sysinfo.runState.get(L::tiles).set(tile, ground);
         board.paintTile(sparr, sysinfo, img, tile, ground);
     }

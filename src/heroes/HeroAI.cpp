@@ -33,7 +33,6 @@ namespace {
 using core::Value;
 
 constexpr int kSeizedBuilding = 10;  // the base record a seized building becomes
-constexpr int kHeroGround = 400;
 constexpr int kThreatRadius = 3;
 // A hero with a player's unit this near seizes only with this many points or more.
 constexpr int kPointsToSeizeUnderThreat = 4;
@@ -48,7 +47,7 @@ double decoded(const Sysinfo& sysinfo, const Value& unit, int slot) {
 }
 
 bool coreStands(const Sysinfo& sysinfo) {
-    const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleEntry::core));
+    const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleRecord::core));
     return BoardState::entry(sysinfo, UnitKind::building, core).isArray();
 }
 
@@ -139,7 +138,7 @@ void HeroAI::decideAction(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, i
                                 unit.get(UnitSlot::canMove).isTruthy();
             const bool rockWalker = unit.get(UnitSlot::rockWalker).isTruthy();
             for (int t : data.neighbours4(sysinfo, site)) {
-                if (!board.unitOn(t) && (rockWalker || BoardState::tileValue(sysinfo, t) < BoardState::rockFrom)) {
+                if (!board.unitOn(t) && (rockWalker || BoardState::tileValue(sysinfo, t) < Ground::rock)) {
                     stepTiles.push_back(t);
                 }
                 if (board.neutralSites.contains(t) && seizes && canAttack) seizeTiles.push_back(t);
@@ -181,7 +180,7 @@ void HeroAI::seizeBuilding(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, i
 
     BoardUnits& board = *sysinfo.board;
     DataManager& data = *sysinfo.data;
-    sysinfo.runState.get(BoardState::tileValues).set(tile, kHeroGround + data.drawGroundVariant());
+    sysinfo.runState.get(RunStateLayout::tiles).set(tile, Ground::heroes + data.drawGroundVariant());
     const int building = board.firstFreeIndex(sysinfo, UnitKind::heroBuilding);
     Value seized = data.deepCopy(data.buildBase.get(kSeizedBuilding));
     seized.set(UnitKey::site, tile);

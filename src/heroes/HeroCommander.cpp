@@ -12,9 +12,9 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
-#include "turns/LevelCode.h"
+#include "tables/LevelCode.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ std::optional<int> HeroCommander::freeTileBeside(Sysinfo& sysinfo, int building,
     const BoardUnits& board = *sysinfo.board;
     const bool rockWalker = heroTable(sysinfo).get(heroId).get(UnitSlot::rockWalker).isTruthy();
     for (int tile : sysinfo.data->neighbours4(sysinfo, BoardState::site(sysinfo, record))) {
-        if (!board.unitOn(tile) && (rockWalker || BoardState::tileValue(sysinfo, tile) < BoardState::rockFrom)) return tile;
+        if (!board.unitOn(tile) && (rockWalker || BoardState::tileValue(sysinfo, tile) < Ground::rock)) return tile;
     }
     return std::nullopt;
 }

@@ -11,8 +11,8 @@
 #include "heroes/HeroCommander.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
-#include "turns/LevelCode.h"
-#include "turns/RunStateLayout.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "data/BigInt.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void HeroMover::moveHero(SpArr& sparr, Sysinfo& sysinfo, Img& img, int heroIndex
 }
 
 std::vector<int> HeroMover::distancesFor(const Sysinfo& sysinfo, const Value& hero, int site) {
-    const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleEntry::core));
+    const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleRecord::core));
     const Value coreBuilding = BoardState::entry(sysinfo, UnitKind::building, core);
     if (coreBuilding.isArray()) {
         std::vector<int> far = distances(sysinfo, hero, {BoardState::site(sysinfo, coreBuilding)});
@@ -63,11 +63,11 @@ std::vector<int> HeroMover::distances(const Sysinfo& sysinfo, const Value& hero,
     // every tile up to four times.
     std::array<bool, RunStateLayout::tileCount> passable{};
     const bool rockWalker = hero.get(UnitSlot::rockWalker).isTruthy();
-    const Value values = sysinfo.runState.get(BoardState::tileValues);
+    const Value values = sysinfo.runState.get(RunStateLayout::tiles);
     if (!values.isArray()) throw core::GameError("the run state has no tile values");
     const auto& ground = values.items();
     for (std::size_t t = 0; t < passable.size() && t < ground.size(); ++t) {
-        passable[t] = ground[t].isNumber() && (rockWalker || ground[t].toNumber() < BoardState::rockFrom);
+        passable[t] = ground[t].isNumber() && (rockWalker || ground[t].toNumber() < Ground::rock);
     }
     const BoardUnits& board = *sysinfo.board;
     for (const auto* sites : {&board.buildingSites, &board.heroBuildingSites, &board.neutralSites,

@@ -29,7 +29,7 @@
 #include "turns/BattleFlow.h"
 #include "turns/BattlePanel.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitHooks.h"
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
@@ -103,7 +103,7 @@ void ItemUse::apply(Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int tar
 
 void ItemUse::healAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const BigInt& codec = *sysinfo.codec;
-    const Value monsters = sysinfo.runState.get(RunStateLayout::monsters);
+    const Value monsters = sysinfo.runState.get(UnitKind::mob);
     for (std::size_t i = 0; i < monsters.length(); ++i) {
         const Value unit = monsters.get(i);
         if (!unit.isArray()) continue;
@@ -121,14 +121,14 @@ void ItemUse::healAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
             sysinfo.images->showPopup(spArr, sysinfo, "image091", -15, -50, PopupMotion{60, 0, delay, 0, 0.05, 0, 1},
                                       "mobstage" + std::to_string(i));
         }
-        sysinfo.board->showHpPips(spArr, sysinfo, img, index, RunStateLayout::monsters);
+        sysinfo.board->showHpPips(spArr, sysinfo, img, index, UnitKind::mob);
     }
     sysinfo.system->playSound(spArr, "res/sound/rehp.mp3");
 }
 
 void ItemUse::strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
     const BigInt& codec = *sysinfo.codec;
-    const Value heroes = sysinfo.runState.get(RunStateLayout::heroes);
+    const Value heroes = sysinfo.runState.get(UnitKind::hero);
     constexpr const char* kBlast[] = {"image203", "image204", "image205", "image206", "image207"};
     for (std::size_t i = 0; i < heroes.length(); ++i) {
         const Value hero = heroes.get(i);
@@ -149,10 +149,10 @@ void ItemUse::strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
         // refuse; its HP is left as it was.
         const int index = static_cast<int>(i);
         if (left <= 0) {
-            sysinfo.board->removeUnit(spArr, sysinfo, img, index, 0, RunStateLayout::heroes);
+            sysinfo.board->removeUnit(spArr, sysinfo, img, index, 0, UnitKind::hero);
         } else {
             hero.set(UnitSlot::hp, codec.TakeButton(left));
-            sysinfo.board->showHpPips(spArr, sysinfo, img, index, RunStateLayout::heroes);
+            sysinfo.board->showHpPips(spArr, sysinfo, img, index, UnitKind::hero);
         }
     }
     sysinfo.system->playSound(spArr, "res/sound/atk3.mp3");
@@ -162,14 +162,14 @@ void ItemUse::strikeAll(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
 void ItemUse::revive(Img& img, Sysinfo& sysinfo, SpArr& spArr, int tile, int grave) {
     sysinfo.battleFlow->infoPanel->closeRequested = true;
     BoardUnits& board = *sysinfo.board;
-    const int k = board.firstFreeIndex(sysinfo, RunStateLayout::monsters);
+    const int k = board.firstFreeIndex(sysinfo, UnitKind::mob);
     const int boss = static_cast<int>(sysinfo.runState.get(RunStateLayout::record).get(BattleRecord::boss).toNumber());
     const Value record = sysinfo.data->deepCopy(sysinfo.data->bosses.get(boss));
     record.set(UnitKey::site, tile);
     record.set(UnitKey::state, RunStateBuilder::freshState());
-    sysinfo.runState.get(RunStateLayout::monsters).set(k, record);
-    board.removeUnit(spArr, sysinfo, img, grave, 0, RunStateLayout::graves);
-    board.placeUnit(spArr, sysinfo, img, RunStateLayout::monsters, k);
+    sysinfo.runState.get(UnitKind::mob).set(k, record);
+    board.removeUnit(spArr, sysinfo, img, grave, 0, UnitKind::grave);
+    board.placeUnit(spArr, sysinfo, img, UnitKind::mob, k);
     board.rebuildSites(spArr, sysinfo, img);
 
     const platform::DisplayObject& land = img.at("land" + std::to_string(tile));
@@ -202,13 +202,13 @@ void ItemUse::restore(Img& img, Sysinfo& sysinfo, SpArr& spArr, int monster) {
     sysinfo.battleFlow->infoPanel->closeRequested = true;
     sysinfo.battleFlow->extraPanel2->closeRequested = true;
     const DataManager& data = *sysinfo.data;
-    const Value unit = sysinfo.runState.get(RunStateLayout::monsters).get(monster);
+    const Value unit = sysinfo.runState.get(UnitKind::mob).get(monster);
     unit.set(UnitSlot::actionPoints, data.deepCopy(unit.get(UnitSlot::maxActionPoints)));
     unit.set(UnitSlot::hp, data.deepCopy(unit.get(UnitSlot::maxHp)));
     unit.set(UnitKey::state, RunStateBuilder::freshState());
     unit.set(UnitSlot::restored, true);
-    sysinfo.board->showHpPips(spArr, sysinfo, img, monster, RunStateLayout::monsters);
-    sysinfo.board->showActionPips(spArr, sysinfo, img, monster, RunStateLayout::monsters);
+    sysinfo.board->showHpPips(spArr, sysinfo, img, monster, UnitKind::mob);
+    sysinfo.board->showActionPips(spArr, sysinfo, img, monster, UnitKind::mob);
     sysinfo.battleFlow->unitHooks->onHeal(spArr, sysinfo, img, "mobstage", monster, unit.get(UnitSlot::hp));
 }
 

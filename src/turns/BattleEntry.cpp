@@ -12,9 +12,9 @@
 #include "platform/store/Store.h"
 #include "services/SettingsScreen.h"
 #include "turns/BattleFlow.h"
-#include "turns/LevelCode.h"
+#include "tables/LevelCode.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"
 #include "data/PlayerDataLayout.h"
 #include "ui/NumberWidgets.h"
@@ -67,7 +67,7 @@ void BattleEntry::resume() {
         return;
     }
     sysinfo_.runState = runState;
-    const Value killed = runState.get(RunStateLayout::record).get(BattleRecord::heroesKilledWorth);
+    const Value killed = runState.get(RunStateLayout::record).get(BattleRecord::killedPower);
     enter(sysinfo_.codec->ButtontoUse(killed));
 }
 

@@ -5,6 +5,7 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "tables/Img.h"
+#include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
 #include "turns/OrderCalls.h"
@@ -22,7 +23,12 @@ struct Selectable {
     const char* panelKind;
 };
 constexpr Selectable kSelectable[] = {
-    {0, "showmob"}, {1, "hero"}, {3, "showbuild"}, {4, "herobuilding"}, {5, "neutralbuilding"}, {9, "deadhero"},
+    {UnitKind::mob, "showmob"},
+    {UnitKind::hero, "hero"},
+    {UnitKind::building, "showbuild"},
+    {UnitKind::heroBuilding, "herobuilding"},
+    {UnitKind::neutral, "neutralbuilding"},
+    {UnitKind::grave, "deadhero"},
 };
 
 }  // namespace

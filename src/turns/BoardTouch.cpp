@@ -57,7 +57,7 @@ void BoardTouch::showCore() {
     Sysinfo& sysinfo = *tables_.sysinfo;
     const Bounds bounds = scrollBounds();
     const core::Value core =
-        BoardState::entry(sysinfo, 3, BoardState::pairIndex(BoardState::record(sysinfo).get(BattleEntry::core)));
+        BoardState::entry(sysinfo, UnitKind::building, BoardState::pairIndex(BoardState::record(sysinfo).get(BattleRecord::core)));
     if (!core.isArray()) {
         scrollTo(bounds.maxX, bounds.maxY);
         return;
@@ -140,8 +140,8 @@ void BoardTouch::markSelection() {
     const InfoPanel& panel = *sysinfo.battleFlow->infoPanel;
     core::Value shown;
     if (panel.state() != InfoPanel::State::Hidden) {
-        if (panel.shownUnit >= 0) shown = BoardState::entry(sysinfo, 0, panel.shownUnit);
-        else if (panel.shownBuilding >= 0) shown = BoardState::entry(sysinfo, 3, panel.shownBuilding);
+        if (panel.shownUnit >= 0) shown = BoardState::entry(sysinfo, UnitKind::mob, panel.shownUnit);
+        else if (panel.shownBuilding >= 0) shown = BoardState::entry(sysinfo, UnitKind::building, panel.shownBuilding);
     }
     if (!shown.isArray()) {
         if (selectMark_) selectMark_->setVisible(false);

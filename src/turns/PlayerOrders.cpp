@@ -20,8 +20,8 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
-#include "turns/LevelCode.h"
-#include "turns/RunStateLayout.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SkillCaster.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
@@ -61,7 +61,6 @@ double goldAfter(const Sysinfo& sysinfo, const Value& type) {
     return decode(sysinfo, BoardState::record(sysinfo).get(BR::gold)) - decode(sysinfo, type.get(UnitSlot::price));
 }
 
-bool playersGround(int value) { return value >= PlayerOrders::kPlayerGround && value < PlayerOrders::kForeignGround; }
 
 }  // namespace
 
@@ -77,12 +76,12 @@ void PlayerOrders::refuse(SpArr& sparr, Sysinfo& sysinfo, Img& img, const char* 
 void PlayerOrders::attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitIndex, int targetTile,
                           const std::string& kind) {
     if (!playersTurn(sysinfo)) return;
-    const int list = kind == "building" ? RS::buildings : RS::monsters;
+    const int list = kind == "building" ? UnitKind::building : UnitKind::mob;
     const Value attacker = BoardState::unit(sysinfo, list, unitIndex);
     const double remaining = decode(sysinfo, attacker.get(UnitSlot::actionPoints)) - rule::orderCost;
     if (remaining < 0) return refuse(sparr, sysinfo, img, kOwnShort);
     attacker.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
-    if (list == RS::monsters) {
+    if (list == UnitKind::mob) {
         const Value state = attacker.get(UnitKey::state);
         const Value bind = state.get(UnitKey::bind);
         if (bind.isNumber() && bind.toNumber() == kFirstBindStep) {
@@ -94,14 +93,14 @@ void PlayerOrders::attack(Img& img, Sysinfo& sysinfo, SpArr& sparr, int unitInde
     }
     BattleFlow& flow = *sysinfo.battleFlow;
     flow.attackResolver->attack(sparr, sysinfo, img, unitIndex, targetTile, list);
-    flow.infoPanel->open(img, sysinfo, sparr, unitIndex, list == RS::buildings ? "showbuild" : "showmob");
+    flow.infoPanel->open(img, sysinfo, sparr, unitIndex, list == UnitKind::building ? "showbuild" : "showmob");
     sysinfo.board->showActionPips(sparr, sysinfo, img, unitIndex, list);
 }
 
 void PlayerOrders::castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int skill,
                              int targetTile) {
     if (!playersTurn(sysinfo)) return;
-    const Value caster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
+    const Value caster = BoardState::unit(sysinfo, UnitKind::mob, monsterIndex);
     const Value listed = caster.get(UnitSlot::activeSkills).get(skill);
     if (!listed.isArray()) throw core::GameError("monster " + std::to_string(monsterIndex) + " has no skill " +
                                                  std::to_string(skill));
@@ -122,13 +121,13 @@ void PlayerOrders::castSkill(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monst
     caster.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
     SkillCaster::cast(sparr, sysinfo, img, monsterIndex, *chosen, decode(sysinfo, pair.get(1)), targetTile);
     sysinfo.battleFlow->infoPanel->open(img, sysinfo, sparr, monsterIndex, "showmob");
-    sysinfo.board->showActionPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
+    sysinfo.board->showActionPips(sparr, sysinfo, img, monsterIndex, UnitKind::mob);
 }
 
 void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile) {
     if (!playersTurn(sysinfo)) return;
     BoardUnits& board = *sysinfo.board;
-    const Value monster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
+    const Value monster = BoardState::unit(sysinfo, UnitKind::mob, monsterIndex);
     const auto neutral = board.neutralSites.find(targetTile);
     if (neutral == board.neutralSites.end()) {
         throw core::GameError("no neutral building to capture on tile " + std::to_string(targetTile));
@@ -140,13 +139,13 @@ void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
 
     claimTile(sparr, sysinfo, img, targetTile);
     monster.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
-    const int building = board.firstFreeIndex(sysinfo, RS::buildings);
+    const int building = board.firstFreeIndex(sysinfo, UnitKind::building);
     const Value captured = sysinfo.data->deepCopy(sysinfo.data->builds.get(kCapturedBuildingType));
     captured.set(UnitKey::site, targetTile);
-    sysinfo.runState.get(RS::buildings).set(building, captured);
+    sysinfo.runState.get(UnitKind::building).set(building, captured);
     sysinfo.system->playSound(sparr, kTakeSound);
-    board.showActionPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
-    board.removeUnit(sparr, sysinfo, img, neutralIndex, kCaptureSeconds, RS::neutralBuildings);
+    board.showActionPips(sparr, sysinfo, img, monsterIndex, UnitKind::mob);
+    board.removeUnit(sparr, sysinfo, img, neutralIndex, kCaptureSeconds, UnitKind::neutral);
     board.rebuildSites(sparr, sysinfo, img);
     const int monsterTile = static_cast<int>(monster.get(UnitKey::site).toInteger());
     sysinfo.battleFlow->unitAnimator->animateCapture(sparr, sysinfo, img, targetTile, monsterTile, monsterIndex,
@@ -155,22 +154,22 @@ void PlayerOrders::captureBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
                                                         captured] {
         tileText(sparr, sysinfo, img, targetTile, kClaimed);
         // The panel comes back only if the player still has the board.
-        if (playersTurn(sysinfo) && sysinfo.runState.get(RS::monsters).get(monsterIndex).isArray()) {
+        if (playersTurn(sysinfo) && sysinfo.runState.get(UnitKind::mob).get(monsterIndex).isArray()) {
             sysinfo.battleFlow->infoPanel->open(img, sysinfo, sparr, monsterIndex, "showmob");
         }
         // A building already gone again (replaced within the delay) is not drawn.
-        if (sysinfo.runState.get(RS::buildings).get(building).sameRef(captured)) {
-            sysinfo.board->placeUnit(sparr, sysinfo, img, RS::buildings, building, false);
+        if (sysinfo.runState.get(UnitKind::building).get(building).sameRef(captured)) {
+            sysinfo.board->placeUnit(sparr, sysinfo, img, UnitKind::building, building, false);
         }
     });
 }
 
 void PlayerOrders::moveMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monsterIndex, int targetTile) {
     if (!playersTurn(sysinfo)) return;
-    const Value monster = BoardState::unit(sysinfo, RS::monsters, monsterIndex);
+    const Value monster = BoardState::unit(sysinfo, UnitKind::mob, monsterIndex);
     const Value tiles = sysinfo.runState.get(RS::tiles);
     const int ground = static_cast<int>(tiles.get(targetTile).toInteger());
-    const bool own = playersGround(ground);
+    const bool own = Ground::isPlayers(ground);
     const double actions = decode(sysinfo, monster.get(UnitSlot::actionPoints));
     const Value spareSlot = monster.get(UnitSlot::spareMoves);
     const double spare = spareSlot.isDefined() ? decode(sysinfo, spareSlot) : std::trunc(double(rule::freeStepCost));
@@ -188,7 +187,7 @@ void PlayerOrders::moveMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monster
     if (free) tileText(sparr, sysinfo, img, targetTile, kFreeStep);
 
     if (!own) {
-        if (ground < kRock) {
+        if (ground < Ground::rock) {
             claimTile(sparr, sysinfo, img, targetTile);
             tileText(sparr, sysinfo, img, targetTile, kClaimed);
         }
@@ -200,10 +199,10 @@ void PlayerOrders::moveMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int monster
     if (!free) {
         if (std::trunc(spare) > std::trunc(double(rule::freeStepCost))) {
             monster.set(UnitSlot::spareMoves, encode(sysinfo, spare - rule::spareMoveStep));
-            board.showBlockPips(sparr, sysinfo, img, monsterIndex, RS::monsters, -1, monster.get(UnitSlot::spareMoves));
+            board.showBlockPips(sparr, sysinfo, img, monsterIndex, UnitKind::mob, -1, monster.get(UnitSlot::spareMoves));
         } else {
             monster.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
-            board.showActionPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
+            board.showActionPips(sparr, sysinfo, img, monsterIndex, UnitKind::mob);
         }
     }
     if (monster.get(UnitSlot::stepHeal).isDefined()) {
@@ -221,7 +220,7 @@ void PlayerOrders::summonMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int tile,
     if (!playersTurn(sysinfo)) return;
     const Value type = sysinfo.data->mobs.get(monsterType);
     if (!type.isArray()) throw core::GameError("no monster type " + std::to_string(monsterType));
-    const Value building = BoardState::unit(sysinfo, RS::buildings, buildingIndex);
+    const Value building = BoardState::unit(sysinfo, UnitKind::building, buildingIndex);
     const double gold = goldAfter(sysinfo, type);
     if (gold < 0) return refuse(sparr, sysinfo, img, kGoldShort);
     const int cost = type.get(UnitSlot::cheapSummon).isDefined() ? rule::freeStepCost : rule::orderCost;
@@ -232,15 +231,15 @@ void PlayerOrders::summonMob(Img& img, Sysinfo& sysinfo, SpArr& sparr, int tile,
     BoardState::record(sysinfo).set(BR::gold, encode(sysinfo, gold));
     building.set(UnitSlot::actionPoints, encode(sysinfo, remaining));
     BoardUnits& board = *sysinfo.board;
-    const int index = board.firstFreeIndex(sysinfo, RS::monsters);
+    const int index = board.firstFreeIndex(sysinfo, UnitKind::mob);
     const Value monster = sysinfo.data->deepCopy(type);
     monster.set(UnitKey::site, tile);
     monster.set(UnitKey::state, Value::array({UnitKey::stunFree, Value(), Value(), UnitKey::bindFree}));
-    sysinfo.runState.get(RS::monsters).set(index, monster);
+    sysinfo.runState.get(UnitKind::mob).set(index, monster);
     board.rebuildSites(sparr, sysinfo, img);
-    board.showActionPips(sparr, sysinfo, img, buildingIndex, RS::buildings);
+    board.showActionPips(sparr, sysinfo, img, buildingIndex, UnitKind::building);
     showGold(sysinfo, img);
-    board.placeUnit(sparr, sysinfo, img, RS::monsters, index);
+    board.placeUnit(sparr, sysinfo, img, UnitKind::mob, index);
     sysinfo.system->playSound(sparr, kTakeSound);
 }
 
@@ -249,7 +248,7 @@ void PlayerOrders::replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
     const int newType = unitId - UnitSlot::firstBuildingId;
     const Value type = sysinfo.data->builds.get(newType);
     if (!type.isArray()) throw core::GameError("no building type " + std::to_string(newType));
-    const Value old = BoardState::unit(sysinfo, RS::buildings, buildingIndex);
+    const Value old = BoardState::unit(sysinfo, UnitKind::building, buildingIndex);
     const double gold = goldAfter(sysinfo, type);
     if (gold < 0) return refuse(sparr, sysinfo, img, kGoldShort);
 
@@ -257,22 +256,22 @@ void PlayerOrders::replaceBuilding(Img& img, Sysinfo& sysinfo, SpArr& sparr, int
     BoardState::record(sysinfo).set(BR::gold, encode(sysinfo, gold));
     BoardUnits& board = *sysinfo.board;
     // Taken while the old building still stands, so never the old building's index.
-    const int index = board.firstFreeIndex(sysinfo, RS::buildings);
+    const int index = board.firstFreeIndex(sysinfo, UnitKind::building);
     const Value replacement = sysinfo.data->deepCopy(type);
     replacement.set(UnitKey::site, old.get(UnitKey::site));
-    sysinfo.runState.get(RS::buildings).set(index, replacement);
+    sysinfo.runState.get(UnitKind::building).set(index, replacement);
     if (newType == kCoreType || newType == kKeepType) {
         BoardState::record(sysinfo).set(BR::core, Value::array({newType == kCoreType, index}));
     }
-    board.removeUnit(sparr, sysinfo, img, buildingIndex, 0, RS::buildings, true);
+    board.removeUnit(sparr, sysinfo, img, buildingIndex, 0, UnitKind::building, true);
     board.rebuildSites(sparr, sysinfo, img);
     showGold(sysinfo, img);
-    board.placeUnit(sparr, sysinfo, img, RS::buildings, index);
+    board.placeUnit(sparr, sysinfo, img, UnitKind::building, index);
     sysinfo.system->playSound(sparr, kTakeSound);
 }
 
 int PlayerOrders::claimTile(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile) {
-    const int value = kPlayerGround + sysinfo.data->drawGroundVariant();
+    const int value = Ground::player + sysinfo.data->drawGroundVariant();
     sysinfo.runState.get(RS::tiles).set(tile, value);
     sysinfo.board->paintTile(sparr, sysinfo, img, tile, value);
     return value;
@@ -285,7 +284,7 @@ void PlayerOrders::tileText(SpArr& sparr, Sysinfo& sysinfo, Img& img, int tile, 
 }
 
 void PlayerOrders::heal(SpArr& sparr, Sysinfo& sysinfo, Img& img, int monsterIndex, double amount) {
-    const Value monster = sysinfo.runState.get(RS::monsters).get(monsterIndex);
+    const Value monster = sysinfo.runState.get(UnitKind::mob).get(monsterIndex);
     const double most = decode(sysinfo, monster.get(UnitSlot::maxHp));
     if (!(most - decode(sysinfo, monster.get(UnitSlot::hp)) > 0)) return;  // at full HP: no heal at all
     const Value bonus = monster.get(UnitSlot::healBonus);
@@ -295,7 +294,7 @@ void PlayerOrders::heal(SpArr& sparr, Sysinfo& sysinfo, Img& img, int monsterInd
     monster.set(UnitSlot::hp, hp - most > 0 ? sysinfo.data->deepCopy(monster.get(UnitSlot::maxHp))
                                             : encode(sysinfo, hp));
     sysinfo.battleFlow->unitHooks->onHeal(sparr, sysinfo, img, "mobstage", monsterIndex, Value::number(healed));
-    sysinfo.board->showHpPips(sparr, sysinfo, img, monsterIndex, RS::monsters);
+    sysinfo.board->showHpPips(sparr, sysinfo, img, monsterIndex, UnitKind::mob);
     sysinfo.battleFlow->unitAnimator->showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, monster),
                                                std::min(healed, most - before), 0);
 }

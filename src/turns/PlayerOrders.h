@@ -18,10 +18,6 @@ class PlayerOrders {
 public:
     // The capture's delay before the new building shows, in seconds.
     static constexpr double kCaptureSeconds = 0.25;
-    // The ground code of the player's tiles; a variant is added to it.
-    static constexpr int kPlayerGround = 200;
-    static constexpr int kForeignGround = 300;
-    static constexpr int kRock = 500;
 
     // `kind` "building": the building at `unitIndex` of list 3 attacks; anything else:
     // the monster at `unitIndex` of list 0.

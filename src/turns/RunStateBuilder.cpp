@@ -15,8 +15,8 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataLayout.h"
-#include "turns/LevelCode.h"
-#include "turns/RunStateLayout.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -37,10 +37,6 @@ constexpr int kStronghold = 8;
 constexpr int kMostHp = 26;
 constexpr int kMostGlyph = 9;
 
-constexpr int kPlayerGround = 200;
-constexpr int kNeutralGround = 300;
-constexpr int kHeroGround = 400;
-constexpr int kRock = 500;
 
 // A whole number from 0 to most, the ends half as likely, as the kill reward draws it.
 int drawUpTo(int most) { return static_cast<int>(std::floor(core::Random::shared().next() * most + 0.5)); }
@@ -67,7 +63,7 @@ public:
             case 'a': neutral(tile, kRuin); break;
             case 'b': neutral(tile, kWatchtower); break;
             case 'c':
-                paint(tile, kNeutralGround);
+                paint(tile, Ground::neutral);
                 runState_.get(L::spawnTiles).push(tile);
                 break;
             case 'd': heroBuilding(tile, number(tile, text)); break;
@@ -89,7 +85,7 @@ public:
 
 private:
     void ground(int tile, double value) {
-        if (value == kPlayerGround || value == kNeutralGround || value == kHeroGround || value == kRock) {
+        if (value == Ground::player || value == Ground::neutral || value == Ground::heroes || value == Ground::rock) {
             return paint(tile, static_cast<int>(value));
         }
         throw core::GameError(where(tile) + "holds the ground code " + Value::numberToText(value));
@@ -97,44 +93,44 @@ private:
 
     // A tile's ground: rock as it is, the rest its band plus a drawn picture variant.
     void paint(int tile, int base) {
-        runState_.get(L::tiles).set(tile, base >= kRock ? base : base + data_.drawGroundVariant());
+        runState_.get(L::tiles).set(tile, base >= Ground::rock ? base : base + data_.drawGroundVariant());
     }
 
     void coreAt(int tile) {
         if (coreIndex_ >= 0) throw core::GameError(where(tile) + "is a second core");
-        paint(tile, kPlayerGround);
-        coreIndex_ = static_cast<int>(add(L::buildings, data_.builds.get(kCore), tile));
+        paint(tile, Ground::player);
+        coreIndex_ = static_cast<int>(add(UnitKind::building, data_.builds.get(kCore), tile));
     }
 
     void bossAt(int tile) {
         if (bossPlaced_) throw core::GameError(where(tile) + "is a second tile for the boss");
-        paint(tile, kPlayerGround);
+        paint(tile, Ground::player);
         Value record = data_.deepCopy(data_.bosses.get(boss_));
         record.set(UnitKey::state, freshState());
-        add(L::monsters, record, tile, false);
+        add(UnitKind::mob, record, tile, false);
         bossPlaced_ = true;
     }
 
     void neutral(int tile, int building) {
-        paint(tile, kNeutralGround);
-        add(L::neutralBuildings, data_.buildBase.get(building), tile);
+        paint(tile, Ground::neutral);
+        add(UnitKind::neutral, data_.buildBase.get(building), tile);
     }
 
     void heroBuilding(int tile, int building, bool watched = false) {
         if (!data_.buildBase.get(building).isArray()) throw core::GameError(where(tile) + "names no building");
-        paint(tile, kHeroGround);
-        const auto index = add(L::heroBuildings, data_.buildBase.get(building), tile);
+        paint(tile, Ground::heroes);
+        const auto index = add(UnitKind::heroBuilding, data_.buildBase.get(building), tile);
         if (watched && watchedIndex_ < 0) watchedIndex_ = static_cast<int>(index);
     }
 
     // Heroes wait, asleep, until the player's side comes near (the upkeep wakes them).
     void hero(int tile, const Value& base) {
-        paint(tile, kHeroGround);
+        paint(tile, Ground::heroes);
         Value record = data_.deepCopy(base);
         builder_.scaleForTier(record, tier_);
         record.set(UnitKey::state, freshState());
         record.set(UnitSlot::dormant, true);
-        add(L::heroes, record, tile, false);
+        add(UnitKind::hero, record, tile, false);
     }
 
     std::size_t add(int list, const Value& record, int tile, bool copy = true) {
@@ -198,7 +194,7 @@ Value RunStateBuilder::build(int levelCode, int tier, int boss) const {
     const Value layout = sysinfo_.data->deepCopy(*layoutOf(sysinfo_, levelCode));
 
     Value runState = Value::array(L::entries);
-    for (int list : L::unitLists) runState.set(list, Value::array());
+    for (int list : UnitKind::boardOrder) runState.set(list, Value::array());
     runState.set(L::tiles, Value::array(L::tileCount));
     runState.set(L::spawnTiles, Value::array());
 
@@ -232,7 +228,7 @@ Value RunStateBuilder::battleRecord(int levelCode, int tier, int boss) const {
     record.set(R::gold, codec.TakeButton(startGold + codec.ButtontoUse(data.bonusTotal)));
     record.set(R::heroGold, codec.TakeButton(0));
     record.set(R::boss, boss);
-    for (int counted : {R::monstersLost, R::playerPower, R::heroPower, R::heroesKilledWorth, R::freeMonsters}) {
+    for (int counted : {R::lostPower, R::playerPower, R::heroPower, R::killedPower, R::freeMonsters}) {
         record.set(counted, codec.TakeButton(0));
     }
     record.set(R::heroesKilled, 0);

@@ -7,7 +7,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SavedBattleCheck.h"
 
 namespace game {
@@ -39,7 +39,7 @@ Value SavedBattle::runState() const {
 // A unit whose removal was under way is gone: its entry is free again, and a watched
 // hero building that fell is watched no more.
 void SavedBattle::finishRemovals(const Value& runState) const {
-    for (int list : RunStateLayout::unitLists) {
+    for (int list : UnitKind::boardOrder) {
         const Value units = runState.get(list);
         for (std::size_t i = 0; i < units.length(); ++i) {
             if (units.get(i).isNumber()) units.set(i, Value());
@@ -47,7 +47,7 @@ void SavedBattle::finishRemovals(const Value& runState) const {
     }
     const Value record = runState.get(RunStateLayout::record);
     const Value watched = record.get(BattleRecord::watchedBuilding);
-    if (!runState.get(RunStateLayout::heroBuildings).get(watched.get(1)).isArray()) {
+    if (!runState.get(UnitKind::heroBuilding).get(watched.get(1)).isArray()) {
         record.set(BattleRecord::watchedBuilding, Value::array({false, -1}));
     }
 }

@@ -12,7 +12,7 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitEffects.h"
 
 namespace game {
@@ -24,11 +24,6 @@ namespace {
 using L = RunStateLayout;
 using R = BattleRecord;
 
-constexpr int kPlayerGround = 200;
-constexpr int kNeutralGround = 300;
-constexpr int kHeroGround = 400;
-constexpr int kRock = 500;
-constexpr int kLastRock = 599;
 constexpr int kMarkFree = 2;  // a stun or bind mark runs 0..2, 2 being free
 // What the widgets draw: one glyph, two rows of 13 HP pips, 12 places for the shield
 // and spare-move pips, 8 action pips.
@@ -66,9 +61,9 @@ int band(double ground) { return static_cast<int>(ground) / 100 * 100; }
 // The ground each kind of building keeps under it; units may stand anywhere.
 int groundOf(int list) {
     switch (list) {
-        case L::buildings: return kPlayerGround;
-        case L::heroBuildings: return kHeroGround;
-        case L::neutralBuildings: return kNeutralGround;
+        case UnitKind::building: return Ground::player;
+        case UnitKind::heroBuilding: return Ground::heroes;
+        case UnitKind::neutral: return Ground::neutral;
         default: return 0;
     }
 }
@@ -107,7 +102,7 @@ void SavedBattleCheck::checkTiles(const Value& saved) const {
         throw Fault("the tiles are not a list of " + std::to_string(L::tileCount));
     }
     for (int tile = 0; tile < L::tileCount; ++tile) {
-        if (!isWholeIn(tiles.get(tile), kPlayerGround, kLastRock)) {
+        if (!isWholeIn(tiles.get(tile), Ground::player, Ground::lastRock)) {
             throw Fault("tile " + std::to_string(tile) + " holds no ground value");
         }
     }
@@ -118,9 +113,9 @@ void SavedBattleCheck::checkBoardShape(const Value& saved) const {
     const int code = static_cast<int>(saved.get(L::record).get(R::levelCode).toNumber());
     const Value layout = *RunStateBuilder::layoutOf(sysinfo_, code);
     for (int tile = 0; tile < L::tileCount; ++tile) {
-        const bool rock = saved.get(L::tiles).get(tile).toNumber() >= kRock;
+        const bool rock = saved.get(L::tiles).get(tile).toNumber() >= Ground::rock;
         const Value cell = layout.get(tile);
-        if (rock != (cell.isNumber() && cell.toNumber() >= kRock)) {
+        if (rock != (cell.isNumber() && cell.toNumber() >= Ground::rock)) {
             throw Fault("tile " + std::to_string(tile) + " is not the ground of level " + std::to_string(code));
         }
     }
@@ -130,7 +125,7 @@ void SavedBattleCheck::checkBoardShape(const Value& saved) const {
 // after the last hero building fell.
 void SavedBattleCheck::checkStanding(const Value& saved) const {
     std::vector<bool> held(L::tileCount, false);
-    for (int list : L::unitLists) {
+    for (int list : UnitKind::boardOrder) {
         for (const Value& unit : saved.get(list).items()) {
             if (!unit.isArray()) continue;
             const auto tile = static_cast<std::size_t>(unit.get(UnitKey::site).toNumber());
@@ -139,12 +134,12 @@ void SavedBattleCheck::checkStanding(const Value& saved) const {
         }
     }
     bool standing = false;
-    for (const Value& building : saved.get(L::heroBuildings).items()) standing = standing || building.isArray();
+    for (const Value& building : saved.get(UnitKind::heroBuilding).items()) standing = standing || building.isArray();
     if (!standing) throw Fault("no hero building stands: the battle was over");
 }
 
 void SavedBattleCheck::checkLists(const Value& saved) const {
-    for (int list : L::unitLists) {
+    for (int list : UnitKind::boardOrder) {
         const Value units = saved.get(list);
         if (!units.isArray()) throw Fault(listName(list) + " is not a list");
         for (std::size_t i = 0; i < units.length(); ++i) {
@@ -166,7 +161,7 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
     if (!isWholeIn(site, 0, L::tileCount - 1)) throw Fault(name + " stands on no tile");
     const double ground = saved.get(L::tiles).get(static_cast<std::size_t>(site.toNumber())).toNumber();
     if (groundOf(list) != 0 && band(ground) != groundOf(list)) throw Fault(name + " stands on ground not its own");
-    if ((list == L::monsters || list == L::heroes) && ground >= kRock && !unit.get(UnitSlot::rockWalker).isTruthy()) {
+    if ((list == UnitKind::mob || list == UnitKind::hero) && ground >= Ground::rock && !unit.get(UnitSlot::rockWalker).isTruthy()) {
         throw Fault(name + " stands on rock");
     }
     checkKind(list, unit, name);
@@ -185,7 +180,7 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
             throw Fault(name + " has a weakening of no known form");
         }
     }
-    if (list != L::monsters && list != L::heroes) return;
+    if (list != UnitKind::mob && list != UnitKind::hero) return;
     const Value state = unit.get(UnitKey::state);
     if (!state.isArray() || state.length() != 4) throw Fault(name + " has no status list");
     for (int mark : {UnitKey::stun, UnitKey::bind}) {
@@ -201,8 +196,8 @@ void SavedBattleCheck::checkUnit(const Value& saved, int list, std::size_t index
 void SavedBattleCheck::checkKind(int list, const Value& unit, const std::string& name) const {
     const DataManager& data = *sysinfo_.data;
     std::vector<const Value*> tables{&data.builds, &data.buildBase};
-    if (list == L::monsters) tables = {&data.mobs, &data.bosses};
-    if (list == L::heroes) tables = {&data.basedatahero->heroes, &data.basedataheroboss->heroBosses};
+    if (list == UnitKind::mob) tables = {&data.mobs, &data.bosses};
+    if (list == UnitKind::hero) tables = {&data.basedatahero->heroes, &data.basedataheroboss->heroBosses};
     const Value texture = unit.get(UnitSlot::texture);
     for (const Value* table : tables) {
         for (const Value& known : table->items()) {
@@ -237,7 +232,7 @@ void SavedBattleCheck::checkShownValues(const Value& unit, const std::string& na
 void SavedBattleCheck::checkTableIndices(int list, const Value& unit, const std::string& name) const {
     const DataManager& data = *sysinfo_.data;
     // The heroes' buildings offer heroes, the player's monsters.
-    const Value& units = list == L::heroBuildings ? data.basedatahero->heroes : data.mobs;
+    const Value& units = list == UnitKind::heroBuilding ? data.basedatahero->heroes : data.mobs;
     const auto isBuilding = [&](const Value& index) { return isWhole(index) && data.buildBase.get(index).isArray(); };
     const Value menu = unit.get(UnitSlot::buildMenu);
     if (menu.isDefined()) {
@@ -275,7 +270,7 @@ void SavedBattleCheck::checkRecord(const Value& saved) const {
     }
     if (!isWholeIn(record.get(R::tier), 0, RunStateBuilder::tiers - 1)) throw Fault("the battle record has no tier");
     if (!isWholeIn(record.get(R::boss), 0, RunStateBuilder::bossCount - 1)) throw Fault("the battle record has no boss");
-    for (int counted : {R::gold, R::heroGold, R::monstersLost, R::playerPower, R::heroPower, R::heroesKilledWorth,
+    for (int counted : {R::gold, R::heroGold, R::lostPower, R::playerPower, R::heroPower, R::killedPower,
                         R::rewardCountdown}) {
         requireEncoded(record.get(counted), "battle record entry " + std::to_string(counted));
     }
@@ -290,13 +285,13 @@ void SavedBattleCheck::checkRecord(const Value& saved) const {
 
     const Value core = record.get(R::core);
     if (!core.isArray() || !core.get(0).isBool() || !isWhole(core.get(1)) ||
-        !saved.get(L::buildings).get(core.get(1)).isArray()) {
+        !saved.get(UnitKind::building).get(core.get(1)).isArray()) {
         throw Fault("the battle record names no core building");
     }
     const Value watched = record.get(R::watchedBuilding);
     if (!watched.isArray() || !isWhole(watched.get(1))) throw Fault("the battle record has no watched building");
     const double watchedIndex = watched.get(1).toNumber();
-    if (watchedIndex != -1 && !(watchedIndex >= 0 && watchedIndex < saved.get(L::heroBuildings).length())) {
+    if (watchedIndex != -1 && !(watchedIndex >= 0 && watchedIndex < saved.get(UnitKind::heroBuilding).length())) {
         throw Fault("the battle record watches a building that is not there");
     }
     const Value types = record.get(R::freeMonsterTypes);

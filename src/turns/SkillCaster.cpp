@@ -16,7 +16,7 @@
 #include "turns/BoardTap.h"
 #include "turns/PlayerOrders.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitEffects.h"
 
@@ -59,7 +59,7 @@ bool heroOn(Sysinfo& sysinfo, int tile) { return sysinfo.board->heroSites.contai
 
 bool freeGround(Sysinfo& sysinfo, int tile) {
     const int ground = BoardState::tileValue(sysinfo, tile);
-    if (ground < PlayerOrders::kPlayerGround || ground >= PlayerOrders::kForeignGround) return false;
+    if (!Ground::isPlayers(ground)) return false;
     return std::none_of(std::begin(UnitKind::boardOrder), std::end(UnitKind::boardOrder),
                         [&](int kind) { return sysinfo.board->sitesOf(kind).contains(tile); });
 }
@@ -125,33 +125,33 @@ const char* SkillCaster::targetMark(const Skill& skill) {
 // the summoner's bond makes it.
 void SkillCaster::raiseTotem(SpArr& sparr, Sysinfo& sysinfo, Img& img, const Value& summoner, int tile) {
     BoardUnits& board = *sysinfo.board;
-    const int index = board.firstFreeIndex(sysinfo, RunStateLayout::monsters);
+    const int index = board.firstFreeIndex(sysinfo, UnitKind::mob);
     const Value totem = sysinfo.data->deepCopy(sysinfo.data->mobs.get(BaseDataMob::kTotemType));
     totem.set(UnitKey::site, tile);
     totem.set(UnitKey::state, RunStateBuilder::freshState());
     UnitEffects(*sysinfo.codec).raiseTotem(summoner, totem);
-    sysinfo.runState.get(RunStateLayout::monsters).set(index, totem);
+    sysinfo.runState.get(UnitKind::mob).set(index, totem);
     board.rebuildSites(sparr, sysinfo, img);
-    board.placeUnit(sparr, sysinfo, img, RunStateLayout::monsters, index);
+    board.placeUnit(sparr, sysinfo, img, UnitKind::mob, index);
 }
 
 void SkillCaster::cast(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, const Skill& skill,
                        double strength, int targetTile) {
-    const Value caster = BoardState::unit(sysinfo, RunStateLayout::monsters, casterIndex);
+    const Value caster = BoardState::unit(sysinfo, UnitKind::mob, casterIndex);
     if (skill.shape == Shape::RaiseTotem) return raiseTotem(sparr, sysinfo, img, caster, targetTile);
     const BigInt& codec = *sysinfo.codec;
     const UnitEffects effects(codec);
     const double power = strength + effects.skillBonus(caster);
     double dealt = 0;
     for (int tile : struck(sysinfo, caster, skill, targetTile)) {
-        const Value hero = BoardState::unit(sysinfo, RunStateLayout::heroes, sysinfo.board->heroSites.at(tile));
+        const Value hero = BoardState::unit(sysinfo, UnitKind::hero, sysinfo.board->heroSites.at(tile));
         dealt += std::min(power, codec.ButtontoUse(hero.get(UnitSlot::hp)));
         sysinfo.battleFlow->attackResolver->skillHit(sparr, sysinfo, img, casterIndex, tile, power);
         if (skill.after == After::Binds && heroOn(sysinfo, tile)) effects.bind(hero);
     }
     if (skill.after == After::Drains) {
         if (const double healed = effects.heal(caster, dealt); healed > 0) {
-            sysinfo.board->showHpPips(sparr, sysinfo, img, casterIndex, RunStateLayout::monsters);
+            sysinfo.board->showHpPips(sparr, sysinfo, img, casterIndex, UnitKind::mob);
             sysinfo.battleFlow->unitAnimator->showHeal(sparr, sysinfo, img, BoardState::site(sysinfo, caster), healed,
                                                        UnitAnimator::kShotSeconds);
         }
@@ -160,7 +160,7 @@ void SkillCaster::cast(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex
 }
 
 void SkillCaster::slipAway(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex, int fromTile) {
-    const Value caster = BoardState::unit(sysinfo, RunStateLayout::monsters, casterIndex);
+    const Value caster = BoardState::unit(sysinfo, UnitKind::mob, casterIndex);
     const int site = BoardState::site(sysinfo, caster);
     const auto distance = [&](int tile) {
         return std::abs(tile / sysinfo.columns - fromTile / sysinfo.columns) +

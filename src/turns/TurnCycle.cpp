@@ -24,8 +24,8 @@
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
 #include "turns/BattlePanel.h"
-#include "turns/LevelCode.h"
-#include "turns/RunStateLayout.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"
 #include "turns/SkillView.h"
 #include "turns/UnitHooks.h"
@@ -119,23 +119,23 @@ void TurnCycle::closeTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
 }
 
 void TurnCycle::heroesUpkeep(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
-    resetStates(sparr, img, sysinfo, RS::monsters);
+    resetStates(sparr, img, sysinfo, UnitKind::mob);
     attempt("rebuilding the sites", [&] { sysinfo.board->rebuildSites(sparr, sysinfo, img); });
-    restoreActions(sparr, sysinfo, img, RS::heroBuildings, RS::heroes);
+    restoreActions(sparr, sysinfo, img, UnitKind::heroBuilding, UnitKind::hero);
 }
 
 void TurnCycle::heroesEffects(SpArr& sparr, Img& img, Sysinfo& sysinfo) {
-    tickEffects(sparr, img, sysinfo, RS::heroes);
-    tickEffects(sparr, img, sysinfo, RS::heroBuildings);
+    tickEffects(sparr, img, sysinfo, UnitKind::hero);
+    tickEffects(sparr, img, sysinfo, UnitKind::heroBuilding);
 }
 
 void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
-    resetStates(sparr, img, sysinfo, RS::heroes);
+    resetStates(sparr, img, sysinfo, UnitKind::hero);
     attempt("the player's banner", [&] { banner(sparr, sysinfo, kPlayersBanner); });
     attempt("rebuilding the sites", [&] { sysinfo.board->rebuildSites(sparr, sysinfo, img); });
-    restoreActions(sparr, sysinfo, img, RS::buildings, RS::monsters);
-    tickEffects(sparr, img, sysinfo, RS::monsters);
-    tickEffects(sparr, img, sysinfo, RS::buildings);
+    restoreActions(sparr, sysinfo, img, UnitKind::building, UnitKind::mob);
+    tickEffects(sparr, img, sysinfo, UnitKind::mob);
+    tickEffects(sparr, img, sysinfo, UnitKind::building);
     attempt("the turn counter", [&] {
         const Value record = recordOf(sysinfo);
         const std::int64_t turn = record.get(BR::turn).toInteger() + 1;
@@ -203,8 +203,8 @@ void TurnCycle::forEachRecord(Sysinfo& sysinfo, int kind, const char* operation,
 void TurnCycle::payOut(SpArr& sparr, Sysinfo& sysinfo, Img& img, int buildingKind) {
     attempt("income", [&] {
         if (!paysIncome(sysinfo)) return;
-        const bool players = buildingKind == RS::buildings;
-        const int list = players ? RS::buildings : RS::heroBuildings;
+        const bool players = buildingKind == UnitKind::building;
+        const int list = players ? UnitKind::building : UnitKind::heroBuilding;
         const int goldEntry = players ? BR::gold : BR::heroGold;
         const std::string prefix = BoardUnits::kindName(list) + "stage";
         const BigInt& codec = *sysinfo.codec;
@@ -238,7 +238,7 @@ void TurnCycle::payOut(SpArr& sparr, Sysinfo& sysinfo, Img& img, int buildingKin
 
 void TurnCycle::restoreActions(SpArr& sparr, Sysinfo& sysinfo, Img& img, int buildingKind, int unitKind) {
     payOut(sparr, sysinfo, img, buildingKind);
-    const int buildings = buildingKind == RS::buildings ? RS::buildings : RS::heroBuildings;
+    const int buildings = buildingKind == UnitKind::building ? UnitKind::building : UnitKind::heroBuilding;
     const Value list = sysinfo.runState.get(buildings);
     forEachRecord(sysinfo, buildings, "refilling the buildings", [&](int index) {
         if (list.get(index).get(UnitSlot::actionPoints).isDefined()) refill(sparr, sysinfo, img, index, buildings);

@@ -4,7 +4,7 @@
 
 #include "basedata/UnitSlot.h"
 #include "data/BigInt.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -14,12 +14,10 @@ namespace {
 
 constexpr int kMarked = 0;    // a stun or bind mark just made
 constexpr int kMarkTurns = 2;  // a weaken or curse outlasts one turn start of its side
-constexpr int kHeroGround = 400;
-constexpr int kRock = 500;
 
 bool isBuildingKind(int kind) {
-    return kind == RunStateLayout::buildings || kind == RunStateLayout::heroBuildings ||
-           kind == RunStateLayout::neutralBuildings;
+    return kind == UnitKind::building || kind == UnitKind::heroBuilding ||
+           kind == UnitKind::neutral;
 }
 
 }  // namespace
@@ -51,10 +49,10 @@ double UnitEffects::damageBonus(const Hit& hit) const {
     if (!attacker.get(EffectSlot::struck).isTruthy()) bonus += value(attacker, Passive::ambush);
     if (value(attacker, UnitSlot::hp) * 2 < value(attacker, UnitSlot::maxHp)) bonus += value(attacker, Passive::fury);
     if (isBuildingKind(hit.targetKind)) bonus += value(attacker, Passive::siege);
-    if (hit.targetKind == RunStateLayout::heroes && hit.distance >= farDistance) {
+    if (hit.targetKind == UnitKind::hero && hit.distance >= farDistance) {
         bonus += value(attacker, Passive::farSight);
     }
-    if (hit.targetGround >= kHeroGround && hit.targetGround < kRock) bonus += value(attacker, Passive::prowl);
+    if (Ground::isHeroes(hit.targetGround)) bonus += value(attacker, Passive::prowl);
     return bonus;
 }
 
@@ -62,7 +60,7 @@ double UnitEffects::damageReduction(const Hit& hit) const {
     const Value& target = hit.target;
     double reduction = 0;
     if (!target.get(EffectSlot::moved).isTruthy()) reduction += value(target, Passive::holdFast);
-    if (hit.targetGround >= kRock) {
+    if (hit.targetGround >= Ground::rock) {
         reduction += value(target, Passive::stoneHide) + (target.get(Passive::stoneFooting).isTruthy() ? 1 : 0);
     }
     double shelter = 0;

@@ -19,7 +19,7 @@
 #include "screens/progress/SkillUpgradePanel.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleFlow.h"
-#include "turns/LevelCode.h"
+#include "tables/LevelCode.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {

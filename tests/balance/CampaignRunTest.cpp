@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "balance/CampaignGame.h"
-#include "turns/LevelCode.h"
+#include "tables/LevelCode.h"
 #include "turns/TurnCycle.h"
 
 namespace game::test {

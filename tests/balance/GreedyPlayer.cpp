@@ -22,7 +22,7 @@
 #include "turns/BattleFlow.h"
 #include "turns/BoardTap.h"
 #include "turns/OrderCalls.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 
 namespace game::test {
 
@@ -76,16 +76,16 @@ void GreedyPlayer::playTurn() {
 }
 
 void GreedyPlayer::buildingsStrike() {
-    const Value buildings = sysinfo_.runState.get(RS::buildings);
+    const Value buildings = sysinfo_.runState.get(UnitKind::building);
     for (int b = 0; b < static_cast<int>(buildings.length()) && !battleOver(); ++b) {
-        for (int tries = 0; tries < kOrdersPerUnit && unit(RS::buildings, b).isArray(); ++tries) {
+        for (int tries = 0; tries < kOrdersPerUnit && unit(UnitKind::building, b).isArray(); ++tries) {
             if (!strikeWeakest(b, "building", marksFor(b, "showbuild"))) break;
         }
     }
 }
 
 void GreedyPlayer::summon() {
-    const Value buildings = sysinfo_.runState.get(RS::buildings);
+    const Value buildings = sysinfo_.runState.get(UnitKind::building);
     for (int b = 0; b < static_cast<int>(buildings.length()) && !battleOver(); ++b) {
         for (int tries = 0; tries < kOrdersPerUnit && summonOnce(b); ++tries) {
         }
@@ -93,7 +93,7 @@ void GreedyPlayer::summon() {
 }
 
 bool GreedyPlayer::summonOnce(int buildingIndex) {
-    const Value building = unit(RS::buildings, buildingIndex);
+    const Value building = unit(UnitKind::building, buildingIndex);
     if (!building.isArray() || points(building) <= 0) return false;
     const int dearest = dearestOption(building, false);
     if (dearest < 0) return false;
@@ -106,9 +106,9 @@ bool GreedyPlayer::summonOnce(int buildingIndex) {
 }
 
 void GreedyPlayer::rebuild() {
-    const Value buildings = sysinfo_.runState.get(RS::buildings);
+    const Value buildings = sysinfo_.runState.get(UnitKind::building);
     for (int b = 0; b < static_cast<int>(buildings.length()) && !battleOver(); ++b) {
-        const Value building = unit(RS::buildings, b);
+        const Value building = unit(UnitKind::building, b);
         if (!building.isArray()) continue;
         const int dearest = dearestOption(building, true);
         if (dearest < 0) continue;
@@ -159,7 +159,7 @@ int GreedyPlayer::nearestPlace(const Marks& marks) const {
 }
 
 void GreedyPlayer::monstersAct() {
-    const Value monsters = sysinfo_.runState.get(RS::monsters);
+    const Value monsters = sysinfo_.runState.get(UnitKind::mob);
     for (int m = 0; m < static_cast<int>(monsters.length()) && !battleOver(); ++m) {
         for (int tries = 0; tries < kOrdersPerUnit && !battleOver() && actOnce(m); ++tries) {
         }
@@ -167,7 +167,7 @@ void GreedyPlayer::monstersAct() {
 }
 
 bool GreedyPlayer::actOnce(int monsterIndex) {
-    const Value monster = unit(RS::monsters, monsterIndex);
+    const Value monster = unit(UnitKind::mob, monsterIndex);
     if (!monster.isArray() || points(monster) <= 0) return false;
     const Marks marks = marksFor(monsterIndex, "showmob");
     const double capture = monster.get(S::cheapClaim).isDefined() ? rule::orderCost : rule::captureCost;
@@ -188,7 +188,7 @@ bool GreedyPlayer::actOnce(int monsterIndex) {
     if (best < 0) return false;
     orders.moveMob(monsterIndex, best);
     wait_(kClockStep);
-    return site(unit(RS::monsters, monsterIndex)) == best;
+    return site(unit(UnitKind::mob, monsterIndex)) == best;
 }
 
 int GreedyPlayer::nearerStep(const Value& monster, const Marks& marks, const std::vector<int>& goals) const {
@@ -212,7 +212,7 @@ bool GreedyPlayer::strikeWeakest(int index, const char* kind, const Marks& marks
         if (weakest < 0 || targetHp(tile) < targetHp(weakest)) weakest = tile;
     }
     if (weakest < 0) return false;
-    const int list = std::string(kind) == "building" ? RS::buildings : RS::monsters;
+    const int list = std::string(kind) == "building" ? UnitKind::building : UnitKind::mob;
     const double before = points(unit(list, index));
     OrderCalls(img_, sysinfo_, sparr_).attack(index, weakest, kind);
     wait_(kAfterOrder);
@@ -249,7 +249,7 @@ GreedyPlayer::Marks GreedyPlayer::marksFor(int index, const std::string& mode) {
 }
 
 void GreedyPlayer::countFallen() {
-    const Value monsters = sysinfo_.runState.get(RS::monsters);
+    const Value monsters = sysinfo_.runState.get(UnitKind::mob);
     if (!monsters.isArray()) return;
     const std::size_t length = std::max(monsters.length(), known_.length());
     for (std::size_t i = 0; i < length; ++i) {
@@ -267,8 +267,8 @@ int GreedyPlayer::site(const Value& unit) const { return BoardState::site(sysinf
 
 double GreedyPlayer::targetHp(int tile) const {
     const BoardUnits& board = *sysinfo_.board;
-    for (const auto& [kind, sites] : {std::pair{RS::heroes, &board.heroSites},
-                                      std::pair{RS::heroBuildings, &board.heroBuildingSites}}) {
+    for (const auto& [kind, sites] : {std::pair{UnitKind::hero, &board.heroSites},
+                                      std::pair{UnitKind::heroBuilding, &board.heroBuildingSites}}) {
         const auto found = sites->find(tile);
         if (found != sites->end()) return decode(unit(kind, found->second).get(S::hp));
     }
@@ -282,7 +282,7 @@ int GreedyPlayer::turn() const {
 }
 
 int GreedyPlayer::livingMonsters() const {
-    const Value monsters = sysinfo_.runState.get(RS::monsters);
+    const Value monsters = sysinfo_.runState.get(UnitKind::mob);
     int living = 0;
     for (std::size_t i = 0; i < monsters.length(); ++i) living += monsters.get(i).isArray() ? 1 : 0;
     return living;

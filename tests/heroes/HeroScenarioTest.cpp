@@ -16,7 +16,7 @@
 #include "support/RunningGame.h"
 #include "turns/BattleFlow.h"
 #include "turns/PlayerOrders.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/TurnCycle.h"
 #include "ui/ImageFactory.h"
 
@@ -81,7 +81,7 @@ protected:
         orders.moveMob(img(), sysinfo(), sparr(), index, best);
         return site(monsters(index)) == best;
     }
-    Value monsters(int index) { return run().get(RS::monsters).get(index); }
+    Value monsters(int index) { return run().get(UnitKind::mob).get(index); }
     // The game's clock run for that long, a frame at a time.
     void waitSeconds(double seconds) { frames(static_cast<int>(seconds * 60)); }
 
@@ -105,7 +105,7 @@ TEST_F(HeroScenarioTest, EndingTurnAfterWakingTheHeroesLosesFloorOne) {
     // The boss walks up until the heroes wake, then the player only ends the turn.
     const int boss = board().mobSites.begin()->second;
     for (int turnsWalked = 0; turnsWalked < 6; ++turnsWalked) {
-        const Value hero = run().get(RS::heroes).get(0);
+        const Value hero = run().get(UnitKind::hero).get(0);
         if (hero.isArray() && !hero.get(S::dormant).isDefined()) break;
         for (int step = 0; step < 4 && monsters(boss).isArray() && points(monsters(boss)) > 0; ++step) {
             if (!walk(boss, monsters(boss))) break;

@@ -9,7 +9,7 @@
 #include "shop/ShopFixture.h"
 #include "turns/BattlePanel.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 
 namespace game::test {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(ItemUseTest, GoldRaisesTheBattlesGoldAtOnceAndTheCoinsCountItUp) {
 TEST_F(ItemUseTest, HealMendsEveryHurtUnitUpToItsMaximum) {
     const Value monsters = Value::array({unit(2, 20), unit(19, 20), unit(20, 20), Value(), unit(1, 30)});
     monsters.get(4).set(UnitSlot::healBonus, encode(3));
-    put(RunStateLayout::monsters, monsters);
+    put(UnitKind::mob, monsters);
     use(1);
     EXPECT_EQ(hp(0, 0), 2 + rule::K5);
     EXPECT_EQ(hp(0, 1), 20) << "capped at the maximum";
@@ -81,7 +81,7 @@ TEST_F(ItemUseTest, StrikeHurtsEveryHeroAndLeavesTheFallenToTheBoard) {
     const Value heroes = Value::array({unit(rule::K4 + 2, 9), unit(1, 9), unit(rule::K4, 9)});
     heroes.get(1).set(UnitKey::site, 101);
     heroes.get(2).set(UnitKey::site, 102);
-    put(RunStateLayout::heroes, heroes);
+    put(UnitKind::hero, heroes);
     list(1).set(1, -1);  // a hero already on its way out
     use(2);
     EXPECT_EQ(hp(1, 0), 2);
@@ -101,7 +101,7 @@ TEST_F(ItemUseTest, ReviveBringsTheBossBackFromItsGrave) {
     }
     ASSERT_GE(boss, 0);
     const int tile = static_cast<int>(list(0).get(boss).get(UnitKey::site).toNumber());
-    sysinfo().board->removeUnit(sparr(), sysinfo(), img(), boss, 0, RunStateLayout::monsters);
+    sysinfo().board->removeUnit(sparr(), sysinfo(), img(), boss, 0, UnitKind::mob);
     frames(30);
     ASSERT_TRUE(list(9).get(0).isArray()) << "the fallen boss left its grave";
     sounds();
@@ -127,7 +127,7 @@ TEST_F(ItemUseTest, RecoveryRestoresOneMonsterWhole) {
     worn.set(UnitSlot::maxActionPoints, encode(2));
     worn.set(UnitSlot::actionPoints, encode(0));
     worn.set(UnitKey::state, Value::array({0, 2, 1, 0}));
-    put(RunStateLayout::monsters, Value::array({unit(5, 20), worn}));
+    put(UnitKind::mob, Value::array({unit(5, 20), worn}));
     sysinfo().battleFlow->extraPanel2->closeRequested = false;
     use(4, 1);
     EXPECT_TRUE(sysinfo().battleFlow->extraPanel2->closeRequested) << "the recovery panel closes";

@@ -11,9 +11,9 @@
 #include "core/ValueJson.h"
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
-#include "turns/LevelCode.h"
+#include "tables/LevelCode.h"
 #include "turns/RunStateBuilder.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitEffects.h"
 
 namespace game::test {
@@ -42,29 +42,29 @@ struct LargestBattle {
         using L = RunStateLayout;
         core::Value run = RunStateBuilder(sysinfo).build(mostUnitsLevel(sysinfo), kTier, 0);
         std::vector<bool> taken(L::tileCount, false);
-        for (int list : L::unitLists) {
+        for (int list : UnitKind::boardOrder) {
             for (const core::Value& unit : run.get(list).items()) {
                 if (unit.isArray()) taken[static_cast<std::size_t>(unit.get(UnitKey::site).toInteger())] = true;
             }
         }
         const DataManager& data = *sysinfo.data;
         const core::Value& heroes = data.basedatahero->heroes;
-        const Movers monsters{L::monsters, heaviest(data.mobs, false), heaviest(data.mobs, true)};
-        const Movers invaders{L::heroes, heaviest(heroes, false), heaviest(heroes, true)};
+        const Movers monsters{UnitKind::mob, heaviest(data.mobs, false), heaviest(data.mobs, true)};
+        const Movers invaders{UnitKind::hero, heaviest(heroes, false), heaviest(heroes, true)};
         bool monstersNext = true;
         for (int tile = 0; tile < L::tileCount; ++tile) {
             if (taken[static_cast<std::size_t>(tile)]) continue;
-            const bool rock = run.get(L::tiles).get(tile).toNumber() >= kRock;
+            const bool rock = run.get(L::tiles).get(tile).toNumber() >= Ground::rock;
             const Movers& side = monstersNext ? monsters : invaders;
             const core::Value& record = rock ? side.onRock : side.anywhere;
             if (!record.isArray()) continue;  // no unit of that side walks on rock
             core::Value unit = data.deepCopy(record);
-            if (side.list == L::heroes) RunStateBuilder(sysinfo).scaleForTier(unit, kTier);
+            if (side.list == UnitKind::hero) RunStateBuilder(sysinfo).scaleForTier(unit, kTier);
             afflict(unit, tile);
             run.get(side.list).push(unit);
             monstersNext = !monstersNext;
         }
-        for (int list : L::unitLists) run.get(list).setLength(L::tileCount);
+        for (int list : UnitKind::boardOrder) run.get(list).setLength(L::tileCount);
         run.get(L::record).set(BattleRecord::turn, kTurns);
         return run;
     }
@@ -72,7 +72,7 @@ struct LargestBattle {
     // The units on the board.
     static std::size_t records(const core::Value& run) {
         std::size_t count = 0;
-        for (int list : RunStateLayout::unitLists) {
+        for (int list : UnitKind::boardOrder) {
             for (const core::Value& unit : run.get(list).items()) count += unit.isArray() ? 1 : 0;
         }
         return count;
@@ -97,8 +97,6 @@ struct LargestBattle {
     }
 
 private:
-    static constexpr int kRock = 500;
-
     struct Movers {
         int list;
         core::Value anywhere;

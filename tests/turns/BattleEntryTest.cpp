@@ -145,8 +145,8 @@ TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
 TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
     start(0, 1);
     record().set(BR::turn, 7);
-    record().set(BR::heroesKilledWorth, encode(9));
-    sysinfo.runState.get(RS::heroes).get(0).set(UnitSlot::hp, encode(1));
+    record().set(BR::killedPower, encode(9));
+    sysinfo.runState.get(UnitKind::hero).get(0).set(UnitSlot::hp, encode(1));
     saveBattle();
     const std::string saved = core::ValueJson::write(store().data().get(SavedBattle::kKey)).text;
 
@@ -162,12 +162,12 @@ TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
 
 TEST_F(BattleEntryTest, ResumeFinishesTheRemovalsThatWereUnderWay) {
     start(0);
-    sysinfo.runState.get(RS::heroes).set(0, -1);
-    sysinfo.runState.get(RS::heroBuildings).set(0, -1);  // the watched stronghold was falling
+    sysinfo.runState.get(UnitKind::hero).set(0, -1);
+    sysinfo.runState.get(UnitKind::heroBuilding).set(0, -1);  // the watched stronghold was falling
     saveBattle();
     factory.resumeBattle(sparr, img, sysinfo);
-    EXPECT_FALSE(sysinfo.runState.get(RS::heroes).get(0).isDefined());
-    EXPECT_FALSE(sysinfo.runState.get(RS::heroBuildings).get(0).isDefined());
+    EXPECT_FALSE(sysinfo.runState.get(UnitKind::hero).get(0).isDefined());
+    EXPECT_FALSE(sysinfo.runState.get(UnitKind::heroBuilding).get(0).isDefined());
     EXPECT_FALSE(record().get(BR::watchedBuilding).get(0).asBool());
     EXPECT_EQ(record().get(BR::watchedBuilding).get(1).toNumber(), -1);
 }

@@ -16,7 +16,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/ErrorReporter.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
 #include "platform/app/AssetFolder.h"

@@ -51,7 +51,7 @@ protected:
         frames(30);
     }
     int coreIndex() {
-        return BoardState::pairIndex(BoardState::record(sysinfo()).get(BattleEntry::core));
+        return BoardState::pairIndex(BoardState::record(sysinfo()).get(BattleRecord::core));
     }
     int coreSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), 3, coreIndex())); }
     // A tile beside the core with nothing on it.

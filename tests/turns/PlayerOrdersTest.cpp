@@ -175,7 +175,7 @@ TEST_F(PlayerOrdersTest, AStepHealsUpToTheMaximum) {
 TEST_F(PlayerOrdersTest, ACaptureTakesTheBuildingAfterItsDelay) {
     const int mob = placed(kMobs, kHere, monster({{S::actionPoints, 3}}));
     const int taken = neutral(kRight);
-    sysinfo.runState.get(RS::buildings).set(1, -1);  // a removal under way keeps its index
+    sysinfo.runState.get(UnitKind::building).set(1, -1);  // a removal under way keeps its index
     orders.captureBuilding(img, sysinfo, sparr, mob, kRight);
     EXPECT_EQ(unitAt(kNeutrals, taken), Value(-1));
     EXPECT_EQ(board().buildingSites.at(kRight), 2);
@@ -212,7 +212,7 @@ TEST_F(PlayerOrdersTest, EndingTheTurnDuringACaptureSettlesItOnce) {
     EXPECT_EQ(sparr.at("Peoplestage").numChildren(), peopleBefore);
     const double income = decode(sysinfo.data->builds.get(2).get(S::income));
     EXPECT_EQ(gold(), 100 + income);
-    EXPECT_EQ(sysinfo.runState.get(RS::buildings).length(), 2u);
+    EXPECT_EQ(sysinfo.runState.get(UnitKind::building).length(), 2u);
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
@@ -233,7 +233,7 @@ TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
         SCOPED_TRACE(c.what);
         battleRecord().set(BR::gold, encode(c.gold));
         unitAt(kBuildings, summoner).set(S::actionPoints, encode(c.actions));
-        sysinfo.runState.get(RS::monsters).set(1, -1);
+        sysinfo.runState.get(UnitKind::mob).set(1, -1);
         advance(1.5);  // past the last message
         sound->clearCalls();
         orders.summonMob(img, sysinfo, sparr, 121, 1, summoner);
@@ -243,7 +243,7 @@ TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
         EXPECT_EQ(slot(kBuildings, summoner, S::actionPoints), went ? 0 : c.actions);
         EXPECT_EQ(sysinfo.battleFlow->infoPanel->closeRequested, went);
         EXPECT_EQ(sounds(), went ? std::vector<std::string>{kTake} : std::vector<std::string>{});
-        EXPECT_EQ(sysinfo.runState.get(RS::monsters).get(0).isArray(), went);
+        EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).get(0).isArray(), went);
         if (went) {
             EXPECT_EQ(board().mobSites.at(121), 0) << "the first free index, past none under removal";
             const Value state = unitAt(kMobs, 0).get(UnitKey::state);
@@ -276,7 +276,7 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
         const int cost = typePrice(sysinfo.data->builds.get(c.type));
         battleRecord().set(BR::gold, encode(c.affordable ? cost : cost - 1));
         sound->clearCalls();
-        const std::size_t neutrals = sysinfo.runState.get(RS::neutralBuildings).length();
+        const std::size_t neutrals = sysinfo.runState.get(UnitKind::neutral).length();
         orders.replaceBuilding(img, sysinfo, sparr, old, 100 + c.type);
         EXPECT_EQ(core::ValueJson::write(battleRecord().get(BR::core)).text, c.core);
         if (!c.affordable) {
@@ -293,7 +293,7 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
         EXPECT_EQ(sounds(), std::vector<std::string>{kTake});
         advance(platform::Stage::kFrameSeconds);
         EXPECT_TRUE(unitAt(kBuildings, old).isUndefined()) << "freed on the next tick";
-        EXPECT_EQ(sysinfo.runState.get(RS::neutralBuildings).length(), neutrals) << "no ruin";
+        EXPECT_EQ(sysinfo.runState.get(UnitKind::neutral).length(), neutrals) << "no ruin";
         EXPECT_FALSE(sysinfo.battleFlow->battleOver);
     }
     EXPECT_TRUE(errors().empty()) << errors().front();
@@ -307,7 +307,7 @@ TEST_F(PlayerOrdersTest, OrdersWaitForThePlayersTurn) {
     orders.summonMob(img, sysinfo, sparr, 121, 1, 0);
     EXPECT_EQ(slot(kMobs, mob, S::actionPoints), 3);
     EXPECT_EQ(unitAt(kMobs, mob).get(UnitKey::site), Value(kHere));
-    EXPECT_EQ(sysinfo.runState.get(RS::monsters).length(), 1u);
+    EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).length(), 1u);
     advance(2);
     sysinfo.battleFlow->battleOver = true;
     orders.moveMob(img, sysinfo, sparr, mob, kRight);

@@ -36,11 +36,11 @@ TEST_F(ResumeScenarioTest, TheLastTurnEndsABattleThatNobodyWins) {
 
 TEST_F(ResumeScenarioTest, ASpoiltSaveIsKeptAsideAndRenewDoesNothing) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
-    saved.get(RS::heroes).get(0).set(UnitKey::site, 999);
+    saved.get(UnitKind::hero).get(0).set(UnitKey::site, 999);
     playWithSave(saved);
     EXPECT_FALSE(battleShown()) << battleLine;
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined());
-    EXPECT_EQ(stored.get(SavedBattle::kAsideKey).get(RS::heroes).get(0).get(UnitKey::site), Value(999));
+    EXPECT_EQ(stored.get(SavedBattle::kAsideKey).get(UnitKind::hero).get(0).get(UnitKey::site), Value(999));
     EXPECT_NE(gameLog().find("list 1 entry 0 stands on no tile"), std::string::npos) << gameLog();
 }
 
@@ -57,15 +57,15 @@ TEST_F(ResumeScenarioTest, ADamagedBattleIsRefusedAtOnceWithItsReport) {
     const Case cases[] = {
         {"a hero of a billion HP",
          [this](const Value& run) {
-             for (int slot : {UnitSlot::hp, UnitSlot::maxHp}) run.get(RS::heroes).get(0).set(slot, encode(1e9));
+             for (int slot : {UnitSlot::hp, UnitSlot::maxHp}) run.get(UnitKind::hero).get(0).set(slot, encode(1e9));
          },
          "list 1 entry 0 max HP"},
         {"two units on one tile",
          [](const Value& run) {
-             run.get(RS::heroes).get(0).set(UnitKey::site, run.get(RS::monsters).get(0).get(UnitKey::site));
+             run.get(UnitKind::hero).get(0).set(UnitKey::site, run.get(UnitKind::mob).get(0).get(UnitKey::site));
          },
          "two units stand on tile"},
-        {"a monster of no kind", [](const Value& run) { run.get(RS::monsters).get(0).set(UnitSlot::texture, "mob999"); },
+        {"a monster of no kind", [](const Value& run) { run.get(UnitKind::mob).get(0).set(UnitSlot::texture, "mob999"); },
          "no known kind (mob999)"},
         {"gold below 0", [this](const Value& run) { run.get(RS::record).set(BR::gold, encode(-100)); }, "battle gold"},
         {"the first floor saved as the last", [](const Value& run) { run.get(RS::record).set(BR::levelCode, 29); },

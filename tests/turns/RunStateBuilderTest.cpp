@@ -24,12 +24,12 @@ TEST_F(RunStateBuilderTest, StoryFloorPutsEveryMarkerOnItsListAndGround) {
     useStoryLayout(0, smallLevel());
     const Value run = build(0, 0, 0);
 
-    const Value core = run.get(RS::buildings).get(0);
+    const Value core = run.get(UnitKind::building).get(0);
     EXPECT_EQ(core.get(UnitSlot::texture).asText(), "build015");
     EXPECT_EQ(core.get(UnitKey::site).toNumber(), 300);
     EXPECT_FALSE(core.get(UnitKey::state).isDefined()) << "buildings carry no status list";
 
-    const Value boss = run.get(RS::monsters).get(0);
+    const Value boss = run.get(UnitKind::mob).get(0);
     EXPECT_EQ(boss.get(UnitSlot::texture).asText(), data().bosses.get(0).get(UnitSlot::texture).asText());
     EXPECT_EQ(boss.get(UnitKey::site).toNumber(), 283);
     const Value state = boss.get(UnitKey::state);
@@ -38,13 +38,13 @@ TEST_F(RunStateBuilderTest, StoryFloorPutsEveryMarkerOnItsListAndGround) {
     EXPECT_FALSE(state.get(2).isDefined());
     EXPECT_EQ(state.get(3).toNumber(), 2);
 
-    const Value hero = run.get(RS::heroes).get(0);
+    const Value hero = run.get(UnitKind::hero).get(0);
     EXPECT_EQ(hero.get(UnitSlot::texture).asText(), "hero000");
     EXPECT_TRUE(hero.get(UnitSlot::dormant).isTruthy()) << "heroes wait until the player comes near";
-    EXPECT_EQ(run.get(RS::neutralBuildings).get(0).get(UnitSlot::texture).asText(), "build009");
-    EXPECT_EQ(run.get(RS::heroBuildings).get(0).get(UnitSlot::texture).asText(), "build008");
-    EXPECT_EQ(run.get(RS::heroBuildings).get(1).get(UnitSlot::texture).asText(), "build010");
-    EXPECT_EQ(run.get(RS::graves).length(), 0u);
+    EXPECT_EQ(run.get(UnitKind::neutral).get(0).get(UnitSlot::texture).asText(), "build009");
+    EXPECT_EQ(run.get(UnitKind::heroBuilding).get(0).get(UnitSlot::texture).asText(), "build008");
+    EXPECT_EQ(run.get(UnitKind::heroBuilding).get(1).get(UnitSlot::texture).asText(), "build010");
+    EXPECT_EQ(run.get(UnitKind::grave).length(), 0u);
 
     for (int tile : {300, 283, 301}) EXPECT_EQ(band(run, tile), 200) << tile;
     for (int tile : {200, 201}) EXPECT_EQ(band(run, tile), 300) << tile;
@@ -59,7 +59,7 @@ TEST_F(RunStateBuilderTest, BattleRecordHoldsEveryEntryTheBattleReads) {
     EXPECT_EQ(rec.get(BR::tier).toNumber(), 2);
     EXPECT_EQ(rec.get(BR::boss).toNumber(), 0);
     EXPECT_EQ(decode(rec.get(BR::gold)), RunStateBuilder::startGold);
-    for (int counted : {BR::heroGold, BR::monstersLost, BR::playerPower, BR::heroPower, BR::heroesKilledWorth,
+    for (int counted : {BR::heroGold, BR::lostPower, BR::playerPower, BR::heroPower, BR::killedPower,
                         BR::freeMonsters}) {
         EXPECT_TRUE(codec.isEncoded(rec.get(counted))) << counted;
         EXPECT_EQ(decode(rec.get(counted)), 0) << counted;
@@ -95,9 +95,9 @@ TEST_F(RunStateBuilderTest, EncounterLevelUsesItsOwnLayout) {
     data().basedatamap->encounterMaps.set(2, layout({{300, "w"}, {283, "y"}, {60, "x17"}, {61, "z3"}}));
     const Value run = build(1002);
     EXPECT_EQ(run.get(RS::record).get(BR::levelCode).toNumber(), 1002);
-    EXPECT_EQ(run.get(RS::heroes).get(0).get(UnitSlot::texture).asText(), "hero017");
-    EXPECT_EQ(run.get(RS::heroes).get(1).get(UnitSlot::texture).asText(), "heroboss3");
-    EXPECT_TRUE(run.get(RS::heroes).get(1).get(UnitSlot::boss).isTruthy());
+    EXPECT_EQ(run.get(UnitKind::hero).get(0).get(UnitSlot::texture).asText(), "hero017");
+    EXPECT_EQ(run.get(UnitKind::hero).get(1).get(UnitSlot::texture).asText(), "heroboss3");
+    EXPECT_TRUE(run.get(UnitKind::hero).get(1).get(UnitSlot::boss).isTruthy());
 }
 
 TEST_F(RunStateBuilderTest, FirstChallengeGivesFreeMonstersTheirTilesAndTables) {
@@ -160,7 +160,7 @@ TEST_F(RunStateBuilderTest, TierStrengthensHeroesWithinWhatTheBoardShows) {
 TEST_F(RunStateBuilderTest, TierScalesTheHeroesOfTheBattle) {
     useStoryLayout(0, smallLevel());
     const double base = number(data().basedatahero->heroes.get(0), UnitSlot::maxHp);
-    EXPECT_GT(number(build(0, 2).get(RS::heroes).get(0), UnitSlot::maxHp), base);
+    EXPECT_GT(number(build(0, 2).get(UnitKind::hero).get(0), UnitSlot::maxHp), base);
     EXPECT_EQ(number(data().basedatahero->heroes.get(0), UnitSlot::maxHp), base) << "the table keeps its record";
 }
 
@@ -209,8 +209,8 @@ TEST_F(RunStateBuilderTest, EveryLevelOfTheGameBuildsOnEveryTier) {
                 const int code = base + static_cast<int>(i);
                 SCOPED_TRACE("level " + std::to_string(code) + " tier " + std::to_string(tier));
                 const Value run = build(code, tier, static_cast<int>(i) % RunStateBuilder::bossCount);
-                EXPECT_GT(run.get(RS::heroes).length(), 0u);
-                EXPECT_GT(run.get(RS::heroBuildings).length(), 0u) << "a level is won by taking these";
+                EXPECT_GT(run.get(UnitKind::hero).length(), 0u);
+                EXPECT_GT(run.get(UnitKind::heroBuilding).length(), 0u) << "a level is won by taking these";
                 EXPECT_EQ(SavedBattleCheck(sysinfo).problem(run), "") << "a battle saved at its start can be resumed";
                 for (int t = 0; t < RS::tileCount; ++t) {
                     const int value = static_cast<int>(run.get(RS::tiles).get(t).toNumber());

@@ -32,10 +32,10 @@ public:
 
 TEST_F(SavedBattleCheckTest, BattleAsTheGameSavesItPasses) {
     EXPECT_EQ(problem(), "");
-    saved.get(RS::heroes).set(3, -1);  // a removal under way, after a free entry
+    saved.get(UnitKind::hero).set(3, -1);  // a removal under way, after a free entry
     EXPECT_EQ(problem(), "");
     saved.get(RS::record).set(BR::freeMonsters, 2);  // the count in its plain form
-    saved.get(RS::heroes).get(0).set(UnitEffects::EffectSlot::cursed, Value::array({1, 2}));
+    saved.get(UnitKind::hero).get(0).set(UnitEffects::EffectSlot::cursed, Value::array({1, 2}));
     EXPECT_EQ(problem(), "");
 }
 
@@ -48,45 +48,45 @@ TEST_F(SavedBattleCheckTest, EveryCorruptShapeIsRefused) {
     const Case cases[] = {
         {"not a list", [](auto& t) { t.saved = Value::object(); }, "run state"},
         {"too short", [](auto& t) { t.saved.setLength(9); }, "run state"},
-        {"unit list not a list", [](auto& t) { t.saved.set(RS::heroes, "x"); }, "list 1"},
-        {"grave list missing", [](auto& t) { t.saved.set(RS::graves, Value()); }, "list 9"},
-        {"record too short", [](auto& t) { t.unit(RS::heroes, 0).setLength(120); }, "record of 200"},
-        {"entry of another kind", [](auto& t) { t.saved.get(RS::monsters).set(1, true); }, "list 0 entry 1"},
-        {"site missing", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, Value()); }, "no tile"},
-        {"site off the board", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, 357); }, "no tile"},
-        {"site a fraction", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, 50.5); }, "no tile"},
-        {"site as text", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, "50"); }, "no tile"},
-        {"building on foreign ground", [](auto& t) { t.unit(RS::buildings, 0).set(UnitKey::site, 50); },
+        {"unit list not a list", [](auto& t) { t.saved.set(UnitKind::hero, "x"); }, "list 1"},
+        {"grave list missing", [](auto& t) { t.saved.set(UnitKind::grave, Value()); }, "list 9"},
+        {"record too short", [](auto& t) { t.unit(UnitKind::hero, 0).setLength(120); }, "record of 200"},
+        {"entry of another kind", [](auto& t) { t.saved.get(UnitKind::mob).set(1, true); }, "list 0 entry 1"},
+        {"site missing", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, Value()); }, "no tile"},
+        {"site off the board", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, 357); }, "no tile"},
+        {"site a fraction", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, 50.5); }, "no tile"},
+        {"site as text", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, "50"); }, "no tile"},
+        {"building on foreign ground", [](auto& t) { t.unit(UnitKind::building, 0).set(UnitKey::site, 50); },
          "ground not its own"},
-        {"hero building on neutral ground", [](auto& t) { t.unit(RS::heroBuildings, 0).set(UnitKey::site, 200); },
+        {"hero building on neutral ground", [](auto& t) { t.unit(UnitKind::heroBuilding, 0).set(UnitKey::site, 200); },
          "ground not its own"},
-        {"monster on rock", [](auto& t) { t.unit(RS::monsters, 0).set(UnitKey::site, 0); }, "rock"},
+        {"monster on rock", [](auto& t) { t.unit(UnitKind::mob, 0).set(UnitKey::site, 0); }, "rock"},
         {"tiles too few", [](auto& t) { t.saved.get(RS::tiles).setLength(356); }, "tiles"},
         {"tile below the bands", [](auto& t) { t.saved.get(RS::tiles).set(9, 199); }, "tile 9"},
         {"tile beyond rock", [](auto& t) { t.saved.get(RS::tiles).set(9, 600); }, "tile 9"},
         {"tile a fraction", [](auto& t) { t.saved.get(RS::tiles).set(9, 200.5); }, "tile 9"},
-        {"HP plain", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::hp, 4); }, "slot 1"},
-        {"HP missing", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::hp, Value()); }, "HP"},
-        {"encoded of seven", [](auto& t) { t.unit(RS::heroes, 0).get(UnitSlot::attack).setLength(7); }, "slot 7"},
-        {"encoded with a stranger", [](auto& t) { t.unit(RS::monsters, 0).get(UnitSlot::worth).set(0, "?"); },
+        {"HP plain", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::hp, 4); }, "slot 1"},
+        {"HP missing", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::hp, Value()); }, "HP"},
+        {"encoded of seven", [](auto& t) { t.unit(UnitKind::hero, 0).get(UnitSlot::attack).setLength(7); }, "slot 7"},
+        {"encoded with a stranger", [](auto& t) { t.unit(UnitKind::mob, 0).get(UnitSlot::worth).set(0, "?"); },
          "slot 55"},
-        {"range 0", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::range, 0); }, "range"},
-        {"range 4", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::range, 4); }, "range"},
-        {"picture name a path", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::texture, "../x"); }, "picture"},
-        {"status list missing", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::state, Value()); }, "status"},
-        {"stun mark 3", [](auto& t) { t.unit(RS::monsters, 0).get(UnitKey::state).set(0, 3); }, "status mark"},
-        {"poison as text", [](auto& t) { t.unit(RS::monsters, 0).get(UnitKey::state).set(1, "a"); }, "counter"},
-        {"menu of a stranger", [](auto& t) { t.unit(RS::buildings, 0).get(UnitSlot::buildMenu).push(130); },
+        {"range 0", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::range, 0); }, "range"},
+        {"range 4", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::range, 4); }, "range"},
+        {"picture name a path", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::texture, "../x"); }, "picture"},
+        {"status list missing", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::state, Value()); }, "status"},
+        {"stun mark 3", [](auto& t) { t.unit(UnitKind::mob, 0).get(UnitKey::state).set(0, 3); }, "status mark"},
+        {"poison as text", [](auto& t) { t.unit(UnitKind::mob, 0).get(UnitKey::state).set(1, "a"); }, "counter"},
+        {"menu of a stranger", [](auto& t) { t.unit(UnitKind::building, 0).get(UnitSlot::buildMenu).push(130); },
          "offers"},
-        {"menu no list", [](auto& t) { t.unit(RS::buildings, 0).set(UnitSlot::buildMenu, 3); }, "menu"},
-        {"successor none", [](auto& t) { t.unit(RS::neutralBuildings, 0).set(UnitSlot::successor, 44); },
+        {"menu no list", [](auto& t) { t.unit(UnitKind::building, 0).set(UnitSlot::buildMenu, 3); }, "menu"},
+        {"successor none", [](auto& t) { t.unit(UnitKind::neutral, 0).set(UnitSlot::successor, 44); },
          "successor"},
-        {"grave none", [](auto& t) { t.unit(RS::monsters, 0).set(UnitSlot::graveBuilding, -3); }, "grave"},
-        {"skill no pair", [](auto& t) { t.unit(RS::monsters, 0).get(UnitSlot::activeSkills).push(7); }, "skill"},
+        {"grave none", [](auto& t) { t.unit(UnitKind::mob, 0).set(UnitSlot::graveBuilding, -3); }, "grave"},
+        {"skill no pair", [](auto& t) { t.unit(UnitKind::mob, 0).get(UnitSlot::activeSkills).push(7); }, "skill"},
         {"skill track 4",
-         [](auto& t) { t.unit(RS::monsters, 0).get(UnitSlot::activeSkills).push(Value::array({4, 95})); }, "skill"},
+         [](auto& t) { t.unit(UnitKind::mob, 0).get(UnitSlot::activeSkills).push(Value::array({4, 95})); }, "skill"},
         {"weakening of a text",
-         [](auto& t) { t.unit(RS::heroes, 0).set(UnitEffects::EffectSlot::weakened, Value::array({"a", 1})); },
+         [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitEffects::EffectSlot::weakened, Value::array({"a", 1})); },
          "weakening"},
         {"record missing", [](auto& t) { t.saved.set(RS::record, Value()); }, "battle record"},
         {"unknown level", [](auto& t) { t.saved.get(RS::record).set(BR::levelCode, 77); }, "level"},
@@ -130,8 +130,8 @@ TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
     };
     const auto hp = [](double now, double most) {
         return [=](SavedBattleCheckTest& t) {
-            t.unit(RS::heroes, 0).set(UnitSlot::hp, t.encoded(now));
-            t.unit(RS::heroes, 0).set(UnitSlot::maxHp, t.encoded(most));
+            t.unit(UnitKind::hero, 0).set(UnitSlot::hp, t.encoded(now));
+            t.unit(UnitKind::hero, 0).set(UnitSlot::maxHp, t.encoded(most));
         };
     };
     const Case cases[] = {
@@ -140,16 +140,16 @@ TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
         {"HP above max", hp(5, 4), "HP is not whole in 1..4"},
         {"HP 0", hp(0, 4), "HP"},
         {"HP a fraction", hp(2.5, 4), "HP"},
-        {"action points 9", slot(RS::heroes, 0, UnitSlot::actionPoints, 9), "action points"},
-        {"most action points 9", slot(RS::monsters, 0, UnitSlot::maxActionPoints, 9), "most action points"},
-        {"attack 10", slot(RS::heroes, 0, UnitSlot::attack, 10), "attack"},
-        {"attack a fraction", slot(RS::monsters, 0, UnitSlot::attack, 2.5), "attack"},
-        {"defence below 0", slot(RS::heroes, 0, UnitSlot::defence, -1), "defence"},
-        {"shield 13", slot(RS::heroes, 0, UnitSlot::shield, 13), "shield"},
+        {"action points 9", slot(UnitKind::hero, 0, UnitSlot::actionPoints, 9), "action points"},
+        {"most action points 9", slot(UnitKind::mob, 0, UnitSlot::maxActionPoints, 9), "most action points"},
+        {"attack 10", slot(UnitKind::hero, 0, UnitSlot::attack, 10), "attack"},
+        {"attack a fraction", slot(UnitKind::mob, 0, UnitSlot::attack, 2.5), "attack"},
+        {"defence below 0", slot(UnitKind::hero, 0, UnitSlot::defence, -1), "defence"},
+        {"shield 13", slot(UnitKind::hero, 0, UnitSlot::shield, 13), "shield"},
         {"shield and spare moves past 12",
          [](auto& t) {
-             t.unit(RS::monsters, 0).set(UnitSlot::shield, t.encoded(7));
-             t.unit(RS::monsters, 0).set(UnitSlot::spareMoves, t.encoded(6));
+             t.unit(UnitKind::mob, 0).set(UnitSlot::shield, t.encoded(7));
+             t.unit(UnitKind::mob, 0).set(UnitSlot::spareMoves, t.encoded(6));
          },
          "shield and spare moves"},
         {"battle gold -100", [](auto& t) { t.saved.get(RS::record).set(BR::gold, t.encoded(-100)); }, "battle gold"},
@@ -157,21 +157,21 @@ TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
          "battle gold"},
         {"heroes' gold below 0", [](auto& t) { t.saved.get(RS::record).set(BR::heroGold, t.encoded(-1)); },
          "heroes' gold"},
-        {"an encoded NaN", slot(RS::buildings, 0, UnitSlot::relicPassiveA, std::nan("")), "not finite"},
-        {"an infinity in a spare slot", [](auto& t) { t.unit(RS::heroBuildings, 1).set(150, HUGE_VAL); },
+        {"an encoded NaN", slot(UnitKind::building, 0, UnitSlot::relicPassiveA, std::nan("")), "not finite"},
+        {"an infinity in a spare slot", [](auto& t) { t.unit(UnitKind::heroBuilding, 1).set(150, HUGE_VAL); },
          "not finite"},
         {"an infinity in the record", [](auto& t) { t.saved.get(RS::record).set(17, -HUGE_VAL); }, "not finite"},
-        {"two units on one tile", [](auto& t) { t.unit(RS::heroes, 0).set(UnitKey::site, 283); }, "tile 283"},
-        {"a monster of no kind", [](auto& t) { t.unit(RS::monsters, 0).set(UnitSlot::texture, "mob999"); },
+        {"two units on one tile", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, 283); }, "tile 283"},
+        {"a monster of no kind", [](auto& t) { t.unit(UnitKind::mob, 0).set(UnitSlot::texture, "mob999"); },
          "no known kind (mob999)"},
-        {"a hero drawn as a monster", [](auto& t) { t.unit(RS::heroes, 0).set(UnitSlot::texture, "mob001"); },
+        {"a hero drawn as a monster", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitSlot::texture, "mob001"); },
          "no known kind"},
-        {"a building of no kind", [](auto& t) { t.unit(RS::neutralBuildings, 0).set(UnitSlot::texture, "build099"); },
+        {"a building of no kind", [](auto& t) { t.unit(UnitKind::neutral, 0).set(UnitSlot::texture, "build099"); },
          "no known kind"},
         {"every hero building fallen",
          [](auto& t) {
-             t.saved.get(RS::heroBuildings).set(0, Value());
-             t.saved.get(RS::heroBuildings).set(1, -1);
+             t.saved.get(UnitKind::heroBuilding).set(0, Value());
+             t.saved.get(UnitKind::heroBuilding).set(1, -1);
          },
          "no hero building"},
         {"the board of another level", [](auto& t) { t.saved.get(RS::record).set(BR::levelCode, 28); },

@@ -4,7 +4,7 @@
 #include "data/DataFixture.h"
 #include "support/EverythingOwned.h"
 #include "support/LargestBattle.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SavedBattleCheck.h"
 
 namespace game::test {
@@ -18,7 +18,7 @@ using core::Value;
 TEST_F(DataFixture, TheLargestBattleIsWrittenAndReadBack) {
     ownEverything(sysinfo);
     const Value run = LargestBattle::build(sysinfo);
-    for (int list : RunStateLayout::unitLists) ASSERT_EQ(run.get(list).length(), 357u) << "list " << list;
+    for (int list : UnitKind::boardOrder) ASSERT_EQ(run.get(list).length(), 357u) << "list " << list;
     ASSERT_GT(LargestBattle::records(run), 300u) << "every tile but the rock is held";
     ASSERT_EQ(SavedBattleCheck(sysinfo).problem(run), "");
 

@@ -18,7 +18,7 @@ protected:
     // The first tile in the unit's range that nothing stands on and that is not rock.
     int freeTileInRange(const Value& battle, const Value& unit) {
         std::set<int> taken;
-        for (int list : {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings, RS::neutralBuildings}) {
+        for (int list : {UnitKind::mob, UnitKind::hero, UnitKind::building, UnitKind::heroBuilding, UnitKind::neutral}) {
             const Value units = battle.get(list);
             for (std::size_t i = 0; i < units.length(); ++i) {
                 if (units.get(i).isArray()) taken.insert(static_cast<int>(units.get(i).get(UnitKey::site).toInteger()));
@@ -34,9 +34,9 @@ protected:
 
 TEST_F(SkillCastScenarioTest, TheWardensShadowBoltStrikesTheChosenRecruit) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
-    const Value warden = saved.get(RS::monsters).get(0);
+    const Value warden = saved.get(UnitKind::mob).get(0);
     ASSERT_TRUE(warden.get(UnitSlot::activeSkills).get(0).isArray()) << "the warden knows its first skill";
-    const Value recruit = saved.get(RS::heroes).get(0);
+    const Value recruit = saved.get(UnitKind::hero).get(0);
     const int tile = freeTileInRange(saved, warden);
     ASSERT_GE(tile, 0);
     recruit.set(UnitKey::site, tile);
@@ -58,7 +58,7 @@ TEST_F(SkillCastScenarioTest, TheWardensShadowBoltStrikesTheChosenRecruit) {
     EXPECT_EQ(gameLog().find("error"), std::string::npos) << gameLog();
     const Value after = stored.get(SavedBattle::kKey);
     ASSERT_TRUE(after.isArray()) << gameLog();
-    EXPECT_EQ(codec.ButtontoUse(after.get(RS::heroes).get(0).get(UnitSlot::hp)), hpBefore - strength);
+    EXPECT_EQ(codec.ButtontoUse(after.get(UnitKind::hero).get(0).get(UnitSlot::hp)), hpBefore - strength);
     EXPECT_EQ(codec.ButtontoUse(warden.get(95).get(0)), 1) << "a first skill costs one action point";
 }
 

@@ -8,7 +8,7 @@
 #include "board/CombatFixture.h"
 #include "support/ErrorReporterGuard.h"
 #include "turns/PlayerOrders.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/TurnCycle.h"
 
 namespace game::test {

@@ -11,7 +11,7 @@
 #include "support/RunningGame.h"
 #include "turns/BattleFlow.h"
 #include "turns/PlayerOrders.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"
 #include "turns/TurnCycle.h"
 #include "ui/ImageFactory.h"
@@ -69,10 +69,10 @@ TEST_F(TurnScenarioTest, ThreeTurnsBringIncomeActionsAndACapturedBuilding) {
     const int core = coreIndex();
     const int boss = bossIndex();
     const int ruin = sysinfo().board->neutralSites.at(kRuinTile);
-    const int summoned = sysinfo().board->firstFreeIndex(sysinfo(), RS::monsters);
-    const int type = static_cast<int>(run().get(RS::buildings).get(core).get(S::buildMenu).get(0).toInteger());
+    const int summoned = sysinfo().board->firstFreeIndex(sysinfo(), UnitKind::mob);
+    const int type = static_cast<int>(run().get(UnitKind::building).get(core).get(S::buildMenu).get(0).toInteger());
     const double price = decode(sysinfo().data->mobs.get(type).get(S::price));
-    const double coreIncome = income(RS::buildings, core);
+    const double coreIncome = income(UnitKind::building, core);
     const double startGold = gold();
     ASSERT_GE(startGold, price) << "floor 1 lets the first summon be paid";
 
@@ -80,30 +80,30 @@ TEST_F(TurnScenarioTest, ThreeTurnsBringIncomeActionsAndACapturedBuilding) {
     orders.summonMob(img(), sysinfo(), sparr(), kBesideCore, type, core);
     EXPECT_EQ(gold(), startGold - price);
     EXPECT_EQ(sysinfo().board->mobSites.at(kBesideCore), summoned);
-    const double coreActions = actions(RS::buildings, core);
-    EXPECT_LT(coreActions, decode(run().get(RS::buildings).get(core).get(S::maxActionPoints)));
+    const double coreActions = actions(UnitKind::building, core);
+    EXPECT_LT(coreActions, decode(run().get(UnitKind::building).get(core).get(S::maxActionPoints)));
     endTurn();
     EXPECT_EQ(turn(), 2);
     EXPECT_EQ(gold(), startGold - price + coreIncome) << "the core's income arrived";
-    EXPECT_GT(actions(RS::buildings, core), coreActions) << "the core's action points came back";
+    EXPECT_GT(actions(UnitKind::building, core), coreActions) << "the core's action points came back";
 
     // Turn 2: the boss captures the ruin above it.
-    const double bossActions = actions(RS::monsters, boss);
+    const double bossActions = actions(UnitKind::mob, boss);
     orders.captureBuilding(img(), sysinfo(), sparr(), boss, kRuinTile);
-    EXPECT_LT(actions(RS::monsters, boss), bossActions);
+    EXPECT_LT(actions(UnitKind::mob, boss), bossActions);
     frames(20);  // the capture's delay
-    EXPECT_TRUE(run().get(RS::neutralBuildings).get(ruin).isUndefined());
+    EXPECT_TRUE(run().get(UnitKind::neutral).get(ruin).isUndefined());
     const int captured = sysinfo().board->buildingSites.at(kRuinTile);
-    EXPECT_EQ(run().get(RS::buildings).get(captured).get(S::texture), core::Value("build002"));
+    EXPECT_EQ(run().get(UnitKind::building).get(captured).get(S::texture), core::Value("build002"));
     const int ground = static_cast<int>(run().get(RS::tiles).get(kRuinTile).toInteger());
     EXPECT_TRUE(ground >= 200 && ground <= 204) << ground;
     EXPECT_TRUE(sparr().get("buildingstage" + std::to_string(captured)));
     const double beforeSecondEnd = gold();
     endTurn();
     EXPECT_EQ(turn(), 3);
-    EXPECT_EQ(gold(), beforeSecondEnd + coreIncome + income(RS::buildings, captured))
+    EXPECT_EQ(gold(), beforeSecondEnd + coreIncome + income(UnitKind::building, captured))
         << "the captured building pays for its new owner";
-    EXPECT_EQ(actions(RS::monsters, boss), bossActions) << "the boss's points are back";
+    EXPECT_EQ(actions(UnitKind::mob, boss), bossActions) << "the boss's points are back";
 
     // Turn 3: the summoned monster steps away from the core, and the turn ends once more.
     orders.moveMob(img(), sysinfo(), sparr(), summoned, kBesideCore - 1);

@@ -6,7 +6,7 @@
 #include "basedata/TableBuilder.h"
 #include "basedata/UnitSlot.h"
 #include "data/BigInt.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitEffects.h"
 
 namespace game::test {
@@ -15,10 +15,6 @@ namespace {
 using core::Value;
 using P = UnitEffects::Passive;
 using E = UnitEffects::EffectSlot;
-
-constexpr int kPlain = 300;
-constexpr int kHeroes = 400;
-constexpr int kRock = 500;
 
 class UnitEffectsTest : public ::testing::Test {
 public:
@@ -37,8 +33,8 @@ public:
         return record;
     }
     double number(const Value& record, int slot) const { return codec.ButtontoUse(record.get(slot)); }
-    UnitEffects::Hit hit(const Value& attacker, const Value& target, int distance = 1, int ground = kPlain,
-                         int kind = RunStateLayout::heroes) const {
+    UnitEffects::Hit hit(const Value& attacker, const Value& target, int distance = 1, int ground = Ground::neutral,
+                         int kind = UnitKind::hero) const {
         UnitEffects::Hit h;
         h.attacker = attacker;
         h.target = target;
@@ -83,12 +79,12 @@ TEST_F(UnitEffectsTest, PassivesChangeTheDamageOfOneHit) {
          },
          5},
         {"siege on a hero building",
-         [](auto& t) { return t.hit(t.unit({{P::siege, 2}}), t.unit(), 1, kHeroes, RunStateLayout::heroBuildings); },
+         [](auto& t) { return t.hit(t.unit({{P::siege, 2}}), t.unit(), 1, Ground::heroes, UnitKind::heroBuilding); },
          7},
         {"siege on a hero", [](auto& t) { return t.hit(t.unit({{P::siege, 2}}), t.unit()); }, 5},
         {"far sight at 3", [](auto& t) { return t.hit(t.unit({{P::farSight, 2}}), t.unit(), 3); }, 7},
         {"far sight at 2", [](auto& t) { return t.hit(t.unit({{P::farSight, 2}}), t.unit(), 2); }, 5},
-        {"prowl on the heroes' ground", [](auto& t) { return t.hit(t.unit({{P::prowl, 1}}), t.unit(), 1, kHeroes); },
+        {"prowl on the heroes' ground", [](auto& t) { return t.hit(t.unit({{P::prowl, 1}}), t.unit(), 1, Ground::heroes); },
          6},
         {"prowl on neutral ground", [](auto& t) { return t.hit(t.unit({{P::prowl, 1}}), t.unit()); }, 5},
         {"hold fast before a step", [](auto& t) { return t.hit(t.unit(), t.unit({{P::holdFast, 2}})); }, 3},
@@ -99,13 +95,13 @@ TEST_F(UnitEffectsTest, PassivesChangeTheDamageOfOneHit) {
              return t.hit(t.unit(), target);
          },
          5},
-        {"stone hide on rock", [](auto& t) { return t.hit(t.unit(), t.unit({{P::stoneHide, 2}}), 1, kRock); }, 3},
+        {"stone hide on rock", [](auto& t) { return t.hit(t.unit(), t.unit({{P::stoneHide, 2}}), 1, Ground::rock); }, 3},
         {"stone hide off rock", [](auto& t) { return t.hit(t.unit(), t.unit({{P::stoneHide, 2}})); }, 5},
         {"stone footing on rock",
          [](auto& t) {
              Value target = t.unit();
              target.set(P::stoneFooting, true);
-             return t.hit(t.unit(), target, 1, kRock);
+             return t.hit(t.unit(), target, 1, Ground::rock);
          },
          4},
         {"the best shelter beside the target",
@@ -166,7 +162,7 @@ TEST_F(UnitEffectsTest, OnlyMeleeAttackersAreStruckBack) {
 TEST_F(UnitEffectsTest, BuildingsTakeNoMarks) {
     Value building = unit();
     building.set(UnitKey::state, Value());
-    effects.afterHit(hit(unit({{P::weaken, 2}, {P::venom, 2}}), building, 1, kHeroes, RunStateLayout::heroBuildings));
+    effects.afterHit(hit(unit({{P::weaken, 2}, {P::venom, 2}}), building, 1, Ground::heroes, UnitKind::heroBuilding));
     EXPECT_EQ(number(building, UnitSlot::attack), 4);
     effects.stun(building);
     EXPECT_FALSE(building.get(UnitKey::state).isDefined());

@@ -8,6 +8,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/progress/MenuFlow.h"
 #include "tables/Img.h"
+#include "tables/RunStateLayout.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
@@ -31,12 +32,12 @@ constexpr std::array<Marker, 9> kMarkers = {{
     {'w', "image237"}, {'x', "image234"}, {'y', "image237"}, {'z', "image234"},
 }};
 
-struct Ground {
+struct GroundPicture {
     int value;
     const char* picture;
 };
-constexpr std::array<Ground, 4> kGrounds = {{
-    {200, "image237"}, {300, "image233"}, {400, "image234"}, {500, "image235"},
+constexpr std::array<GroundPicture, 4> kGrounds = {{
+    {Ground::player, "image237"}, {Ground::neutral, "image233"}, {Ground::heroes, "image234"}, {Ground::rock, "image235"},
 }};
 
 void showPair(Img& img, const std::string& layer, const char* fight, const char* close, bool shown) {
@@ -60,7 +61,7 @@ const char* DifficultyScreen2::miniMapPicture(const core::Value& value) {
         return nullptr;
     }
     if (!value.isNumber()) return nullptr;
-    for (const Ground& ground : kGrounds) {
+    for (const GroundPicture& ground : kGrounds) {
         if (value.toNumber() == ground.value) return ground.picture;
     }
     return nullptr;

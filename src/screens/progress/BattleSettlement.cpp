@@ -21,8 +21,8 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
-#include "turns/LevelCode.h"
-#include "turns/RunStateLayout.h"
+#include "tables/LevelCode.h"
+#include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 
@@ -91,8 +91,8 @@ int BattleSettlement::starsFor(double lostPower, double killedPower) {
 
 int BattleSettlement::rateStars() {
     const BigInt& codec = *sysinfo_.codec;
-    const int stars = starsFor(codec.ButtontoUse(record(sysinfo_, BattleRecord::monstersLost)),
-                               codec.ButtontoUse(record(sysinfo_, BattleRecord::heroesKilledWorth)));
+    const int stars = starsFor(codec.ButtontoUse(record(sysinfo_, BattleRecord::lostPower)),
+                               codec.ButtontoUse(record(sysinfo_, BattleRecord::killedPower)));
     sysinfo_.images->setPicture(img_, sysinfo_, kStars, kStarPictures[stars - 1]);
     return stars;
 }

@@ -6,7 +6,7 @@
 #include "heroes/HeroAI.h"
 #include "support/BattlePicture.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 
@@ -23,11 +23,11 @@ TEST_F(HeroPhasePictureTest, TheHeroesFirstStepIsDrawn) {
     beginFloorOne();
     GameRoot& root = *this->root();
     BoardUnits& board = *root.sysinfo.board;
-    const core::Value heroes = root.sysinfo.runState.get(RunStateLayout::heroes);
+    const core::Value heroes = root.sysinfo.runState.get(UnitKind::hero);
     ASSERT_GT(heroes.length(), 0u);
     const int heroTile = static_cast<int>(heroes.get(0).get(UnitKey::site).toInteger());
     // The boss two rows below the first recruit, which wakes it and its fellow.
-    moveUnit(RunStateLayout::monsters, board.mobSites.begin()->second, heroTile + 2 * 17);
+    moveUnit(UnitKind::mob, board.mobSites.begin()->second, heroTile + 2 * 17);
     for (std::size_t i = 0; i < heroes.length(); ++i) {
         if (heroes.get(i).isArray()) heroes.get(i).set(UnitSlot::dormant, core::Value());
     }

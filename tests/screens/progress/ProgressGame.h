@@ -14,7 +14,7 @@
 #include "support/RunningGame.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {
@@ -79,9 +79,9 @@ protected:
         core::Value record = core::Value::array(BattleRecord::entries);
         record.set(BattleRecord::levelCode, levelCode);
         record.set(BattleRecord::tier, tier);
-        record.set(BattleRecord::monstersLost, encode(lost));
+        record.set(BattleRecord::lostPower, encode(lost));
         record.set(BattleRecord::heroesKilled, kills);
-        record.set(BattleRecord::heroesKilledWorth, encode(killed));
+        record.set(BattleRecord::killedPower, encode(killed));
         record.set(BattleRecord::turn, turns);
         core::Value state = core::Value::array(RunStateLayout::entries);
         state.set(RunStateLayout::record, record);

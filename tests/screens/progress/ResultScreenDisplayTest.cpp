@@ -142,7 +142,7 @@ TEST_F(ResultScreenDisplayTest, TheBoardOfAStartedBattleEndsItOnceWithTheWin) {
     sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
     settle();
     const double before = gems();
-    const core::Value heroBuildings = sysinfo().runState.get(RunStateLayout::heroBuildings);
+    const core::Value heroBuildings = sysinfo().runState.get(UnitKind::heroBuilding);
     for (std::size_t i = 0; i < heroBuildings.length(); ++i) {
         if (heroBuildings.get(i).isArray()) {
             sysinfo().board->removeUnit(sparr(), sysinfo(), img(), static_cast<int>(i), 0.2, 4);

@@ -8,7 +8,7 @@
 #include "data/BigInt.h"
 #include "support/BattlePicture.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitEffects.h"
 #include "ui/ImageFactory.h"
@@ -25,14 +25,14 @@ TEST_F(BattleHooksPictureTest, AStrikeBackShowsItsNumberOverTheAttacker) {
     beginFloorOne();
     GameRoot& root = *this->root();
     Sysinfo& sysinfo = root.sysinfo;
-    const core::Value hero = sysinfo.runState.get(RunStateLayout::heroes).get(0);
+    const core::Value hero = sysinfo.runState.get(UnitKind::hero).get(0);
     const int heroTile = static_cast<int>(hero.get(UnitKey::site).toInteger());
     hero.set(UnitEffects::Passive::retaliate, sysinfo.codec->TakeButton(3));
     // The boss moved beside the recruit, to strike in melee, which is what a strike back answers.
     const int boss = sysinfo.board->mobSites.begin()->second;
-    const core::Value bossRecord = sysinfo.runState.get(RunStateLayout::monsters).get(boss);
+    const core::Value bossRecord = sysinfo.runState.get(UnitKind::mob).get(boss);
     bossRecord.set(UnitSlot::range, 1);
-    moveUnit(RunStateLayout::monsters, boss, heroTile + 17);
+    moveUnit(UnitKind::mob, boss, heroTile + 17);
     centreOn(heroTile);
 
     const double bossHp = sysinfo.codec->ButtontoUse(bossRecord.get(UnitSlot::hp));

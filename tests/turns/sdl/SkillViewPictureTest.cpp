@@ -5,7 +5,7 @@
 #include "boot/GameRoot.h"
 #include "support/BattlePicture.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "turns/SkillView.h"
 #include "turns/UnitAnimator.h"
 #include "ui/ImageFactory.h"
@@ -23,9 +23,9 @@ TEST_F(SkillViewPictureTest, AChosenSkillMarksItsReachAndItsHero) {
     GameRoot& root = *this->root();
     Sysinfo& sysinfo = root.sysinfo;
     const int warden = sysinfo.board->mobSites.begin()->second;
-    const core::Value wardenRecord = sysinfo.runState.get(RunStateLayout::monsters).get(warden);
+    const core::Value wardenRecord = sysinfo.runState.get(UnitKind::mob).get(warden);
     const int wardenTile = static_cast<int>(wardenRecord.get(UnitKey::site).toInteger());
-    moveUnit(RunStateLayout::heroes, 0, wardenTile + 2 * 17);
+    moveUnit(UnitKind::hero, 0, wardenTile + 2 * 17);
 
     tap("mobstage" + std::to_string(warden));
     frames(40);

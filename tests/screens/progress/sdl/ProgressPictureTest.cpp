@@ -24,7 +24,7 @@
 #include "support/TempFolder.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleFlow.h"
-#include "turns/RunStateLayout.h"
+#include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {
@@ -66,8 +66,8 @@ protected:
         sysinfo().images->startBattle(root().sparr, root().img, sysinfo(), 0, 0, 0);
         host->frames(60);
         const core::Value record = sysinfo().runState.get(RunStateLayout::record);
-        record.set(BattleRecord::monstersLost, encode(lost));
-        record.set(BattleRecord::heroesKilledWorth, encode(won ? 25 : 4));
+        record.set(BattleRecord::lostPower, encode(lost));
+        record.set(BattleRecord::killedPower, encode(won ? 25 : 4));
         record.set(BattleRecord::heroesKilled, 5);
         sysinfo().battleFlow->resultScreen->open(root().img, sysinfo(), root().sparr, won);
         host->frames(70);
