@@ -99,4 +99,11 @@ void AppHost::render(Renderer& renderer) const {
     renderer.endFrame();
 }
 
+void AppHost::renderChanges(Renderer& renderer, bool lost) {
+    const std::uint64_t changes = DisplayObject::changeCount();
+    if (!lost && renderedChanges_ == changes) return;
+    render(renderer);
+    renderedChanges_ = changes;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ public:
     void setActive(bool active);
     // One whole frame: the scenes in the order they were made, the native stage on top.
     void render(Renderer& renderer) const;
+    // The same for a renderer that keeps showing the frame it was given last (a
+    // window's), only when a display object changed since then or when `lost` says
+    // the renderer no longer holds that frame: an idle screen costs no walk at all.
+    void renderChanges(Renderer& renderer, bool lost);
 
 private:
     std::vector<std::shared_ptr<Scene>> liveScenes() const;
@@ -93,6 +98,7 @@ private:
     mutable std::vector<std::weak_ptr<Scene>> scenes_;
     std::map<std::string, std::shared_ptr<TextureSource>> textureSources_;
     bool active_ = true;
+    std::optional<std::uint64_t> renderedChanges_;  // the change count of the frame renderChanges walked last
     std::set<int> nativeTouches_;  // touches that began on the native stage's own pictures
 };
 

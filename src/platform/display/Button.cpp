@@ -12,8 +12,8 @@ Button::Button(std::shared_ptr<const Texture> up, std::shared_ptr<const Texture>
 }
 
 void Button::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (!enabled) pressed_ = false;
+    change(enabled_, enabled);
+    if (!enabled) change(pressed_, false);
 }
 
 bool Button::isUnder(Point global) const {
@@ -25,10 +25,10 @@ bool Button::isUnder(Point global) const {
 void Button::handleTouch(const Touch& touch) {
     if (!enabled_) return;
     switch (touch.phase) {
-        case TouchPhase::Began: pressed_ = true; break;
-        case TouchPhase::Moved: pressed_ = isUnder(touch.global); break;
+        case TouchPhase::Began: change(pressed_, true); break;
+        case TouchPhase::Moved: change(pressed_, isUnder(touch.global)); break;
         case TouchPhase::Ended: {
-            pressed_ = false;
+            change(pressed_, false);
             if (isUnder(touch.global)) dispatchEventWith(event::Triggered, true);
             break;
         }

@@ -23,7 +23,7 @@ public:
     const std::shared_ptr<const Texture>& upTexture() const { return face_->texture(); }
     void setUpTexture(std::shared_ptr<const Texture> up) { face_->setTexture(std::move(up)); }
     const std::shared_ptr<const Texture>& downTexture() const { return down_; }
-    void setDownTexture(std::shared_ptr<const Texture> down) { down_ = std::move(down); }
+    void setDownTexture(std::shared_ptr<const Texture> down) { change(down_, std::move(down)); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isPressed() const { return pressed_; }

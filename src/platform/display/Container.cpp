@@ -48,6 +48,7 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     // The old parent's listeners may have changed this container meanwhile.
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
+    childrenChanged();
     announceAdded(child);
     return child;
 }
@@ -55,6 +56,19 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
 void Container::adoptChild(std::shared_ptr<DisplayObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    childrenChanged();
+}
+
+void Container::childrenChanged() {
+    forgetListening(this);
+    noteChange();
+}
+
+void Container::forgetListening(Container* from) {
+    for (Container* c = from; c && c->knowsListening_; c = c->parent_) {
+        c->knowsListening_ = false;
+        c->listening_.clear();
+    }
 }
 
 void Container::announceAdded(const std::shared_ptr<DisplayObject>& child) {
@@ -86,6 +100,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index, bool dispose)
     if (at != children_.end()) {
         children_.erase(at);
         child->parent_ = nullptr;
+        childrenChanged();
     }
     if (dispose) child->dispose();
     return child;
@@ -114,6 +129,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     auto moving = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(moving));
+    childrenChanged();
 }
 
 std::shared_ptr<DisplayObject> Container::childAt(int index) const {
@@ -153,9 +169,24 @@ void Container::addBounds(const Affine& toSpace, Rect& box, bool& any) const {
     for (const auto& child : children_) child->addBounds(toSpace * child->transformationMatrix(), box, any);
 }
 
-void Container::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out, std::string_view listening) {
-    DisplayObject::collectSubtree(out, listening);
-    for (const auto& child : children_) child->collectSubtree(out, listening);
+void Container::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    DisplayObject::collectSubtree(out);
+    for (const auto& child : children_) child->collectSubtree(out);
+}
+
+void Container::collectListening(std::vector<DisplayObject*>& out, std::string_view type) {
+    if (!knowsListening_) {
+        listening_.clear();
+        knowsListening_ = true;
+    }
+    auto known = std::find_if(listening_.begin(), listening_.end(), [&](const Listening& l) { return l.type == type; });
+    if (known == listening_.end()) {
+        Listening found{std::string(type), {}};
+        DisplayObject::collectListening(found.objects, type);
+        for (const auto& child : children_) child->collectListening(found.objects, type);
+        known = listening_.insert(listening_.end(), std::move(found));
+    }
+    out.insert(out.end(), known->objects.begin(), known->objects.end());
 }
 
 void Container::draw(const DrawState& parent) const {

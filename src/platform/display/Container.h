@@ -52,7 +52,9 @@ public:
 
 protected:
     void addBounds(const Affine& toSpace, Rect& box, bool& any) const override;
-    void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out, std::string_view listening = {}) override;
+    void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) override;
+    void collectListening(std::vector<DisplayObject*>& out, std::string_view type) override;
+    void listenersChanged() override { forgetListening(this); }
     // Draws the children with the state of this container's own content.
     void drawChildren(const DrawState& mine) const;
     // Puts a part in place while the container is being built, before anyone can
@@ -60,9 +62,23 @@ protected:
     void adoptChild(std::shared_ptr<DisplayObject> child);
 
 private:
+    friend class DisplayObject;
+
+    // The objects of a subtree with listeners of one type, found once and kept until
+    // an object or a listener comes or goes inside it: frames go to a few listeners
+    // among thousands of pictures. A container that knows nothing has no ancestor
+    // that knows anything, so forgetting stops at the first one that knows nothing.
+    struct Listening {
+        std::string type;
+        std::vector<DisplayObject*> objects;
+    };
+    static void forgetListening(Container* from);
+    void childrenChanged();
     void checkNotFlattened(const char* change) const;
     void announceAdded(const std::shared_ptr<DisplayObject>& child);
 
+    std::vector<Listening> listening_;
+    bool knowsListening_ = false;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool flattened_ = false;
     bool touchGroup_ = false;

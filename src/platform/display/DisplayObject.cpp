@@ -10,7 +10,7 @@ namespace platform {
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
+void DisplayObject::setAlpha(double a) { change(alpha_, std::clamp(a, 0.0, 1.0)); }
 
 double DisplayObject::width() const { return bounds(parent_).width; }
 double DisplayObject::height() const { return bounds(parent_).height; }
@@ -18,15 +18,15 @@ double DisplayObject::height() const { return bounds(parent_).height; }
 // The content size is found from the present one with the scale taken out; a zero
 // scale is first put back to 1 so there is something to measure. A flip stays.
 void DisplayObject::setWidth(double width) {
-    if (std::abs(scaleX_) < 1e-12) scaleX_ = 1;
+    if (std::abs(scaleX_) < 1e-12) setScaleX(1);
     double natural = this->width() / std::abs(scaleX_);
-    if (natural > 0) scaleX_ = std::copysign(width / natural, scaleX_);
+    if (natural > 0) setScaleX(std::copysign(width / natural, scaleX_));
 }
 
 void DisplayObject::setHeight(double height) {
-    if (std::abs(scaleY_) < 1e-12) scaleY_ = 1;
+    if (std::abs(scaleY_) < 1e-12) setScaleY(1);
     double natural = this->height() / std::abs(scaleY_);
-    if (natural > 0) scaleY_ = std::copysign(height / natural, scaleY_);
+    if (natural > 0) setScaleY(std::copysign(height / natural, scaleY_));
 }
 
 Stage* DisplayObject::stage() const {
@@ -59,8 +59,13 @@ Affine DisplayObject::transformationMatrix() const {
     if (rotation_ == 0) {
         return {scaleX_, 0, 0, scaleY_, x_ - pivotX_ * scaleX_, y_ - pivotY_ * scaleY_};
     }
-    double cos = std::cos(rotation_), sin = std::sin(rotation_);
-    Affine m{scaleX_ * cos, scaleX_ * sin, -scaleY_ * sin, scaleY_ * cos, 0, 0};
+    // Drawn every frame, turned far less often.
+    if (rotation_ != turnedBy_) {
+        turnedBy_ = rotation_;
+        cos_ = std::cos(rotation_);
+        sin_ = std::sin(rotation_);
+    }
+    Affine m{scaleX_ * cos_, scaleX_ * sin_, -scaleY_ * sin_, scaleY_ * cos_, 0, 0};
     m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
     m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
     return m;
@@ -135,9 +140,15 @@ void DisplayObject::broadcastEvent(Event& event) {
     }
 }
 
-void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out, std::string_view listening) {
-    if (listening.empty() || hasEventListener(listening)) out.push_back(shared_from_this());
+void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    out.push_back(shared_from_this());
 }
+
+void DisplayObject::collectListening(std::vector<DisplayObject*>& out, std::string_view type) {
+    if (hasEventListener(type)) out.push_back(this);
+}
+
+void DisplayObject::listenersChanged() { Container::forgetListening(parent_); }
 
 void DisplayObject::dispose() {
     removeEventListeners();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,29 +35,32 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double x) { x_ = x; }
-    void setY(double y) { y_ = y; }
+    void setX(double x) { change(x_, x); }
+    void setY(double y) { change(y_, y); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
-    void setScale(double s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(double s) { change(scaleX_, s); }
+    void setScaleY(double s) { change(scaleY_, s); }
+    void setScale(double s) {
+        change(scaleX_, s);
+        change(scaleY_, s);
+    }
     double rotation() const { return rotation_; }
-    void setRotation(double radians) { rotation_ = radians; }
+    void setRotation(double radians) { change(rotation_, radians); }
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
-    void setPivotX(double p) { pivotX_ = p; }
-    void setPivotY(double p) { pivotY_ = p; }
+    void setPivotX(double p) { change(pivotX_, p); }
+    void setPivotY(double p) { change(pivotY_, p); }
     double alpha() const { return alpha_; }
     void setAlpha(double a);  // kept within 0..1
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
     // An untouchable object (and everything in it) is passed over by touches.
     bool touchable() const { return touchable_; }
     void setTouchable(bool t) { touchable_ = t; }
     // "Add" on a container applies to everything inside it.
     BlendMode blendMode() const { return blend_; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) { change(blend_, mode); }
 
     // The size of the object's bounds in its parent: content size times scale (and
     // the box around a rotated object). Setting one changes the scale to match.
@@ -104,6 +108,11 @@ public:
     // Submits this object's quads with the state its parent hands down.
     virtual void draw(const DrawState& parent) const = 0;
 
+    // Rises with every change to any display object that may change what a frame
+    // shows: a frame drawn at the same count looks the same as the last one.
+    static std::uint64_t changeCount() { return changeCount_; }
+    static void noteChange() { ++changeCount_; }
+
 protected:
     DisplayObject() = default;
 
@@ -116,16 +125,28 @@ protected:
     // The stage's own handling of a touch, before listeners hear of it (buttons).
     virtual void handleTouch(const Touch&) {}
 
-    // The objects of this subtree, parents before children; only those with listeners
-    // of `listening` when it is given.
-    virtual void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out, std::string_view listening = {});
+    // The objects of this subtree, parents before children.
+    virtual void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
+    // Those of them with listeners of `type`.
+    virtual void collectListening(std::vector<DisplayObject*>& out, std::string_view type);
+    void listenersChanged() override;
+
+    template <typename T>
+    void change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        noteChange();
+    }
 
 private:
+    static inline std::uint64_t changeCount_ = 0;
+
     friend class Container;
     friend class Stage;
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0, alpha_ = 1;
+    mutable double turnedBy_ = 0, cos_ = 1, sin_ = 0;  // the rotation's, found once for each rotation
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;

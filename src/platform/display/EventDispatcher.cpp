@@ -15,6 +15,7 @@ ListenerId EventDispatcher::listenerLimit() { return nextListenerId; }
 ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
     ListenerId id = nextListenerId++;
     entries_.push_back({id, std::move(type), std::make_shared<Listener>(std::move(listener))});
+    listenersChanged();
     return id;
 }
 
@@ -24,6 +25,7 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
             entry.listener.reset();
             hasRemoved_ = true;
             compactIfIdle();
+            listenersChanged();
             return true;
         }
     }
@@ -31,13 +33,15 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
+    bool removed = false;
     for (Entry& entry : entries_) {
-        if (type.empty() || entry.type == type) {
+        if (entry.listener && (type.empty() || entry.type == type)) {
             entry.listener.reset();
-            hasRemoved_ = true;
+            removed = hasRemoved_ = true;
         }
     }
     compactIfIdle();
+    if (removed) listenersChanged();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {

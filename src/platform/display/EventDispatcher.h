@@ -44,6 +44,8 @@ protected:
     // Calls this object's listeners of the event's type whose id is below `limit`.
     void invokeListeners(Event& event, ListenerId limit);
     static void beginDispatch(Event& event, EventDispatcher* target);
+    // A listener came or went.
+    virtual void listenersChanged() {}
 
 private:
     struct Entry {

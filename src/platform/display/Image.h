@@ -15,10 +15,10 @@ public:
 
     // Compared by identity: the texture source gives one object per name.
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
-    void setTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+    void setTexture(std::shared_ptr<const Texture> texture) { change(texture_, std::move(texture)); }
     // Off means nearest-pixel scaling ("none").
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool smooth) { smoothing_ = smooth; }
+    void setSmoothing(bool smooth) { change(smoothing_, smooth); }
 
     const char* kindName() const override { return "image"; }
     std::string textureName() const override { return texture_ ? texture_->name() : std::string(); }

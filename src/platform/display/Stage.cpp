@@ -3,13 +3,17 @@
 namespace platform {
 
 void Stage::setSize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    change(width_, width);
+    change(height_, height);
 }
 
 void Stage::broadcastToConnected(Event& event) {
+    std::vector<DisplayObject*> found;
+    collectListening(found, event.type());
+    // Held, so listeners may drop objects of the list while it runs.
     std::vector<std::shared_ptr<DisplayObject>> listening;
-    collectSubtree(listening, event.type());
+    listening.reserve(found.size());
+    for (DisplayObject* o : found) listening.push_back(o->shared_from_this());
     ListenerId limit = listenerLimit();
     for (const auto& o : listening) {
         if (o->stage() != this) continue;

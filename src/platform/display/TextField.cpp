@@ -24,12 +24,14 @@ void TextField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     stale_ = true;
+    noteChange();
 }
 
 void TextField::setStyle(const TextStyle& style) {
     if (sameStyle(style, style_)) return;
     style_ = style;
     stale_ = true;
+    noteChange();
 }
 
 void TextField::setBoxSize(int width, int height) {
@@ -39,9 +41,13 @@ void TextField::setBoxSize(int width, int height) {
     boxWidth_ = width;
     boxHeight_ = height;
     stale_ = true;
+    noteChange();
 }
 
-void TextField::installRasterizer(std::shared_ptr<TextRasterizer> rasterizer) { installed() = std::move(rasterizer); }
+void TextField::installRasterizer(std::shared_ptr<TextRasterizer> rasterizer) {
+    installed() = std::move(rasterizer);
+    noteChange();
+}
 
 const std::shared_ptr<TextRasterizer>& TextField::rasterizer() { return installed(); }
 

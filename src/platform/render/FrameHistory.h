@@ -21,6 +21,8 @@ public:
     bool changed();
     // What the window showed is lost (uncovered, resized): the next frame is drawn.
     void forget() { drawnValid_ = false; }
+    // Whether it holds a frame that the window shows.
+    bool holdsFrame() const { return drawnValid_; }
 
     // The frame gathered since `begin`.
     const std::vector<Quad>& quads() const { return gathered_.quads; }

@@ -29,6 +29,7 @@ public:
     void endFrame() override;
     // The window lost what it showed (uncovered, resized): the next frame is drawn.
     void redrawNextFrame() { history_.forget(); }
+    bool lostFrame() const { return !history_.holdsFrame(); }
     // Frames drawn and presented, and frames left as they were on screen.
     int framesDrawn() const { return framesDrawn_; }
     int framesKept() const { return framesKept_; }

@@ -94,7 +94,7 @@ void SdlWindowApp::run() {
         if (quit_) break;
         pacer.frameRuns(secondsNow());
         app_->frame(pacer.period());
-        app_->render(*renderer_);
+        app_->renderChanges(*renderer_, renderer_->lostFrame());
     }
 }
 

@@ -160,6 +160,35 @@ TEST_F(HeadlessHostTest, ScenesDrawUnderTheNativeStageInTheOrderTheyWereMade) {
     EXPECT_EQ(renderer.lastFrame().size(), 2u);
 }
 
+// A window's renderer keeps its last frame: it is walked again only for a change in a
+// scene or on the native stage, or when it lost that frame.
+TEST_F(HeadlessHostTest, AKeepingRendererIsGivenAFrameOnlyWhenSomethingChanged) {
+    HeadlessHost host(settings);
+    auto textures = host.app().textureSource("eng");
+    auto inScene = std::make_shared<platform::Image>(textures->getTexture("image001"));
+    auto scene = host.app().createScene([&](Scene&) { return inScene; }, ViewPort{0, 0, 360, 640});
+    scene->start();
+    auto native = std::make_shared<platform::Image>(textures->getTexture("image003"));
+    host.app().stage().addChild(native);
+    platform::CountingRenderer renderer;
+    const auto framesAfter = [&](const auto& change, bool lost = false) {
+        change();
+        host.frames(1);
+        host.app().renderChanges(renderer, lost);
+        return renderer.frames();
+    };
+    EXPECT_EQ(framesAfter([] {}), 1u);
+    EXPECT_EQ(framesAfter([] {}), 1u) << "nothing changed";
+    EXPECT_EQ(framesAfter([] {}, true), 2u) << "the renderer lost its frame";
+    EXPECT_EQ(framesAfter([&] { inScene->setY(4); }), 3u);
+    EXPECT_EQ(renderer.lastFrame()[0].ty, 4);
+    EXPECT_EQ(framesAfter([&] { native->setVisible(false); }), 4u);
+    EXPECT_EQ(renderer.lastFrame().size(), 1u);
+    EXPECT_EQ(framesAfter([&] { native->setVisible(false); }), 4u) << "hidden again is no change";
+    EXPECT_EQ(framesAfter([&] { scene.reset(); }), 5u) << "a scene that went";
+    EXPECT_TRUE(renderer.lastFrame().empty());
+}
+
 TEST_F(HeadlessHostTest, TheScriptHooksDriveTheHostAndScreenshotsNeedACapture) {
     HeadlessHost host(settings);
     Diary diary;

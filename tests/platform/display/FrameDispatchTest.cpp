@@ -146,3 +146,64 @@ TEST_F(FrameDispatchTest, KeysAndActivationReachEveryConnectedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The listeners of a frame are found once and kept: every change below a kept list
+// must reach it, however deep, whether the list was found for frames or for keys.
+TEST_F(FrameDispatchTest, KeptListenerListsFollowEveryChangeBelowThem) {
+    auto a = layer("a", *stage);
+    auto deep = layer("deep", *layer("a1", *a));
+    auto b = layer("b", *stage);
+    listen(*b);
+    const auto frameOrder = [&] {
+        order.clear();
+        stage->advanceFrame();
+        return order;
+    };
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b"}));
+    const ListenerId deepListener =
+        deep->addEventListener(event::EnterFrame, [&](Event&) { order.push_back("deep"); });
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"deep", "b"})) << "a listener added below a kept list";
+    stage->setChildIndex(b.get(), 0);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b", "deep"})) << "children reordered";
+    auto moved = layer("moved", *deep);
+    listen(*moved);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b", "deep", "moved"})) << "a listening child added";
+    b->addChild(moved);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b", "moved", "deep"})) << "a child moved to another parent";
+    deep->removeEventListener(deepListener);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b", "moved"})) << "a listener removed";
+    b->removeChild(moved.get());
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b"})) << "a listening child removed";
+    int keys = 0;
+    deep->addEventListener(event::KeyDown, [&](Event&) { ++keys; });
+    stage->dispatchKey(4);
+    a->dispose();
+    stage->dispatchKey(4);
+    EXPECT_EQ(keys, 1) << "a disposed subtree hears no more keys";
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b"}));
+}
+
+// A frame of the same count looks the same: only a change that may show counts.
+TEST_F(FrameDispatchTest, OnlyChangesThatMayShowCountAsChanges) {
+    auto image = std::make_shared<Image>();
+    stage->addChild(image);
+    const auto counted = [&](const auto& change) {
+        const std::uint64_t before = DisplayObject::changeCount();
+        change();
+        return DisplayObject::changeCount() != before;
+    };
+    EXPECT_TRUE(counted([&] { image->setX(3); }));
+    EXPECT_FALSE(counted([&] { image->setX(3); })) << "the same value again";
+    EXPECT_TRUE(counted([&] { image->setVisible(false); }));
+    EXPECT_TRUE(counted([&] { image->setAlpha(0.5); }));
+    EXPECT_FALSE(counted([&] { image->setAlpha(0.5); }));
+    EXPECT_TRUE(counted([&] { image->setRotation(1); }));
+    EXPECT_TRUE(counted([&] { image->setTexture(platform::testing::texture("t", 2, 2)); }));
+    EXPECT_TRUE(counted([&] { stage->addChild(std::make_shared<Container>()); }));
+    EXPECT_FALSE(counted([&] { image->addEventListener(event::EnterFrame, [](Event&) {}); }));
+    EXPECT_FALSE(counted([&] { stage->advanceFrame(); })) << "a frame where nothing moves";
+}
+
+}  // namespace
