@@ -1,10 +1,9 @@
 #include "board/BoardUnits.h"
 
-#include <numbers>
-
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/InfoBarPips.h"
+#include "board/StatusTicker.h"
 #include "board/TileHighlights.h"
 #include "board/UnitRemoval.h"
 #include "basedata/UnitSlot.h"
@@ -35,7 +34,6 @@ constexpr double kDropHeight = 100;    // design pixels a new unit falls from
 constexpr double kDropSeconds = 0.3;
 constexpr int kHpRow = 13;             // HP pips in a row before a second row starts
 constexpr int kShieldPips = 12;
-constexpr int kSpinDegrees = 10;       // a stun spinner's turn a frame
 
 bool hasStatusIcons(const std::string& name) { return name == "mob" || name == "hero"; }
 bool hasInfoBar(const std::string& name) { return name != "deadhero" && name != "neutralbuilding"; }
@@ -92,6 +90,7 @@ void BoardUnits::buildBoard(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     tiles.unflatten();
     sysinfo.images->clearLayer(sparr, "Peoplestage");
     sysinfo.images->clearLayer(sparr, "HPstage");
+    tickers_.clear();
     const core::Value battle = BoardState::record(sysinfo);
     battle.set(BattleRecord::playerPower, sysinfo.codec->TakeButton(0));
     battle.set(BattleRecord::heroPower, sysinfo.codec->TakeButton(0));
@@ -258,53 +257,11 @@ void BoardUnits::dropIn(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::str
 
 void BoardUnits::startStatusTicker(SpArr&, Sysinfo& sysinfo, Img& img, const std::string& kindName, int index) {
     const int list = kindName == "hero" ? UnitKind::hero : UnitKind::mob;
-    const std::string id = std::to_string(index);
-    auto spinner = img.get(kindName + "yun" + id);
-    if (!spinner) throw core::GameError("no stun spinner for " + kindName + id);
-    const std::uint64_t generation = sysinfo.battleFlow ? sysinfo.battleFlow->battleGeneration : 0;
-    auto counter = std::make_shared<int>(0);
-    auto id_ = std::make_shared<platform::ListenerId>(0);
-    std::weak_ptr<platform::DisplayObject> weakSpinner = spinner;
-    *id_ = spinner->addEventListener(platform::event::EnterFrame, [this, &sysinfo, &img, kindName, id, list, index,
-                                                                    generation, counter, id_,
-                                                                    weakSpinner](platform::Event&) {
-        auto self = weakSpinner.lock();
-        const auto detach = [&] {
-            if (self) self->removeEventListener(*id_);
-        };
-        if (tickersStopped) detach();
-        const bool sameBattle = !sysinfo.battleFlow || sysinfo.battleFlow->battleGeneration == generation;
-        const core::Value unit = BoardState::entry(sysinfo, list, index);
-        if (!sameBattle || !unit.isArray()) {
-            detach();
-            return;
-        }
-        const core::Value state = unit.get(UnitKey::state);
-        if (!state.isArray()) {
-            detach();
-            throw core::GameError(kindName + id + " has no status counters");
-        }
-        const double s = sysinfo.scale;
-        const double top = -sysinfo.tileSize * s;
-        auto& poison = img.at(kindName + "du" + id);
-        auto& fire = img.at(kindName + "huo" + id);
-        const bool poisoned = state.get(UnitKey::poison).isPresent();
-        const bool burning = state.get(UnitKey::burn).isPresent();
-        if (poisoned) poison.setY(top);
-        if (burning) fire.setY(poisoned ? top + 10 * s : top);
-        poison.setVisible(poisoned);
-        fire.setVisible(burning);
-        const auto isFree = [&](int counter) { return BoardState::statusFree(state, counter); };
-        img.at(kindName + "kun" + id).setVisible(!isFree(UnitKey::bind));
-        auto& first = img.at(kindName + "yun" + id);
-        auto& second = img.at(kindName + "yunb" + id);
-        first.setVisible(!isFree(UnitKey::stun));
-        second.setVisible(!isFree(UnitKey::stun));
-        if (!first.visible()) return;
-        *counter += kSpinDegrees;
-        first.setRotation(*counter * std::numbers::pi / 180);
-        second.setRotation((*counter + 180) * std::numbers::pi / 180);
-    });
+    tickers_[{list, index}] = StatusTicker::start(*this, sysinfo, img, kindName, index);
+}
+
+void BoardUnits::wakeStatusTicker(int kind, int index) {
+    if (auto ticker = tickers_.find({kind, index}); ticker != tickers_.end()) ticker->second->wake();
 }
 
 void BoardUnits::dustBurst(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& key,

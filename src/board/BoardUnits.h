@@ -12,6 +12,7 @@ namespace game {
 struct Sysinfo;
 class SpArr;
 class Img;
+class StatusTicker;
 
 }  // namespace game
 
@@ -61,6 +62,8 @@ public:
                    const std::string& unitLayer = "Peoplestage", const std::string& infoLayer = "HPstage");
     // Keeps a monster's or hero's stun, poison, fire and bind icons in step with its record.
     void startStatusTicker(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& kindName, int index);
+    // Whatever puts a status on a monster or hero says so here: its icons follow from the next frame.
+    void wakeStatusTicker(int kind, int index);
     // A puff of dust at a unit container; none while the player has effects off.
     void dustBurst(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& key,
                    const std::string& layer = "Peoplestage");
@@ -91,6 +94,8 @@ public:
 
 private:
     friend class TileHighlights;
+
+    std::map<std::pair<int, int>, std::shared_ptr<StatusTicker>> tickers_;  // by unit list and index
 
     void orderAndPaintGround(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     void fillInfoBar(SpArr& sparr, Sysinfo& sysinfo, Img& img, const core::Value& unit, int kind, int index,

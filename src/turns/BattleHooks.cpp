@@ -80,6 +80,7 @@ void BattleHooks::onHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int targetInde
     const UnitEffects::Hit hit = describe(sysinfo, attackerIndex, attackerKind, targetIndex, targetKind);
     if (!hit.attacker.isArray() || !hit.target.isArray()) return;
     const UnitEffects::Aftermath after = effects.afterHit(hit);
+    sysinfo.board->wakeStatusTicker(targetKind, targetIndex);  // the hit may have poisoned it
     if (after.retaliation > 0 && isUnit(attackerKind)) {
         wound(sparr, sysinfo, img, attackerKind, attackerIndex, after.retaliation, delay);
     }

@@ -144,10 +144,14 @@ void SkillCaster::cast(SpArr& sparr, Sysinfo& sysinfo, Img& img, int casterIndex
     const double power = strength + effects.skillBonus(caster);
     double dealt = 0;
     for (int tile : struck(sysinfo, caster, skill, targetTile)) {
-        const Value hero = BoardState::unit(sysinfo, UnitKind::hero, sysinfo.board->heroSites.at(tile));
+        const int heroIndex = sysinfo.board->heroSites.at(tile);
+        const Value hero = BoardState::unit(sysinfo, UnitKind::hero, heroIndex);
         dealt += std::min(power, codec.ButtontoUse(hero.get(UnitSlot::hp)));
         sysinfo.battleFlow->attackResolver->skillHit(sparr, sysinfo, img, casterIndex, tile, power);
-        if (skill.after == After::Binds && heroOn(sysinfo, tile)) effects.bind(hero);
+        if (skill.after == After::Binds && heroOn(sysinfo, tile)) {
+            effects.bind(hero);
+            sysinfo.board->wakeStatusTicker(UnitKind::hero, heroIndex);
+        }
     }
     if (skill.after == After::Drains) {
         if (const double healed = effects.heal(caster, dealt); healed > 0) {

@@ -138,18 +138,21 @@ TEST_F(UnitPlacementTest, ADropInFallsThenRaisesDust) {
     }
 }
 
-// The ticker reads the live record every frame.
+// The ticker reads the live record every frame while the unit is under a status; under
+// none it sleeps until whatever puts one on wakes it.
 TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
     put(0, monster(37));
     place(0, 0);
     frames(1);
     for (const char* icon : {"mobyun0", "mobyunb0", "mobkun0", "mobdu0", "mobhuo0"}) EXPECT_FALSE(shown(icon)) << icon;
+    EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame")) << "a unit under no status costs no frame";
 
     const core::Value state = entry(0, 0).get("state");
     state.set(1, 2);  // poisoned
     state.set(2, 1);  // burning
     state.set(3, 0);  // bound
     state.set(0, 1);  // stunned
+    board().wakeStatusTicker(0, 0);
     frames(2);
     EXPECT_TRUE(shown("mobdu0") && shown("mobhuo0") && shown("mobkun0") && shown("mobyun0") && shown("mobyunb0"));
     EXPECT_DOUBLE_EQ(img.at("mobdu0").y() / 1.5, -50);
@@ -169,6 +172,8 @@ TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
     sysinfo.runState.get(0).set(0, -1);
     frames(1);
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
+    board().wakeStatusTicker(0, 0);
+    EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame")) << "waking one that let go";
 }
 
 TEST_F(UnitPlacementTest, TickersStopWhenAskedAndForABattleThatIsGone) {
