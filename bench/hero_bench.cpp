@@ -1,9 +1,9 @@
-// One heroes' phase on a full board: 24 heroes and 8 hero buildings against 16
+// One heroes' phase on a full board: 24 to 45 heroes and 8 hero buildings against 16
 // monsters, 6 of the player's buildings and 8 ruins, on the whole 17 x 21 field with
-// rock outcrops. The phase makes every decision in one call and only puts the
-// pictures on the clock; those are dropped between rounds (a new battle makes them
-// stale), so this measures the decisions alone. The heroes' phase runs inside one
-// frame of the end turn, so it should stay well under 1 ms.
+// rock outcrops; late floors hold 27 to 45 heroes. The phase makes every decision in
+// one call and only puts the pictures on the clock; those are dropped between rounds
+// (a new battle makes them stale), so this measures the decisions alone. The heroes'
+// phase runs inside one frame of the end turn. Aim: at most 1 ms for 45 heroes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,10 +21,17 @@ using game::UnitSlot;
 
 constexpr int kColumns = 17;
 
-struct FullBoard : game::test::BattleFieldRig {
-    FullBoard() : BattleFieldRig(true, true) { layout = battle(); }
+// Beyond the first 24 heroes, the rest stand in the top rows between the hero buildings.
+int extraHeroTile(int i) {
+    constexpr int kRowZero[] = {0, 1, 3, 5};
+    return i < kColumns ? kColumns + i : kRowZero[i - kColumns];
+}
+constexpr int kHeroesInRows = 24;
 
-    Value battle() const {
+struct FullBoard : game::test::BattleFieldRig {
+    explicit FullBoard(int heroes) : BattleFieldRig(true, true) { layout = battle(heroes); }
+
+    Value battle(int heroes) const {
         Value state = Value::array(13);
         for (int kind : {0, 1, 3, 4, 5, 9}) state.set(kind, Value::array());
         Value tiles = Value::array();
@@ -50,8 +57,9 @@ struct FullBoard : game::test::BattleFieldRig {
             building.set(UnitSlot::range, 3);
             state.get(4).push(building);
         }
-        for (int i = 0; i < 24; ++i) {
-            const int tile = 34 + (i % 12) * 1 + (i / 12) * 34 + (i % 2) * 17;
+        for (int i = 0; i < heroes; ++i) {
+            const int tile = i < kHeroesInRows ? 34 + (i % 12) * 1 + (i / 12) * 34 + (i % 2) * 17
+                                               : extraHeroTile(i - kHeroesInRows);
             Value hero = unit(tile, "hero000",
                               {{UnitSlot::hp, 6}, {UnitSlot::maxHp, 6}, {UnitSlot::attack, 2},
                                {UnitSlot::actionPoints, 4}, {UnitSlot::maxActionPoints, 4}});
@@ -66,7 +74,7 @@ struct FullBoard : game::test::BattleFieldRig {
 };
 
 void BM_OneHeroesPhase(benchmark::State& state) {
-    FullBoard board;
+    FullBoard board(static_cast<int>(state.range(0)));
     core::Random random(7);
     core::Random::install(&random);
     game::HeroAI& ai = *board.sysinfo.battleFlow->heroAI;
@@ -82,6 +90,6 @@ void BM_OneHeroesPhase(benchmark::State& state) {
     core::Random::install(nullptr);
     if (ai.phaseLength < 1) state.SkipWithError("the heroes did next to nothing");
 }
-BENCHMARK(BM_OneHeroesPhase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHeroesPhase)->ArgName("heroes")->Arg(24)->Arg(40)->Arg(45)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ void HeroMover::moveHero(SpArr& sparr, Sysinfo& sysinfo, Img& img, int heroIndex
                          double actDelay) {
     const Value hero = BoardState::entry(sysinfo, UnitKind::hero, heroIndex);
     const int site = BoardState::site(sysinfo, hero);
-    const std::vector<int> far = distancesFor(sysinfo, hero, site);
+    const std::vector<int>& far = distancesFor(sysinfo, hero, site);
     int best = -1;
     for (int tile : stepTiles) {
         const int d = far[tile];
@@ -37,7 +37,10 @@ void HeroMover::moveHero(SpArr& sparr, Sysinfo& sysinfo, Img& img, int heroIndex
     }
     hero.set(UnitSlot::actionPoints, codec.TakeButton(left));
     hero.set(UnitKey::site, best);
-    sysinfo.board->rebuildSites(sparr, sysinfo, img);
+    // The step is onto a free tile, so only the hero's own entry moves.
+    BoardUnits::SiteMap& heroSites = sysinfo.board->heroSites;
+    if (const auto was = heroSites.find(site); was != heroSites.end() && was->second == heroIndex) heroSites.erase(was);
+    heroSites[best] = heroIndex;
     BattleTimer::after(sparr, sysinfo, actDelay, [&sparr, &sysinfo, &img, heroIndex, best, left] {
         if (!BoardState::entry(sysinfo, UnitKind::hero, heroIndex).isArray()) return;
         sysinfo.battleFlow->unitAnimator->animateMove(sparr, sysinfo, img, best, heroIndex, "hero");
@@ -45,23 +48,36 @@ void HeroMover::moveHero(SpArr& sparr, Sysinfo& sysinfo, Img& img, int heroIndex
     });
 }
 
-std::vector<int> HeroMover::distancesFor(const Sysinfo& sysinfo, const Value& hero, int site) {
+const std::vector<int>& HeroMover::distancesFor(const Sysinfo& sysinfo, const Value& hero, int site) {
     const int core = BoardState::pairIndex(BoardState::record(sysinfo).get(BattleRecord::core));
     const Value coreBuilding = BoardState::entry(sysinfo, UnitKind::building, core);
     if (coreBuilding.isArray()) {
-        std::vector<int> far = distances(sysinfo, hero, {BoardState::site(sysinfo, coreBuilding)});
+        const std::vector<int>& far = remembered(sysinfo, hero, {BoardState::site(sysinfo, coreBuilding)});
         if (far[site] != kUnreachable) return far;
     }
     std::vector<int> goals;
     for (const auto& [tile, index] : sysinfo.board->mobSites) goals.push_back(tile);
     for (const auto& [tile, index] : sysinfo.board->buildingSites) goals.push_back(tile);
-    return distances(sysinfo, hero, goals);
+    return remembered(sysinfo, hero, std::move(goals));
+}
+
+const std::vector<int>& HeroMover::remembered(const Sysinfo& sysinfo, const Value& hero, std::vector<int> goals) {
+    const Passable passable = passableFor(sysinfo, hero);
+    if (last_.far.empty() || last_.passable != passable || last_.goals != goals) {
+        last_.far = search(sysinfo, passable, goals);
+        last_.passable = passable;
+        last_.goals = std::move(goals);
+    }
+    return last_.far;
 }
 
 std::vector<int> HeroMover::distances(const Sysinfo& sysinfo, const Value& hero, const std::vector<int>& goals) {
-    // Which tiles a hero may cross: built once a search, since the search asks for
-    // every tile up to four times.
-    std::array<bool, RunStateLayout::tileCount> passable{};
+    return search(sysinfo, passableFor(sysinfo, hero), goals);
+}
+
+// Built once a search, since the search asks for every tile up to four times.
+HeroMover::Passable HeroMover::passableFor(const Sysinfo& sysinfo, const Value& hero) {
+    Passable passable{};
     const bool rockWalker = hero.get(UnitSlot::rockWalker).isTruthy();
     const Value values = sysinfo.runState.get(RunStateLayout::tiles);
     if (!values.isArray()) throw core::GameError("the run state has no tile values");
@@ -76,6 +92,10 @@ std::vector<int> HeroMover::distances(const Sysinfo& sysinfo, const Value& hero,
             if (tile >= 0 && tile < RunStateLayout::tileCount) passable[tile] = false;
         }
     }
+    return passable;
+}
+
+std::vector<int> HeroMover::search(const Sysinfo& sysinfo, const Passable& passable, const std::vector<int>& goals) {
     const auto open = [&](int t) { return passable[t]; };
     std::vector<int> far(RunStateLayout::tileCount, kUnreachable);
     std::vector<int> queue;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Value.h"
+#include "tables/RunStateLayout.h"
 
 namespace game {
 
@@ -29,8 +31,23 @@ public:
     static std::vector<int> distances(const Sysinfo& sysinfo, const core::Value& hero, const std::vector<int>& goals);
 
 private:
+    using Passable = std::array<bool, RunStateLayout::tileCount>;
+    // The last search: every hero of a phase walks to the same goals over the same
+    // ground, which changes only when a building comes or goes.
+    struct Search {
+        Passable passable;
+        std::vector<int> goals;
+        std::vector<int> far;
+    };
+
     // The core's tile, or, when the hero has no way there, every tile of the player's.
-    static std::vector<int> distancesFor(const Sysinfo& sysinfo, const core::Value& hero, int site);
+    const std::vector<int>& distancesFor(const Sysinfo& sysinfo, const core::Value& hero, int site);
+    const std::vector<int>& remembered(const Sysinfo& sysinfo, const core::Value& hero, std::vector<int> goals);
+    // Which tiles the hero may cross.
+    static Passable passableFor(const Sysinfo& sysinfo, const core::Value& hero);
+    static std::vector<int> search(const Sysinfo& sysinfo, const Passable& passable, const std::vector<int>& goals);
+
+    Search last_;
 };
 
 }  // namespace game
