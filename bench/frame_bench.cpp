@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -102,6 +103,50 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
+double secondsOf(const auto& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The time this thread ran, so that a loaded machine's waits for a core stay out of a ratio.
+double cpuSecondsOf(const auto& work) {
+    timespec begin{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - begin.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - begin.tv_nsec);
+}
+
+// Timed: the walk and submit of the busy screen's quads into the headless renderer.
+// Beside it, in the same iteration, a bare copy of the same quads into a vector, one
+// by one: `walk_over_copy` is what finding the quads in the tree costs on top of
+// handing them on, both in the time the thread ran. Aim: at most 5.
+void BM_WalkAgainstCopy(benchmark::State& state) {
+    BusyScreen screen;
+    CountingRenderer renderer;
+    render(*screen.stage, renderer);
+    const std::vector<Quad> quads = renderer.lastFrame();
+    std::vector<Quad> copy;
+    copy.reserve(quads.size());
+    double walk = 0, bare = 0;
+    for (auto _ : state) {
+        const double walked = cpuSecondsOf([&] { render(*screen.stage, renderer); });
+        bare += cpuSecondsOf([&] {
+            copy.clear();
+            for (const Quad& quad : quads) copy.push_back(quad);
+            benchmark::DoNotOptimize(copy.data());
+        });
+        walk += walked;
+        state.SetIterationTime(walked);
+    }
+    state.counters["copy_us"] = 1e6 * bare / static_cast<double>(state.iterations());
+    state.counters["walk_over_copy"] = walk / bare;
+    state.counters["quads"] = static_cast<double>(quads.size());
+}
+BENCHMARK(BM_WalkAgainstCopy)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 #ifdef UMBRAFOLD_HAS_SDL
 
 // The SDL calls of one frame as our renderer makes them: one geometry call for each
@@ -160,12 +205,6 @@ private:
     std::map<const Texture*, SDL_Texture*> sdlTextures_;
     std::vector<Run> runs_;
 };
-
-double secondsOf(const auto& work) {
-    const auto begin = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
 
 // Timed: the walk into the software renderer. Beside it, in the same iteration, the
 // plain calls into a second software renderer of the same size.
