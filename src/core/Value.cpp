@@ -541,6 +541,8 @@ bool operator==(const Value& a, const Value& b) {
             const auto& y = b.objectNode();
             return &x == &y || x.members == y.members;
         }
+        // A deep copy shares the long texts of what it copied.
+        case Kind::Text: return (a.counted() && b.counted() && a.u_.p == b.u_.p) || a.text() == b.text();
         default: return a.strictEquals(b);
     }
 }

@@ -16,7 +16,7 @@ void Stage::broadcastToConnected(Event& event) {
     for (DisplayObject* o : found) listening.push_back(o->shared_from_this());
     ListenerId limit = listenerLimit();
     for (const auto& o : listening) {
-        if (o->stage() != this) continue;
+        if (!isSelfOrAncestorOf(*o)) continue;  // taken off the stage meanwhile
         beginDispatch(event, o.get());
         o->invokeListeners(event, limit);
     }
