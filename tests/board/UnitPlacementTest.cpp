@@ -6,6 +6,8 @@
 
 #include "board/BoardFixture.h"
 #include "platform/display/Image.h"
+#include "turns/BattleHooks.h"
+#include "turns/UnitEffects.h"
 
 namespace game::test {
 namespace {
@@ -174,6 +176,21 @@ TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
     board().wakeStatusTicker(0, 0);
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame")) << "waking one that let go";
+}
+
+// A sleeping ticker wakes for the hit that poisons its unit: the poison shows from the
+// next frame, as it did while every ticker read its record each frame.
+TEST_F(UnitPlacementTest, AHitThatPoisonsWakesTheTickerOfTheUnitItStruck) {
+    put(0, monster(37));
+    put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}, {7, 2}, {UnitEffects::Passive::venom, 2}}));
+    place(0, 0);
+    place(1, 0);
+    frames(1);
+    ASSERT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
+    BattleHooks().onHit(sparr, sysinfo, img, 0, 0, 1, 0, 0);
+    ASSERT_TRUE(entry(0, 0).get("state").get(1).isPresent()) << "the hit poisoned the monster";
+    frames(1);
+    EXPECT_TRUE(shown("mobdu0"));
 }
 
 TEST_F(UnitPlacementTest, TickersStopWhenAskedAndForABattleThatIsGone) {
