@@ -38,7 +38,10 @@ public:
     std::shared_ptr<CampaignScreens> campaign;                 // the level lists and difficulty screens
     std::shared_ptr<TitlePanels> titlePanels;                  // the title's rank and get-app panels
 
-    // Once the scene is built, before the loading ends.
+    // Once the scene is built, before the loading ends: start-up's fixed point for what
+    // must be ready before the loading screen goes. The menu needs nothing there, since
+    // its screens touch their layers only once opened, and a button hooked now could
+    // act under the loading screen; everything is hooked in afterStart.
     void afterBuild(Img& img, Sysinfo& sysinfo, SpArr& spArr);
     // Once the game is ready: from now on the title's buttons work, the end of every
     // touch on "stage" goes to the title-logo gift while the title screen is what the
