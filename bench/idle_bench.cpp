@@ -14,7 +14,7 @@
 #include "board/BoardUnits.h"
 #include "platform/render/FrameHistory.h"
 #include "support/BootedGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "ui/ImageFactory.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "../tests/board/BoardSample.h"
 #include "board/BoardUnits.h"
 #include "support/BootedGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/TurnCycle.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "data/BigInt.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
 

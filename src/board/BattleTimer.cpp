@@ -6,7 +6,7 @@
 #include "tables/Sysinfo.h"
 #include "core/GameError.h"
 #include "platform/display/Stage.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/store/Store.h"
 #include "platform/texture/TextureSource.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"

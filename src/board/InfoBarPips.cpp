@@ -14,7 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/store/Store.h"
 #include "platform/texture/TextureSource.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "ui/ImageFactory.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tween.h"
 #include "tables/ScreenStack.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/PanelInput.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "data/DataManager.h"
 #include "platform/display/Button.h"
 #include "platform/store/Store.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/BattlePanel.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"

@@ -9,7 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "tables/Img.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "data/DataManager.h"
 #include "platform/display/Image.h"
 #include "platform/texture/TextureSource.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/SkillView.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "platform/store/Store.h"
 #include "platform/texture/TextureSource.h"
 #include "screens/progress/ResultScreen.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/UnitHooks.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"

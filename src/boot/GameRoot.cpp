@@ -21,7 +21,8 @@
 #include "services/SettingsScreen.h"
 #include "shop/Shop.h"
 #include "shop/TreasureBox.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
@@ -91,7 +92,7 @@ void GameRoot::createServices() {
     sysinfo.sceneBuilder = std::make_shared<SceneBuilder>();
     sysinfo.numbers = std::make_shared<NumberWidgets>();
     sysinfo.menuFlow = std::make_shared<MenuFlow>();
-    sysinfo.battleFlow = std::make_shared<BattleFlow>();
+    sysinfo.battleFlow = BattleParts::newFlow();
     sysinfo.settings = std::make_shared<SettingsScreen>();
     sysinfo.images = std::make_shared<ImageFactory>();
     sysinfo.errors = std::make_shared<ErrorReporter>();

@@ -22,7 +22,7 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 

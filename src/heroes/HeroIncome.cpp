@@ -10,7 +10,7 @@
 #include "heroes/HeroAI.h"
 #include "heroes/HeroCommander.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
 #include "tables/RunStateLayout.h"
 

@@ -10,7 +10,7 @@
 #include "board/BoardUnits.h"
 #include "data/BigInt.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 

@@ -13,7 +13,7 @@
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
 #include "shop/Shop.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "shop/ShopCatalogue.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"

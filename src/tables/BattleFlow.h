@@ -18,18 +18,13 @@ class BoardTouch;
 class BattleBar;
 class SystemCore;
 class SpArr;
-class Img;
-struct Sysinfo;
 struct BattlePanel;
 
-// The battle flow (Sysinfo::battleFlow): what every part of a battle shares. It holds the
-// result screen from the start, since the end of the boot and the title's logo gift
-// hand the progress over through it before any battle has been fought.
+// The battle flow (Sysinfo::battleFlow): what every part of a battle shares, the board
+// and the turns alike. Its parts are made by BattleParts, above both; the flow itself
+// only holds them, so that the board reads the battle's state without seeing the turns.
 class BattleFlow {
 public:
-    BattleFlow();
-    ~BattleFlow();
-
     std::shared_ptr<InfoPanel> infoPanel;
     std::shared_ptr<BattlePanel> extraPanel1;  // a SidePanel: selling the shown unit
     std::shared_ptr<BattlePanel> extraPanel2;  // a SidePanel: the recovery item on the shown monster
@@ -57,10 +52,10 @@ public:
     // A new battle, or a saved one resumed, begins: nothing of the last one goes on.
     // `killedWorth` is what a resumed battle had already won.
     void beginBattle(double killedWorth = 0);
-    // The board of the new battle is built: the player's touches now reach it.
-    void takeTouches(SpArr& sparr, Sysinfo& sysinfo, Img& img);
-    // The battle is left for the menu: its deferred steps stop and touches go.
-    void endBattle();
+    // The battle is left for the menu: its deferred steps stop.
+    void endBattle() { ++battleGeneration; }
+    // The battle's sounds play through this system object while it lasts.
+    void soundThrough(const std::shared_ptr<SystemCore>& system) { system_ = system; }
     // The sound an effect burst names.
     void PlaySound(SpArr& sparr, const std::string& sound);
     // A hero has fallen for good.

@@ -2,7 +2,7 @@
 
 #include "services/SettingsScreen.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/OrderCalls.h"
 
 namespace game {

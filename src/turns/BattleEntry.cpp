@@ -1,5 +1,7 @@
 #include "turns/BattleEntry.h"
 
+#include <memory>
+
 #include "board/BoardUnits.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -11,11 +13,14 @@
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
 #include "services/SettingsScreen.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
+#include "turns/BattleBar.h"
+#include "turns/BoardTouch.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"
+#include "turns/SidePanel.h"
 #include "data/PlayerDataLayout.h"
 #include "ui/NumberWidgets.h"
 #include "ui/EffectSpawner.h"
@@ -72,7 +77,7 @@ void BattleEntry::resume() {
 }
 
 void BattleEntry::leave() {
-    sysinfo_.battleFlow->endBattle();
+    releaseTouches();
     setShown("menustage", true);
     setShown("totgamestage", false);
     setTrack(kMenuTrack);
@@ -85,7 +90,7 @@ void BattleEntry::enter(double killedWorth) {
     offerRestartAndHome();
     sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);
     platform::ErrorReporter::guard("the battle bar", [&] { drawBar(); });
-    sysinfo_.battleFlow->takeTouches(sparr_, sysinfo_, img_);
+    takeTouches();
     if (sysinfo_.effects) {
         sysinfo_.effects->setSoundPlayer([&sparr = sparr_, flow = std::weak_ptr<BattleFlow>(sysinfo_.battleFlow)](
                                              const std::string& sound) {
@@ -97,6 +102,23 @@ void BattleEntry::enter(double killedWorth) {
     setShown("menustage", false);
     const Value code = sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode);
     setTrack(battleTrack(sysinfo_, static_cast<int>(code.toNumber())));
+}
+
+// The board of the new battle is built: the player's touches now reach it.
+void BattleEntry::takeTouches() {
+    BattleFlow& flow = *sysinfo_.battleFlow;
+    flow.soundThrough(sysinfo_.system);
+    flow.boardTouch->attach(sparr_, sysinfo_, img_);
+    flow.battleBar->bind(sparr_, sysinfo_, img_);
+}
+
+// The battle is left for the menu: its deferred steps stop and touches go.
+void BattleEntry::releaseTouches() {
+    BattleFlow& flow = *sysinfo_.battleFlow;
+    flow.endBattle();
+    flow.boardTouch->detach();
+    flow.battleBar->unbind();
+    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
 }
 
 // The bar's counters as the battle stands: its gold, the two currencies and, on a

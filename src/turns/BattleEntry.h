@@ -31,6 +31,8 @@ public:
 
 private:
     void enter(double killedWorth);
+    void takeTouches();
+    void releaseTouches();
     // The board's own build of the units, tiles and site maps from the run state.
     void offerRestartAndHome();
     void enableBattleButtons();

@@ -10,7 +10,7 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/UnitAnimator.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "tables/Img.h"
 #include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/OrderCalls.h"
 #include "turns/SkillView.h"
 

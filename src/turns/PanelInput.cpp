@@ -12,7 +12,7 @@
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/OrderCalls.h"
 #include "turns/SidePanel.h"
 #include "ui/NumberWidgets.h"

@@ -19,7 +19,7 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SkillCaster.h"

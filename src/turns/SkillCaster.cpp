@@ -12,7 +12,7 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/BoardTap.h"
 #include "turns/PlayerOrders.h"
 #include "turns/RunStateBuilder.h"

@@ -18,7 +18,7 @@
 #include "screens/progress/SkillTrack.h"
 #include "screens/progress/SkillUpgradePanel.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
 #include "ui/ImageFactory.h"
 

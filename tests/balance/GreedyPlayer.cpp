@@ -19,7 +19,7 @@
 #include "screens/progress/ResultScreen.h"
 #include "tables/Img.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/BoardTap.h"
 #include "turns/OrderCalls.h"
 #include "tables/RunStateLayout.h"

@@ -21,7 +21,8 @@
 #include "platform/store/StoreRegistry.h"
 #include "screens/progress/MenuFlow.h"
 #include "support/ReadText.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "ui/EffectSpawner.h"
 #include "board/GameFieldBuild.h"
 #include "ui/PanelBuildFixture.h"
@@ -56,7 +57,7 @@ protected:
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / "errors.log").string();
         sysinfo.effects = std::make_shared<EffectSpawner>();
-        sysinfo.battleFlow = std::make_shared<BattleFlow>();
+        sysinfo.battleFlow = BattleParts::newFlow();
         sysinfo.board = std::make_shared<BoardUnits>();
         sysinfo.playerData = sysinfo.data->newPlayerData();
         store().data().set("playdata", sysinfo.data->deepCopy(sysinfo.playerData));

@@ -23,7 +23,8 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/sound/SilentSoundSystem.h"
 #include "platform/store/StoreRegistry.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
 #include "board/GameFieldBuild.h"
@@ -167,7 +168,7 @@ protected:
         sysinfo.board = std::make_shared<BoardUnits>();
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / "errors.log").string();
-        sysinfo.battleFlow = std::make_shared<BattleFlow>();
+        sysinfo.battleFlow = BattleParts::newFlow();
         sysinfo.battleFlow->unitHooks = hooks;
         sysinfo.battleFlow->unitAnimator = animator;
         animator->clock = &clock;

@@ -14,7 +14,7 @@
 #include "screens/progress/ResultScreen.h"
 #include "balance/GreedyPlayer.h"
 #include "support/RunningGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/PlayerOrders.h"
 #include "tables/RunStateLayout.h"
 #include "turns/TurnCycle.h"

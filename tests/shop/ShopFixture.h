@@ -13,7 +13,7 @@
 #include "platform/store/Store.h"
 #include "shop/Shop.h"
 #include "support/RunningGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {

@@ -21,7 +21,8 @@
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "ui/BuildContext.h"
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
@@ -50,7 +51,7 @@ struct BattleFieldRig {
         sysinfo.data = std::make_shared<DataManager>();
         if (withTables) sysinfo.data->loadBaseData(sysinfo);
         sysinfo.board = std::make_shared<BoardUnits>();
-        sysinfo.battleFlow = std::make_shared<BattleFlow>();
+        sysinfo.battleFlow = BattleParts::newFlow();
         sysinfo.errors = std::make_shared<ErrorReporter>();
         ServiceWiring::install(sysinfo);
         stage = std::make_shared<platform::Stage>(kWidth, kHeight);

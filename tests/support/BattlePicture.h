@@ -16,7 +16,7 @@
 #include "platform/sdl/SdlMedia.h"
 #include "support/ReadText.h"
 #include "support/RunningGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 

@@ -1,4 +1,4 @@
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "board/InfoPanel.h"
 #include "screens/progress/ResultScreen.h"
 #include "turns/BattlePanel.h"
+#include "turns/BattleParts.h"
 #include "turns/PanelInput.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
@@ -18,12 +19,12 @@ class BattleFlowTest : public BoardFixture {};
 
 // Start-up relies on the members existing from construction on; a battle starts unsettled.
 TEST_F(BattleFlowTest, EveryMemberTheBattleReachesIsThereFromTheStart) {
-    const BattleFlow flow;
-    EXPECT_TRUE(flow.infoPanel && flow.extraPanel1 && flow.extraPanel2 && flow.skillView && flow.unitHooks &&
-                flow.unitAnimator && flow.resultScreen && flow.panelInput);
-    EXPECT_FALSE(flow.battleOver);
-    EXPECT_FALSE(flow.enemyTurn);
-    EXPECT_TRUE(flow.unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));
+    const std::shared_ptr<const BattleFlow> flow = BattleParts::newFlow();
+    EXPECT_TRUE(flow->infoPanel && flow->extraPanel1 && flow->extraPanel2 && flow->skillView && flow->unitHooks &&
+                flow->unitAnimator && flow->resultScreen && flow->panelInput);
+    EXPECT_FALSE(flow->battleOver);
+    EXPECT_FALSE(flow->enemyTurn);
+    EXPECT_TRUE(flow->unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));
 }
 
 TEST_F(BattleFlowTest, TheResultScreenSettlesTheBattle) {

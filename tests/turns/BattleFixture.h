@@ -15,7 +15,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/Container.h"
 #include "platform/display/ErrorReporter.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "tables/RunStateLayout.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
@@ -43,7 +44,7 @@ protected:
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / ErrorReporter::kLogFileName).string();
         platform::ErrorReporter::install([errors = sysinfo.errors](const std::string& trace) { errors->reportError(trace); });
-        sysinfo.battleFlow = std::make_shared<BattleFlow>();
+        sysinfo.battleFlow = BattleParts::newFlow();
         showBoardOnAPhone();
         for (const char* name : {"totgamestage", "menustage", "winfailstage"}) {
             auto layer = std::make_shared<platform::Container>();

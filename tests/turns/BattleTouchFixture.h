@@ -9,7 +9,7 @@
 #include "board/InfoPanel.h"
 #include "support/RunningGame.h"
 #include "tables/Sysinfo.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {

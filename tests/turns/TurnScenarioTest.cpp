@@ -9,7 +9,7 @@
 #include "data/DataManager.h"
 #include "platform/display/Button.h"
 #include "support/RunningGame.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "turns/PlayerOrders.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"

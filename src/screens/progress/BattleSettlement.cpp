@@ -20,7 +20,7 @@
 #include "tables/Img.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
 #include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"

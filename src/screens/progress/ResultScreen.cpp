@@ -16,7 +16,7 @@
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/RelicScreen.h"
 #include "shop/Shop.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
 #include "tables/RunStateLayout.h"
 #include "ui/EffectSpawner.h"

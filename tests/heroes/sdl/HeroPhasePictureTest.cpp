@@ -5,7 +5,7 @@
 #include "boot/GameRoot.h"
 #include "heroes/HeroAI.h"
 #include "support/BattlePicture.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 #include "ui/ImageFactory.h"

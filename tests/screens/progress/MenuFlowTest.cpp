@@ -20,7 +20,8 @@
 #include "screens/progress/MenuFlow.h"
 #include "services/SettingsScreen.h"
 #include "screens/title/TitleScreenBuild.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 #include "ui/BuildContext.h"
 #include "ui/ImageFactory.h"
 
@@ -51,7 +52,7 @@ protected:
         sysinfo.textures = host->app().textureSource("eng");
         sysinfo.images = std::make_shared<game::ImageFactory>();
         game::ServiceWiring::install(sysinfo);
-        sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
+        sysinfo.battleFlow = game::BattleParts::newFlow();
         sysinfo.data->deriveAll(sysinfo);
 
         stage->addChild(stageLayer);

@@ -13,7 +13,7 @@
 #include "screens/progress/ResultScreen.h"
 #include "support/RunningGame.h"
 #include "tables/SystemCore.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"
 

@@ -12,7 +12,8 @@
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Stage.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
+#include "turns/BattleParts.h"
 
 using core::Value;
 using L = game::PlayerDataLayout;
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         startGame();
-        sysinfo.battleFlow = std::make_shared<game::BattleFlow>();
+        sysinfo.battleFlow = game::BattleParts::newFlow();
         root->addChild(layer);
         spArr.set("stage", layer);
         store().data()["addnum"] = 37;

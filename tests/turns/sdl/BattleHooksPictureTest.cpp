@@ -7,7 +7,7 @@
 #include "platform/display/Container.h"
 #include "data/BigInt.h"
 #include "support/BattlePicture.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitEffects.h"

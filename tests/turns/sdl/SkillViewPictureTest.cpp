@@ -4,7 +4,7 @@
 #include "board/BoardUnits.h"
 #include "boot/GameRoot.h"
 #include "support/BattlePicture.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SkillView.h"
 #include "turns/UnitAnimator.h"

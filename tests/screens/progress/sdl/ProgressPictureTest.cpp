@@ -23,7 +23,7 @@
 #include "support/ReadText.h"
 #include "support/TempFolder.h"
 #include "tables/SystemCore.h"
-#include "turns/BattleFlow.h"
+#include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "ui/ImageFactory.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace game {
+
+class BattleFlow;
+
+// The parts of a battle that the battle flow holds, all made with it: start-up hands the
+// progress to the result screen before any battle has been fought.
+class BattleParts {
+public:
+    static std::shared_ptr<BattleFlow> newFlow();
+};
+
+}  // namespace game
