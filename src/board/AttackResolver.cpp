@@ -11,7 +11,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/PercentRoll.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/LevelCode.h"
 #include "tables/SpArr.h"
@@ -75,7 +75,7 @@ void AttackResolver::attack(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attack
                                                   target.kind, hit.damage);
         land(sparr, sysinfo, img, attackerIndex, attackerKind, targetTile, target, hit, extraDelay, true);
     } catch (const std::exception& error) {
-        sysinfo.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 
@@ -90,7 +90,7 @@ void AttackResolver::skillHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int cast
         land(sparr, sysinfo, img, casterIndex, UnitKind::mob, targetTile, target, {unharmed ? 0 : damage, false},
              extraDelay, false);
     } catch (const std::exception& error) {
-        sysinfo.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 

@@ -4,7 +4,7 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "basedata/UnitSlot.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -41,7 +41,7 @@ void InfoBarPips::guarded(int index, int kind, Redraw redraw) {
         redraw(unit);
         bar.flatten();
     } catch (const core::GameError& error) {
-        sysinfo_.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "board/BoardUnits.h"
 #include "board/InfoPanelContents.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -27,7 +27,7 @@ void InfoPanel::refresh(Img& img, Sysinfo& sysinfo, SpArr& sparr, int index, con
     try {
         InfoPanelContents(img, sysinfo, sparr, *this, layer).fill(index, kind, reset);
     } catch (const std::exception& error) {
-        sysinfo.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "basedata/UnitSlot.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/Sysinfo.h"
 #include "core/GameError.h"
@@ -48,7 +48,7 @@ void TileHighlights::show(int index, const std::string& mode, int skill) {
             sysinfo_.battleFlow->skillView->showSkillTiles(img_, sysinfo_, sparr_, skill, index);
         }
     } catch (const std::exception& error) {
-        sysinfo_.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 

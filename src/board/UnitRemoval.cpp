@@ -8,7 +8,7 @@
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "tables/Img.h"
 #include "tables/LevelCode.h"
 #include "tables/SpArr.h"
@@ -56,7 +56,7 @@ void UnitRemoval::remove(int index, double count, int kind, bool replaced, bool 
     try {
         removeNow(index, count, kind, replaced, forced, {unitLayer, infoLayer});
     } catch (const std::exception& error) {
-        sysinfo_.errors->reportError(error.what());
+        platform::ErrorReporter::report(error.what());
     }
 }
 

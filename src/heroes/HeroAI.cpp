@@ -11,7 +11,7 @@
 #include "board/BattleTimer.h"
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
-#include "tables/ErrorReporter.h"
+#include "platform/display/ErrorReporter.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "heroes/HeroCommander.h"
@@ -81,7 +81,7 @@ void HeroAI::playHeroTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
         }
         run(sparr, sysinfo, img, UnitKind::heroBuilding);
     } catch (const std::exception& error) {
-        sysinfo.errors->reportError(std::string("heroes' phase: ") + error.what());
+        platform::ErrorReporter::report(std::string("heroes' phase: ") + error.what());
     }
 }
 
@@ -161,7 +161,7 @@ void HeroAI::decideAction(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, i
             unit.set(UnitSlot::done, true);
         }
     } catch (const std::exception& error) {
-        sysinfo.errors->reportError(std::string("hero decision: ") + error.what());
+        platform::ErrorReporter::report(std::string("hero decision: ") + error.what());
         giveUp(sysinfo, kind, index);
     }
 }

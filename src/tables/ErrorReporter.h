@@ -12,7 +12,9 @@ class SpArr;
 // Where the game's caught errors go (Sysinfo::errors): each trace is written with a
 // time stamp to standard error and appended to the log file in the data folder, so
 // a player's report can come with the log. Each goes as one line of valid UTF-8 with
-// its control characters escaped. Reporting never fails the caller.
+// its control characters escaped. Reporting never fails the caller. The game reports
+// through platform::ErrorReporter, which start-up points here: one way into the log
+// for the platform and the game alike.
 class ErrorReporter {
 public:
     // The log's name in the data folder.

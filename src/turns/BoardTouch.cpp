@@ -6,7 +6,6 @@
 
 #include "board/BoardState.h"
 #include "board/InfoPanel.h"
-#include "tables/ErrorReporter.h"
 #include "core/GameError.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"

@@ -11,6 +11,7 @@
 
 #include "board/BoardUnits.h"
 #include "boot/ServiceWiring.h"
+#include "support/ErrorReporterGuard.h"
 #include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Value.h"
@@ -56,6 +57,7 @@ protected:
         sysinfo.data->loadBaseData(sysinfo);
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / "errors.log").string();
+        reporting = std::make_unique<ErrorReporterGuard>(sysinfo.errors);
         sysinfo.effects = std::make_shared<EffectSpawner>();
         sysinfo.battleFlow = BattleParts::newFlow();
         sysinfo.board = std::make_shared<BoardUnits>();
@@ -136,6 +138,7 @@ protected:
     static inline const std::set<int> kPlainSlots = {8, 9, 75, 81};
     std::unique_ptr<platform::StoreRegistry> stores;
     std::unique_ptr<platform::HeadlessHost> host;
+    std::unique_ptr<ErrorReporterGuard> reporting;  // the game's caught errors into errors.log
 };
 
 }  // namespace game::test

@@ -14,6 +14,7 @@
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
 #include "boot/ServiceWiring.h"
+#include "support/ErrorReporterGuard.h"
 #include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Random.h"
@@ -168,6 +169,7 @@ protected:
         sysinfo.board = std::make_shared<BoardUnits>();
         sysinfo.errors = std::make_shared<ErrorReporter>();
         sysinfo.errors->logFile = (folder / "errors.log").string();
+        reporting = std::make_unique<ErrorReporterGuard>(sysinfo.errors);
         sysinfo.battleFlow = BattleParts::newFlow();
         sysinfo.battleFlow->unitHooks = hooks;
         sysinfo.battleFlow->unitAnimator = animator;
@@ -287,6 +289,7 @@ protected:
     std::shared_ptr<RecordingAnimator> animator = std::make_shared<RecordingAnimator>();
     ScriptedRandom random;
     double clock = 0;
+    std::unique_ptr<ErrorReporterGuard> reporting;  // the game's caught errors into errors.log
 };
 
 }  // namespace game::test

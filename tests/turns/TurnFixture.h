@@ -74,8 +74,7 @@ protected:
         turnHooks->clock = &clock;
         sysinfo.battleFlow->unitHooks = turnHooks;
         core::Random::install(&steady);
-        reporting = std::make_unique<ErrorReporterGuard>(
-            [errors = sysinfo.errors](const std::string& trace) { errors->reportError(trace); });
+        reporting = std::make_unique<ErrorReporterGuard>(sysinfo.errors);
         level(1);
     }
 
