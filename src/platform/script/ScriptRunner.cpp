@@ -94,25 +94,48 @@ int ScriptRunner::runFile(const std::string& path) {
         err_ << "script: cannot open " << path << '\n';
         return 1;
     }
-    return run(file);
+    return run(file, path);
 }
 
-int ScriptRunner::run(std::istream& script) {
-    line_ = 0;
+int ScriptRunner::run(std::istream& script) { return run(script, ""); }
+
+int ScriptRunner::run(std::istream& script, const std::string& file) {
+    sources_.clear();
     watchdog_.reset();
-    for (std::string line; std::getline(script, line);) {
-        ++line_;
-        try {
-            execute(line);
-        } catch (const std::exception& e) {
-            err_ << "script line " << line_ << ": " << e.what() << '\n';
-            return 1;
-        } catch (...) {
-            err_ << "script line " << line_ << ": failed\n";
-            return 1;
-        }
+    try {
+        runLines(script, file);
+    } catch (const std::exception& e) {
+        err_ << failure(e.what()) << '\n';
+        return 1;
+    } catch (...) {
+        err_ << failure("failed") << '\n';
+        return 1;
     }
     return 0;
+}
+
+void ScriptRunner::runLines(std::istream& script, const std::string& file) {
+    sources_.push_back(Source{file, 0});
+    for (std::string line; std::getline(script, line);) {
+        ++sources_.back().line;
+        execute(line);
+    }
+    sources_.pop_back();
+}
+
+std::string ScriptRunner::position(const Source& source) const {
+    if (source.file.empty()) return "line " + std::to_string(source.line);
+    return source.file + ":" + std::to_string(source.line);
+}
+
+std::string ScriptRunner::failure(const std::string& message) const {
+    if (sources_.empty()) return "script: " + message;
+    const Source& innermost = sources_.back();
+    std::string text = (innermost.file.empty() ? "script " : "") + position(innermost) + ": " + message;
+    for (auto it = std::next(sources_.rbegin()); it != sources_.rend(); ++it) {
+        text += " (included from " + position(*it) + ")";
+    }
+    return text;
 }
 
 void ScriptRunner::execute(const std::string& line) {
@@ -135,6 +158,8 @@ void ScriptRunner::execute(const std::string& line) {
     else if (command == "seed") seed(w);
     else if (command == "expect") expect(w, line);
     else if (command == "watchdog") watchdog(w);
+    else if (command == "wait") wait(w, line);
+    else if (command == "include") include(w);
     else throw GameError("unknown command \"" + command + "\"");
 }
 
@@ -152,14 +177,15 @@ void ScriptRunner::touchAt(TouchPhase phase, double x, double y) const {
 void ScriptRunner::frames(const Words& w) {
     expectArgs(w, 1, "frames N");
     auto count = parseWhole<unsigned long>(w[1], "the frame count");
+    for (unsigned long i = 0; i < count; ++i) runFrame();
+}
+
+void ScriptRunner::runFrame() {
     if (!host_.frame) throw GameError("this host runs no frames");
-    for (unsigned long i = 0; i < count; ++i) {
-        if (watchdog_ && watchdog_->frames-- == 0) {
-            throw GameError("the watchdog set on line " + std::to_string(watchdog_->line) +
-                            " ran out: more frames than it allows");
-        }
-        host_.frame();
+    if (watchdog_ && watchdog_->frames-- == 0) {
+        throw GameError("the watchdog set on " + watchdog_->setAt + " ran out: more frames than it allows");
     }
+    host_.frame();
 }
 
 void ScriptRunner::tap(const Words& w) {
@@ -240,14 +266,38 @@ void ScriptRunner::seed(const Words& w) {
     host_.reseed(parseWhole<std::uint64_t>(w[1], "the seed"));
 }
 
+// The expected value of `expect` and `wait`, whose paths read alike.
+core::Value ScriptRunner::expectedValue(const Words& w, const std::string& line, const char* command) const {
+    if (w.size() < 5 || (w[1] != "store" && w[1] != "view")) {
+        throw GameError(std::string("usage: ") + command + " store NAME KEY[.INDEX...] JSON | " + command +
+                        " view NAME FIELD JSON");
+    }
+    return core::ValueJson::read(restAfterWords(line, 4));
+}
+
+core::Value ScriptRunner::foundValue(const Words& w) const {
+    return w[1] == "store" ? storeValue(w[2], w[3]) : viewValue(w[2], w[3]);
+}
+
 void ScriptRunner::expect(const Words& w, const std::string& line) {
-    const char* usage = "usage: expect store NAME KEY[.INDEX...] JSON | expect view NAME FIELD JSON";
-    if (w.size() < 5 || (w[1] != "store" && w[1] != "view")) throw GameError(usage);
-    const core::Value expected = core::ValueJson::read(restAfterWords(line, 4));
-    const core::Value found = w[1] == "store" ? storeValue(w[2], w[3]) : viewValue(w[2], w[3]);
+    const core::Value expected = expectedValue(w, line, "expect");
+    const core::Value found = foundValue(w);
     if (!sameValue(found, expected)) {
         throw GameError("expect " + w[1] + " " + w[2] + " " + w[3] + ": found " + shown(found) + ", expected " +
                         shown(expected));
+    }
+}
+
+void ScriptRunner::wait(const Words& w, const std::string& line) {
+    const core::Value expected = expectedValue(w, line, "wait");
+    if (!watchdog_) throw GameError("wait needs a watchdog to bound it");
+    for (core::Value found = foundValue(w); !sameValue(found, expected); found = foundValue(w)) {
+        try {
+            runFrame();
+        } catch (const GameError& e) {
+            throw GameError("wait " + w[1] + " " + w[2] + " " + w[3] + ": still " + shown(found) + ", not " +
+                            shown(expected) + ", when " + e.what());
+        }
     }
 }
 
@@ -273,7 +323,24 @@ core::Value ScriptRunner::viewValue(const std::string& name, const std::string& 
 
 void ScriptRunner::watchdog(const Words& w) {
     expectArgs(w, 1, "watchdog FRAMES");
-    watchdog_ = Watchdog{parseWhole<unsigned long>(w[1], "the frame limit"), line_};
+    watchdog_ = Watchdog{parseWhole<unsigned long>(w[1], "the frame limit"), position(sources_.back())};
+}
+
+void ScriptRunner::include(const Words& w) {
+    expectArgs(w, 1, "include FILE");
+    const std::string& including = sources_.back().file;
+    const std::filesystem::path path =
+        (std::filesystem::path(including).parent_path() / w[1]).lexically_normal();
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) throw GameError(path.string() + " is no script file");
+    for (const Source& open : sources_) {
+        if (!open.file.empty() && std::filesystem::equivalent(open.file, path, ignored)) {
+            throw GameError(path.string() + " includes itself");
+        }
+    }
+    std::ifstream file(path);
+    if (!file) throw GameError("cannot open " + path.string());
+    runLines(file, path.string());
 }
 
 }  // namespace platform

@@ -30,12 +30,17 @@ namespace platform {
 //                              store NAME KEY[.INDEX...]   a key of a store's data
 //                              view NAME FIELD             x, y, w, h, visible, alpha or tex
 //                            (numbers compare by value: 2 equals 2.0)
+//   wait PATH JSON           runs frames until the value at PATH equals JSON, as
+//                            `expect` reads it; only under a watchdog, which bounds it
 //   watchdog FRAMES          fails once more than FRAMES frames have run since it;
 //                            a later watchdog replaces it
+//   include FILE             runs the commands of another script file, named relative
+//                            to the folder of the file that includes it
 //
 // Blank lines and lines starting with # are skipped. The first error or failed
-// expectation prints one line, "script line N: ...", to the error stream and ends
-// the run.
+// expectation prints one line to the error stream and ends the run: "FILE:N: ..."
+// for a script file ("script line N: ..." for a script with no file), followed by
+// "(included from FILE:N)" for each file that included the one that failed.
 class ScriptRunner {
 public:
     explicit ScriptRunner(ScriptHost host, std::ostream& out = std::cout, std::ostream& err = std::cerr);
@@ -45,6 +50,7 @@ public:
     int runFile(const std::string& path);
 
 private:
+    int run(std::istream& script, const std::string& file);
     using Words = std::vector<std::string>;
     void execute(const std::string& line);
     void frames(const Words& w);
@@ -61,6 +67,20 @@ private:
     void seed(const Words& w);
     void expect(const Words& w, const std::string& line);
     void watchdog(const Words& w);
+    void wait(const Words& w, const std::string& line);
+    void include(const Words& w);
+
+    // Where a script's lines come from: a file, or a stream with no name.
+    struct Source {
+        std::string file;
+        int line = 0;
+    };
+    void runLines(std::istream& script, const std::string& file);
+    void runFrame();
+    std::string position(const Source& source) const;
+    std::string failure(const std::string& message) const;
+    core::Value expectedValue(const Words& w, const std::string& line, const char* command) const;
+    core::Value foundValue(const Words& w) const;
 
     core::Value storeValue(const std::string& store, const std::string& path) const;
     core::Value viewValue(const std::string& name, const std::string& field) const;
@@ -71,10 +91,11 @@ private:
     ScriptHost host_;
     std::ostream& out_;
     std::ostream& err_;
-    int line_ = 0;
+    // The file being run innermost last; left as it stood when a command failed.
+    std::vector<Source> sources_;
     struct Watchdog {
         unsigned long frames;
-        int line;
+        std::string setAt;
     };
     std::optional<Watchdog> watchdog_;
 };

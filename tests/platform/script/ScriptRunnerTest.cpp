@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -257,3 +258,87 @@ TEST_F(ScriptRunnerTest, AWatchdogStopsTheRunAtTheFirstFrameOverItsLimit) {
 }
 
 }  // namespace
+
+// A scenario file and the beginnings it shares with others: commands of an included
+// file run in place, a failure names the file and line where it happened and every
+// file that included it.
+class ScriptFilesTest : public ScriptRunnerTest {
+protected:
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((folder.path() / name).parent_path());
+        std::ofstream(folder.path() / name) << text;
+    }
+    int runFile(const std::string& name) {
+        err.str("");
+        return ScriptRunner(host(), out, err).runFile((folder.path() / name).string());
+    }
+    std::string at(const std::string& name, int line) const {
+        return (folder.path() / name).string() + ":" + std::to_string(line);
+    }
+};
+
+TEST_F(ScriptFilesTest, AnIncludedFileRunsInPlaceRelativeToTheFileThatIncludesIt) {
+    write("common/start.txt", "frames 2\ninclude tap.txt\n");
+    write("common/tap.txt", "tap ok\n");
+    write("scenario.txt", "key 1\ninclude common/start.txt\nkey 2\ninclude common/start.txt\n");
+    EXPECT_EQ(runFile("scenario.txt"), 0) << err.str();
+    EXPECT_EQ(framesRun, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"key 1", "triggered", "key 2", "triggered"}));
+}
+
+TEST_F(ScriptFilesTest, AFailureNamesItsFileAndLineAndEachFileThatIncludedIt) {
+    write("common/start.txt", "frames 1\n\nexpect view ok visible 0\n");
+    write("outer.txt", "# the way in\ninclude common/start.txt\n");
+    write("scenario.txt", "frames 1\ninclude outer.txt\nframes 9\n");
+    EXPECT_EQ(runFile("scenario.txt"), 1);
+    EXPECT_EQ(err.str(), at("common/start.txt", 3) + ": expect view ok visible: found 1, expected 0 (included from " +
+                             at("outer.txt", 2) + ") (included from " + at("scenario.txt", 2) + ")\n");
+    EXPECT_EQ(framesRun, 2) << "nothing runs after the failure, in the included file or after it";
+
+    write("after.txt", "include common/tap.txt\nexpect view ok visible 0\n");
+    write("common/tap.txt", "tap ok\n");
+    EXPECT_EQ(runFile("after.txt"), 1);
+    EXPECT_EQ(err.str(), at("after.txt", 2) + ": expect view ok visible: found 1, expected 0\n")
+        << "back in the including file, the failure is its own";
+}
+
+TEST_F(ScriptFilesTest, AMissingOrSelfIncludingFileIsAnError) {
+    write("missing.txt", "include nowhere.txt\n");
+    EXPECT_EQ(runFile("missing.txt"), 1);
+    EXPECT_EQ(err.str(), at("missing.txt", 1) + ": " + (folder.path() / "nowhere.txt").string() + " is no script file\n");
+
+    write("loop.txt", "frames 1\ninclude again.txt\n");
+    write("again.txt", "include loop.txt\n");
+    EXPECT_EQ(runFile("loop.txt"), 1);
+    EXPECT_EQ(err.str(), at("again.txt", 1) + ": " + (folder.path() / "loop.txt").string() +
+                             " includes itself (included from " + at("loop.txt", 2) + ")\n");
+    EXPECT_EQ(framesRun, 1);
+}
+
+TEST_F(ScriptFilesTest, AWatchdogSetInAnIncludedFileNamesIt) {
+    write("common/guard.txt", "watchdog 2\n");
+    write("scenario.txt", "include common/guard.txt\nframes 5\n");
+    EXPECT_EQ(runFile("scenario.txt"), 1);
+    EXPECT_EQ(err.str(), at("scenario.txt", 2) + ": the watchdog set on " + at("common/guard.txt", 1) +
+                             " ran out: more frames than it allows\n");
+}
+
+// `wait` runs frames until what it reads comes true, bounded by the watchdog.
+TEST_F(ScriptRunnerTest, WaitRunsFramesUntilTheValueHoldsAndNoLongerThanItsWatchdog) {
+    stage->addEventListener(event::EnterFrame, [this](Event&) {
+        if (framesRun == 7) table["ok"]->setVisible(false);
+    });
+    EXPECT_EQ(run("watchdog 20\nwait view ok visible 0\nwait view ok visible 0\n"), 0) << err.str();
+    EXPECT_EQ(framesRun, 7) << "it stops on the frame that brings the value, and waits no frame for a value that holds";
+
+    SetUp();
+    EXPECT_EQ(run("watchdog 3\nwait view ok visible 0\n"), 1);
+    EXPECT_EQ(err.str(), "script line 2: wait view ok visible: still 1, not 0, when the watchdog set on line 1 ran out: "
+                         "more frames than it allows\n");
+    EXPECT_EQ(framesRun, 3);
+
+    EXPECT_EQ(run("wait view ok visible 1\n"), 1);
+    EXPECT_EQ(err.str(), "script line 1: wait needs a watchdog to bound it\n");
+    EXPECT_EQ(run("watchdog 3\nwait view ok\n"), 1);
+    EXPECT_EQ(err.str(), "script line 2: usage: wait store NAME KEY[.INDEX...] JSON | wait view NAME FIELD JSON\n");
+}
