@@ -21,7 +21,6 @@
 #include "boot/GameDocument.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
-#include "platform/app/KeyCodes.h"
 #include "platform/store/Store.h"
 #include "support/FirstStartDefaults.h"
 #include "support/TempFolder.h"
@@ -39,6 +38,8 @@ protected:
         return playGame(folder, script, extraFlags);
     }
     std::string errors() const { return readText(folder / "stderr.txt"); }
+    // The script file a run follows, as its errors name it.
+    std::string script() const { return (folder / "script.txt").string(); }
 
     // Runs the game with a shell command line of its own; the exit code.
     int run(const std::string& arguments) const {
@@ -121,42 +122,10 @@ TEST_F(GameBinaryTest, ADamagedSaveIsMendedOrRestoredAndEveryStepIsInTheLog) {
     }
 }
 
-// From the title into each kind of battle by taps alone. The battle has no way back to
-// the menu yet, so each road starts from a fresh start of the game, as a player who
-// closed it would; the dump of the last frame tells what the player sees.
-// From the title into each kind of battle by taps alone. The battle has no way back to
-// the menu yet, so each road starts from a fresh start of the game, as a player who
-// closed it would.
-TEST_F(GameBinaryTest, TapsLeadFromTheTitleIntoAStoryAnEncounterAndAChallengeBattle) {
-    struct Road {
-        const char* name;
-        const char* taps;
-    };
-    const Road roads[] = {
-        {"story floor 1, tier 0, boss 0",
-         "tap start\nframes 40\ntap floorbg0\nframes 40\ntap difficultybutton0\ntap floorhero0\ntap fight\n"},
-        {"encounter level 1", "tap encounterstart\nframes 40\ntap floor2bg1\nframes 40\ntap difficulty2stagefight\n"},
-        {"challenge level 0", "tap otherstart\nframes 40\ntap floor2bg0\nframes 40\ntap difficulty2stagefight2\n"},
-    };
-    const std::string seen =
-        "frames 2\n"
-        "expect view totgamestage visible 1\n"
-        "expect view menustage visible 0\n"
-        "expect view startstage visible 1\n"  // the menu keeps its title for the way back
-        "expect view floorstage visible 0\n"
-        "expect view floor2stage visible 0\n"
-        "expect view difficultystage visible 0\n"
-        "expect view difficulty2stage visible 0\n";
-    for (const Road& road : roads) {
-        const GameRun run = play(std::string("watchdog 400\nframes 200\n") + road.taps + seen);
-        EXPECT_EQ(run.exitCode, 0) << road.name << ": " << errors();
-    }
-}
-
 TEST_F(GameBinaryTest, AScriptErrorIsOneLineAndAFailingExit) {
     const GameRun run = play("frames 50\ntap nosuchpicture\nframes 10\n");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(errors().find("script line 2: no object named \"nosuchpicture\""), std::string::npos) << errors();
+    EXPECT_EQ(errors(), script() + ":2: no object named \"nosuchpicture\"\n");
 }
 
 TEST_F(GameBinaryTest, ABadFlagIsRefusedWithTheUsage) {
@@ -216,24 +185,10 @@ TEST_F(GameBinaryTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstIsKilled)
     EXPECT_EQ(run("--headless --data-dir " + dataDir + " --script " + shortScript.string()), 0) << errors();
 }
 
-// The title-logo gift as a player finds it: five touches on the logo only click, the
-// sixth gives boss 1, owned at level 1 of its first skill.
-std::string logoGiftScript(const std::string& firstSkillLevel) {
-    return "watchdog 200\n"
-           "frames 120\n"
-           "expect view startstage visible 1\n"
-           "expect view logo visible 1\n"
-           "tap logo\ntap logo\ntap logo\ntap logo\ntap logo\n"
-           "store Umbrafoldsysinfo\n"
-           "tap logo\n"
-           "frames 30\n"
-           "expect store Umbrafoldsysinfo playdata.4.1.0 " +
-           firstSkillLevel + "\n";
-}
-
-TEST_F(GameBinaryTest, TheLogoGiftScenarioHoldsItsExpectationsWithinItsWatchdog) {
-    const std::string levelOne = core::ValueJson::write(BigInt().TakeButton(core::Value(1))).text;
-    const GameRun run = play(logoGiftScript(levelOne));
+// The title-logo gift's scenario, read further: the store it prints before the sixth
+// touch, and the one line of a wrong expectation after it.
+TEST_F(GameBinaryTest, TheLogoGiftScenarioGivesNothingForFiveTouches) {
+    const GameRun run = play(including("title_logo_gift.txt"));
     ASSERT_EQ(run.exitCode, 0) << errors();
     EXPECT_EQ(errors(), "");
     const Value beforeTheSixth = core::ValueJson::read(run.out);
@@ -242,10 +197,11 @@ TEST_F(GameBinaryTest, TheLogoGiftScenarioHoldsItsExpectationsWithinItsWatchdog)
 
 TEST_F(GameBinaryTest, AWrongExpectationFailsTheRunWithOneLine) {
     const std::string levelTwo = core::ValueJson::write(BigInt().TakeButton(core::Value(2))).text;
-    const GameRun run = play(logoGiftScript(levelTwo));
+    const GameRun run = play(including("title_logo_gift.txt") + "expect store Umbrafoldsysinfo playdata.4.1.0 " +
+                             levelTwo + "\n");
     EXPECT_EQ(run.exitCode, 1);
     const std::string message = errors();
-    EXPECT_EQ(message.rfind("script line 13: expect store Umbrafoldsysinfo playdata.4.1.0: found [", 0), 0u) << message;
+    EXPECT_EQ(message.rfind(script() + ":2: expect store Umbrafoldsysinfo playdata.4.1.0: found [", 0), 0u) << message;
     EXPECT_NE(message.find("], expected " + levelTwo + "\n"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
@@ -253,16 +209,8 @@ TEST_F(GameBinaryTest, AWrongExpectationFailsTheRunWithOneLine) {
 TEST_F(GameBinaryTest, ARunLongerThanItsWatchdogFails) {
     const GameRun run = play("watchdog 100\nframes 60\nframes 60\nstore Umbrafoldsysinfo\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(errors(), "script line 3: the watchdog set on line 1 ran out: more frames than it allows\n");
+    EXPECT_EQ(errors(), script() + ":3: the watchdog set on " + script() + ":1 ran out: more frames than it allows\n");
     EXPECT_EQ(run.out, "") << "the run ends where the watchdog ran out";
-}
-
-TEST_F(GameBinaryTest, TheBackKeyClosesTheScreenOnTopOfTheTitle) {
-    const std::string back = "key " + std::to_string(platform::KeyCodes::Back) + "\n";
-    const GameRun run = play("watchdog 300\nframes 120\ntap start\nframes 40\nexpect view floorstage visible 1\n" + back +
-                                 "frames 40\nexpect view floorstage visible 0\nexpect view startstage visible 1\n",
-                             "--target 1");
-    EXPECT_EQ(run.exitCode, 0) << errors();
 }
 
 }  // namespace

@@ -29,35 +29,8 @@ std::vector<core::Value> printedStores(const std::string& out) {
 TEST(SettingsScenarioTest, MuteTheMusicRedeemACodeAndSwitchTheLanguage) {
     ::test::LoopbackHttpServer server([](const std::string&) { return ::test::LoopbackHttpServer::Reply{200, "G"}; });
     TempFolder temp;
-    const std::string script =
-        "frames 90\n"
-        "watchdog 3000\n"
-        "tap setting\n"
-        "frames 40\n"
-        "expect view settingstage visible 1\n"
-        "tap sound\n"
-        "expect store Umbrafoldsysinfo soundoff true\n"
-        "tap settingkey\n"
-        "frames 70\n"
-        "expect view keystage visible 1\n"
-        "tap keyyes\n"
-        "frames 300\n"  // the server's answer arrives on one of these frames
-        "expect view boxstage visible 1\n"
-        "expect view keystage visible 0\n"
-        "frames 40\n"
-        "tap Boxbox\n"
-        "tap boxstageclose\n"
-        "frames 40\n"
-        "store Umbrafoldsysinfo\n"
-        "tap setting\n"
-        "frames 40\n"
-        "tap language\n"
-        "frames 120\n"
-        "expect store Umbrafoldsysinfo chn \"chn\"\n"
-        "expect store Umbrafoldsysinfo soundoff true\n"
-        "expect view startstage visible 1\n"
-        "store Umbrafoldsysinfo\n";
-    const GameRun run = playGame(temp.path(), script, "--mute --server " + server.address());
+    const GameRun run =
+        playGame(temp.path(), including("driven/settings_gift_language.txt"), "--mute --server " + server.address());
     ASSERT_EQ(run.exitCode, 0) << readText(temp.path() / "stderr.txt");
     EXPECT_EQ(server.paths().size(), 1u) << "one code sent";
     const auto stores = printedStores(run.out);

@@ -22,33 +22,15 @@ protected:
     static std::string intoTheShop(core::Value playdata) {
         playdata[L::scalars].set(L::firstCurrency, BigInt().TakeButton(30));
         playdata[L::scalars].set(L::secondCurrency, BigInt().TakeButton(50));
-        return "set Umbrafoldsysinfo playdata " + core::ValueJson::write(playdata).text + "\n"
-               "watchdog 900\nframes 200\n"
-               "tap start\nframes 40\n"
-               "tap shop\nframes 40\n";
+        return "set Umbrafoldsysinfo playdata " + core::ValueJson::write(playdata).text + "\n";
     }
 };
 
 // Into the shop from the story floor list: an item bought twice, a third time refused,
-// a boss bought and revealed in the box.
+// a boss bought and revealed in the box (the scenario file).
 TEST_F(ShopBinaryTest, APlayerBuysAnItemRunsOutOfMoneyAndBuysABossFromTheFloorList) {
-    const std::string script =
-        intoTheShop(markedPlayerData()) +  // floor 4 open: the boss of good 12 is on sale
-        "expect view shopstage visible 1\n"
-        "tap shopthing0\ntap shopstagebuy\n" +
-        stored("0.0", encoded(15)) + stored("8.0", encoded(4)) +
-        "tap shopstagebuy\n" + stored("0.0", encoded(0)) +
-        "tap shopstagebuy\n" + stored("0.0", encoded(0)) + stored("8.0", encoded(5)) +  // too little: refused
-        "tap shopthing12\ntap shopstagebuy\n" + stored("0.6", encoded(10)) + stored("8.12", encoded(0)) +
-        "frames 40\ntap Boxbox\n"
-        "expect view Boxgettype tex \"mob024\"\n"
-        "tap boxstageclose\nframes 40\n"
-        "expect view boxstage visible 0\n"
-        "expect view shopstage visible 1\n"
-        "expect view shopthingsell12 visible 1\n"
-        "tap shopstageclose\nframes 40\n"
-        "expect view shopstage visible 0\n"
-        "expect view floorstage visible 1\n";
+    // Floor 4 open: the boss of good 12 is on sale.
+    const std::string script = including("driven/shop_from_the_floor_list.txt", intoTheShop(markedPlayerData()));
     const GameRun run = playGame(folder, script);
     EXPECT_EQ(run.exitCode, 0) << readText(folder / "stderr.txt");
 }
@@ -62,7 +44,7 @@ TEST_F(ShopBinaryTest, AnOwnedUnitIsNotSoldAgainAndAnItemAtItsCapIsNotSold) {
     playdata[L::shop].set(0, BigInt().TakeButton(99999));
     playdata[L::storyStates].set(2, 1);  // the floor that puts good 6 on sale
     const std::string script =
-        intoTheShop(playdata) +
+        including("common/into_the_shop.txt", intoTheShop(playdata)) +
         "expect view shopthingsell6 visible 1\n"
         "tap shopthing6\ntap shopstagebuy\n" +
         stored("0.6", encoded(50)) + stored("5.16.0", encoded(3)) +

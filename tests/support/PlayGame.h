@@ -15,6 +15,14 @@ struct GameRun {
     std::string out;
 };
 
+// A script file of tests/scenarios/, by its path there ("driven/renew.txt").
+inline std::string scenarioFile(const std::string& name) { return std::string(UMBRAFOLD_SCENARIOS) + "/" + name; }
+
+// A script that runs a scenario file, after lines of its own (the store seeded, say).
+inline std::string including(const std::string& scenario, const std::string& before = "") {
+    return before + "include " + scenarioFile(scenario) + "\n";
+}
+
 // The built game, run as a person runs it: `umbrafold --headless --data-dir D --script S`,
 // with its data in folder/data, the script in folder/script.txt and its standard error
 // in folder/stderr.txt.

@@ -39,7 +39,7 @@ protected:
         return core::ValueJson::write(player).text;
     }
     std::string firstTurn() {
-        return "set Umbrafoldsysinfo playdata " + playerData() + "\n" + readText(fs::path(kScripts) / "first_turn.txt");
+        return including("driven/first_turn.txt", "set Umbrafoldsysinfo playdata " + playerData() + "\n");
     }
     // The unit containers of a dump of the board: name, x and y, one a line, by name
     // (the board build stacks them by list, a summon on top).
@@ -62,8 +62,6 @@ protected:
         const auto dump = out.rfind("Peoplestage container", press);
         return press == std::string::npos || dump == std::string::npos ? "" : out.substr(dump, press - dump);
     }
-
-    static constexpr const char* kScripts = UMBRAFOLD_SOURCE_ASSETS "/../tests/turns/scripts";
     TempFolder game;
 };
 
@@ -98,8 +96,7 @@ TEST_F(ScriptedBattleTest, FloorOneByTapsThenKilledAndRenewed) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "it was still playing when it was killed";
     ASSERT_NE(readText(saved).find("\"gamedata\""), std::string::npos) << "the press of end turn saved the battle";
 
-    const std::string renew = readText(fs::path(kScripts) / "renew.txt");
-    const GameRun resumed = playGame(killed.path(), renew);
+    const GameRun resumed = playGame(killed.path(), including("driven/renew.txt"));
     ASSERT_EQ(resumed.exitCode, 0) << readText(killed.path() / "stderr.txt");
     EXPECT_EQ(units(lastDump(resumed.out)), atThePress) << "the board as it stood at the press of end turn";
 }
