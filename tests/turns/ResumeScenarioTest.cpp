@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "basedata/UnitSlot.h"
+#include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
+#include "support/PlayGame.h"
 #include "turns/BattleEntry.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/TurnCycle.h"
@@ -13,7 +16,25 @@ namespace {
 
 // The title's renew button, tapped in the built game as a person would, over a battle
 // saved the way the end of a turn saves it, and over a save that was spoilt.
-class ResumeScenarioTest : public SavedBattleGame {};
+class ResumeScenarioTest : public SavedBattleGame {
+protected:
+    // A tile beside the given one that no unit stands on and that is no rock; -1 if none.
+    int freeNeighbour(const Value& battle, int tile) {
+        for (int next : sysinfo.data->neighbours4(sysinfo, tile)) {
+            if (battle.get(RS::tiles).get(next).toInteger() < 500 && !taken(battle, next)) return next;
+        }
+        return -1;
+    }
+    static bool taken(const Value& battle, int tile) {
+        for (int list : RS::unitLists) {
+            const Value units = battle.get(list);
+            for (std::size_t i = 0; i < units.length(); ++i) {
+                if (units.get(i).isArray() && units.get(i).get(UnitKey::site) == Value(tile)) return true;
+            }
+        }
+        return false;
+    }
+};
 
 TEST_F(ResumeScenarioTest, RenewContinuesTheSavedBattle) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
@@ -32,6 +53,22 @@ TEST_F(ResumeScenarioTest, TheLastTurnEndsABattleThatNobodyWins) {
     playWithSave(saved, "expect view winfailstage visible 0\ntap uiend\nframes 240\n"
                         "expect view winfailstage visible 1\nexpect view failtip visible 1\n");
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined()) << "a settled battle leaves no save to renew";
+}
+
+// The last blow struck by taps wins the floor, and the result screen's taps settle it.
+TEST_F(ResumeScenarioTest, FloorOneWonByTheLastBlowIsSettled) {
+    Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
+    const Value building = saved.get(RS::heroBuildings).get(0);
+    ASSERT_EQ(saved.get(RS::heroBuildings).length(), 1u) << "floor 1 falls with its one heroes' building";
+    ASSERT_EQ(building.get(UnitKey::site), Value(93)) << "the scenario file strikes tile 93";
+    building.set(UnitSlot::hp, sysinfo.codec->TakeButton(1));
+    const int beside = freeNeighbour(saved, 93);
+    ASSERT_GE(beside, 0);
+    saved.get(RS::monsters).get(0).set(UnitKey::site, beside);
+    playWithSave(saved, "include " + scenarioFile("driven/floor_won_by_the_last_blow.txt") + "\n");
+    EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined()) << "a settled battle leaves no save to renew";
+    EXPECT_GE(stored.get("playdata").get(PlayerDataLayout::storyStates).get(0).toInteger(), 1) << "floor 1 has its stars";
+    EXPECT_EQ(gameLog().find("error"), std::string::npos) << gameLog();
 }
 
 TEST_F(ResumeScenarioTest, ASpoiltSaveIsKeptAsideAndRenewDoesNothing) {
