@@ -97,12 +97,14 @@ TEST_F(SettingsScreenTest, MutingTheMusicStopsItAtOnce) {
 
 TEST_F(SettingsScreenTest, TheLanguageSwitchRebuildsTheSceneInChineseAndKeepsThePlayerData) {
     const std::string playerData = core::ValueJson::write(key("playdata")).text;
-    const GameRoot* before = root();
+    // Held, so that the new scene's picture of that name cannot take its place in memory.
+    const Img::Object oldTitleButton = img().get("start");
     openSettings();
     tap("language");
     runToReady();
     frames(60);
-    EXPECT_NE(root(), before) << "a new scene";
+    EXPECT_NE(img().get("start"), oldTitleButton) << "a new scene";
+    EXPECT_EQ(oldTitleButton->stage(), nullptr) << "the old scene has left the stage";
     EXPECT_TRUE(key("chn").strictEquals(core::Value("chn")));
     EXPECT_TRUE(key("rel").strictEquals(core::Value(1)));
     EXPECT_EQ(core::ValueJson::write(key("playdata")).text, playerData);
