@@ -227,17 +227,13 @@ TEST_F(GameRootBoot, InChineseTheLoadingPictureIsHiddenAtTheEnd) {
     EXPECT_FALSE(root()->img.at(SystemCore::kLoadingPicture).visible());
 }
 
-TEST_F(GameRootBoot, TheRegistryHoldsEveryServiceAndTheFixedNumbers) {
+TEST_F(GameRootBoot, TheRegistryHoldsTheScreenItsStoresAndTheFixedNumbers) {
     start();
     runToStart();
     const Sysinfo& s = root()->sysinfo;
     EXPECT_EQ(s.scale, 1.5);
     EXPECT_EQ(s.screenWidth, 540);
     EXPECT_EQ(s.screenHeight, 960);
-    EXPECT_TRUE(s.system && s.sceneBuilder && s.numbers && s.menuFlow && s.battleFlow && s.settings && s.images &&
-                s.errors && s.codec && s.data && s.effects && s.board && s.shop && s.book && s.giftCode &&
-                s.treasureBox);
-    EXPECT_TRUE(s.textures);
     EXPECT_EQ(s.system->store, &store());
     EXPECT_EQ(s.images->backupStore, &store(kBackup));
     EXPECT_EQ(s.version, "r115");

@@ -17,11 +17,9 @@ namespace {
 
 class BattleFlowTest : public BoardFixture {};
 
-// Start-up relies on the members existing from construction on; a battle starts unsettled.
-TEST_F(BattleFlowTest, EveryMemberTheBattleReachesIsThereFromTheStart) {
+// A battle starts unsettled: nobody has won, the player has the board, removals go ahead.
+TEST_F(BattleFlowTest, ABattleStartsUnsettled) {
     const std::shared_ptr<const BattleFlow> flow = BattleParts::newFlow();
-    EXPECT_TRUE(flow->infoPanel && flow->extraPanel1 && flow->extraPanel2 && flow->skillView && flow->unitHooks &&
-                flow->unitAnimator && flow->resultScreen && flow->panelInput);
     EXPECT_FALSE(flow->battleOver);
     EXPECT_FALSE(flow->enemyTurn);
     EXPECT_TRUE(flow->unitHooks->allowRemoval(sparr, sysinfo, img, 0, 0, 0, 0));

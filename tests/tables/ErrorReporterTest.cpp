@@ -88,16 +88,18 @@ TEST_F(ErrorReporterTest, AFullLogStartsAfreshBesideTheOlderOne) {
     EXPECT_NE(log().find("after the limit"), std::string::npos);
 }
 
-TEST_F(ErrorReporterTest, TheVersionIsTheSaveVersionOfTheNextStart) {
+// The version the start-up hands over is what the next start reads and what the
+// boot's last log line names, whatever the version is.
+TEST_F(ErrorReporterTest, TheVersionGivenIsSavedForTheNextStartAndNamedAtTheEndOfTheBoot) {
     RegistryRig rig(folder);
     Sysinfo& sysinfo = rig.sysinfo;
-    reporter.initVersion(sysinfo, sysinfo.version);
-    EXPECT_EQ(sysinfo.system->store->data().get("bigv"), core::Value("r115"));
+    reporter.initVersion(sysinfo, "r7");
+    EXPECT_EQ(sysinfo.system->store->data().get("bigv"), core::Value("r7"));
 
     Img img;
     SpArr sparr;
-    reporter.finishBoot(img, sysinfo, sparr, sysinfo.version);
-    EXPECT_NE(log().find("boot finished, version r115"), std::string::npos);
+    reporter.finishBoot(img, sysinfo, sparr, "r7");
+    EXPECT_NE(log().find("boot finished, version r7\n"), std::string::npos) << log();
 }
 
 }  // namespace
