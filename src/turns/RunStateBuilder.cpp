@@ -219,13 +219,11 @@ Value RunStateBuilder::build(int levelCode, int tier, int boss) const {
     return runState;
 }
 
-Value RunStateBuilder::battleRecord(int levelCode, int tier, int boss) const {
-    const BigInt& codec = *sysinfo_.codec;
-    const DataManager& data = *sysinfo_.data;
+Value RunStateBuilder::freshRecord(const BigInt& codec, int levelCode, int tier, int boss, double gold) {
     Value record = Value::array(R::entries);
     record.set(R::levelCode, levelCode);
     record.set(R::tier, tier);
-    record.set(R::gold, codec.TakeButton(startGold + codec.ButtontoUse(data.bonusTotal)));
+    record.set(R::gold, codec.TakeButton(gold));
     record.set(R::heroGold, codec.TakeButton(0));
     record.set(R::boss, boss);
     for (int counted : {R::lostPower, R::playerPower, R::heroPower, R::killedPower, R::freeMonsters}) {
@@ -233,11 +231,18 @@ Value RunStateBuilder::battleRecord(int levelCode, int tier, int boss) const {
     }
     record.set(R::heroesKilled, 0);
     record.set(R::turn, 1);
-    Value types = Value::array();
+    record.set(R::freeMonsterTypes, Value::array());
+    return record;
+}
+
+Value RunStateBuilder::battleRecord(int levelCode, int tier, int boss) const {
+    const BigInt& codec = *sysinfo_.codec;
+    const DataManager& data = *sysinfo_.data;
+    Value record =
+        freshRecord(codec, levelCode, tier, boss, startGold + codec.ButtontoUse(data.bonusTotal));
     if (levelCode == LevelCode::challengeBase) {
-        for (int type : freeMonsterTypes) types.push(type);
+        for (int type : freeMonsterTypes) record.get(R::freeMonsterTypes).push(type);
     }
-    record.set(R::freeMonsterTypes, types);
     // One crystal for every few heroes defeated, in every battle.
     record.set(R::rewardCountdown, codec.TakeButton(rule::boardD + drawUpTo(rule::boardG)));
     record.set(R::rewardGate, codec.TakeButton(rule::boardE + drawUpTo(rule::boardF)));

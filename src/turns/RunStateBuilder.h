@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BigInt;
+
 struct Sysinfo;
 
 // Builds the run state of a new battle (Sysinfo slot 20) from the level's layout in
@@ -35,6 +37,11 @@ public:
     // The status list of a unit with no stun, poison, burn or bind: what a summoned,
     // revived or restored unit starts from.
     static core::Value freshState();
+
+    // The record of a battle just begun on the level, with no kill reward drawn for it:
+    // the player's gold as given, none for the heroes, nothing lost, killed or given yet,
+    // turn 1. The core and the watched building are the board's to set.
+    static core::Value freshRecord(const BigInt& codec, int levelCode, int tier, int boss, double gold);
 
     // The player's gold when a battle begins, before the relic bonus.
     static constexpr int startGold = 5;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -18,6 +17,7 @@
 #include "tables/ErrorReporter.h"
 #include "tables/SystemCore.h"
 #include "core/Random.h"
+#include "support/QueuedRandom.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "platform/app/AppHost.h"
@@ -36,25 +36,6 @@
 
 namespace game::test {
 
-// Draws the numbers it is given, in order, and fails the test when a step draws
-// more than it was given.
-class ScriptedRandom : public core::Random {
-public:
-    double next() override {
-        if (draws.empty()) {
-            ADD_FAILURE() << "a roll was drawn that the case did not expect";
-            return 0;
-        }
-        const double u = draws.front();
-        draws.pop_front();
-        return u;
-    }
-    // The draw that gives the percent roll r (1 to 100).
-    void rolls(const std::vector<int>& values) {
-        for (int r : values) draws.push_back((r - 1) / 99.0);
-    }
-    std::deque<double> draws;
-};
 
 // Every hook call as one line, with the arguments in the order they came.
 class RecordingHooks : public UnitHooks {
@@ -287,7 +268,7 @@ protected:
     platform::SilentSoundSystem* sound = nullptr;
     std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
     std::shared_ptr<RecordingAnimator> animator = std::make_shared<RecordingAnimator>();
-    ScriptedRandom random;
+    QueuedRandom random;  // no fallback: every case draws exactly what it queues
     double clock = 0;
     std::unique_ptr<ErrorReporterGuard> reporting;  // the game's caught errors into errors.log
 };

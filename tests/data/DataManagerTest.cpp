@@ -8,6 +8,7 @@
 
 #include "basedata/RuleConstants.h"
 #include "core/Random.h"
+#include "support/QueuedRandom.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataLayout.h"
 #include "support/RandomGuard.h"
@@ -111,20 +112,11 @@ TEST_F(DataManagerTest, DeepCopySharesNothing) {
     EXPECT_EQ(copy.length(), 200u);
 }
 
-// Steps evenly through [0, 1), so every index gets its exact share of the draws.
-class EvenSteps : public core::Random {
-public:
-    explicit EvenSteps(int count) : count_(count) {}
-    double next() override { return (i_++ % count_ + 0.5) / count_; }
-
-private:
-    int count_;
-    int i_ = 0;
-};
-
 TEST_F(DataManagerTest, GroundVariantsComeOutWithTheirShares) {
     constexpr int draws = 36 * 100;
-    EvenSteps even(draws);
+    // Steps evenly through [0, 1), so every variant gets its exact share of the draws.
+    game::test::QueuedRandom even;
+    for (int i = 0; i < draws; ++i) even.draws.push_back((i + 0.5) / draws);
     std::map<int, int> counts;
     {
         const game::test::RandomGuard guard(even);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,18 +10,6 @@
 
 namespace game::test {
 
-// Draws the numbers it is given, then 0.99 for ever: no chance roll succeeds, no
-// coin flip comes up, and a pick takes the last entry.
-class QueuedRandom : public core::Random {
-public:
-    double next() override {
-        if (draws.empty()) return 0.99;
-        const double u = draws.front();
-        draws.pop_front();
-        return u;
-    }
-    std::deque<double> draws;
-};
 
 // A battle board for the heroes' side: the player's core at the bottom (tile 331),
 // open ground elsewhere, and helpers to set units down with the slots the heroes'
@@ -65,7 +52,8 @@ protected:
         return static_cast<int>(unitAt(kind, index).get(UnitKey::site).toNumber());
     }
 
-    QueuedRandom queued;
+    // Past the queue no chance roll succeeds, no coin flip comes up, and a pick takes the last entry.
+    QueuedRandom queued{0.99};
     int coreIndex = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "support/ErrorReporterGuard.h"
 #include "turns/PlayerOrders.h"
 #include "tables/RunStateLayout.h"
+#include "turns/RunStateBuilder.h"
 #include "turns/TurnCycle.h"
 
 namespace game::test {
@@ -46,18 +47,6 @@ public:
     const double* clock = nullptr;
 };
 
-// The draws it is given, then the middle of the range: the board's dust and ruins draw
-// too, and a turn's tests care only for the draws they queue.
-class SteadyRandom : public core::Random {
-public:
-    double next() override {
-        if (draws.empty()) return 0.5;
-        const double u = draws.front();
-        draws.pop_front();
-        return u;
-    }
-    std::deque<double> draws;
-};
 
 // The battle screen with a battle on a level: the player's core at tile 100, units
 // added with `placed` (drawn on the board as a battle start draws them), the store,
@@ -81,11 +70,10 @@ protected:
     // A new battle on the level: the gold 100 and the heroes' 0, turn 1, the core.
     void level(int code) {
         sysinfo.runState = battle(code);
-        const core::Value rec = battleRecord();
-        rec.set(BR::heroGold, encode(0));
+        const core::Value rec = RunStateBuilder::freshRecord(*sysinfo.codec, code, 0, 0, 100);
         rec.set(BR::core, core::Value::array({true, 0}));
         rec.set(BR::watchedBuilding, core::Value::array({false, -1}));
-        rec.set(BR::turn, 1);
+        sysinfo.runState.set(RS::record, rec);
         placed(kBuildings, kCoreTile, unit("build011", {{UnitSlot::hp, 10}, {UnitSlot::maxHp, 10}}));
         sysinfo.battleFlow->beginBattle();
     }
@@ -118,7 +106,9 @@ protected:
     bool heroesTurn() const { return sysinfo.battleFlow->enemyTurn; }
 
     std::shared_ptr<TurnHooks> turnHooks;
-    SteadyRandom steady;
+    // Past the queue, the middle of the range: the board's dust and ruins draw too, and a
+    // turn's tests care only for the draws they queue.
+    QueuedRandom steady{0.5};
     std::unique_ptr<ErrorReporterGuard> reporting;
 };
 

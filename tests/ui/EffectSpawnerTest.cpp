@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "core/GameError.h"
 #include "core/Random.h"
+#include "support/QueuedRandom.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/display/Image.h"
 #include "support/ErrorReporterGuard.h"
@@ -19,17 +19,6 @@
 namespace game::test {
 namespace {
 
-// Hands out the numbers it was given, then 0.
-class ScriptedRandom : public core::Random {
-public:
-    double next() override {
-        if (script.empty()) return 0;
-        double value = script.front();
-        script.pop_front();
-        return value;
-    }
-    std::deque<double> script;
-};
 
 class EffectSpawnerTest : public UiFixture {
 protected:
@@ -51,7 +40,7 @@ protected:
         return std::dynamic_pointer_cast<platform::Image>(effects().childAt(index));
     }
 
-    ScriptedRandom random;
+    QueuedRandom random{0};
     EffectSpawner spawner;
     std::vector<std::string> errors;
     std::unique_ptr<RandomGuard> randomGuard;
@@ -85,7 +74,7 @@ TEST_F(EffectSpawnerTest, AtMost300ParticlesLiveAcrossBursts) {
 
 TEST_F(EffectSpawnerTest, DelaysFollowTheLifeOfAParticle) {
     // Particle 0 draws a delay of 0, particle 1 one of round(0.75 * 4) = 3.
-    random.script = {0, 0, 0, 0.75};
+    random.draws = {0, 0, 0, 0.75};
     burst({.Rtexture = "image015", .Rnum = 2, .Rtime = 3, .Ntime = 4, .Rr = 0, .Sp = 1});
     frames(1);
     EXPECT_EQ(effects().numChildren(), 0);
@@ -130,7 +119,7 @@ TEST_F(EffectSpawnerTest, ParticlesMoveBySpeedTimesTheScaleSquared) {
     screen(540, 960);  // t = 1.5: 359 by 639 design pixels of screen
     // u = round(0.5 * Sp) = 1, so the speed is (2 + 1 * 0.5) * 1.5 = 3.75 and a step
     // 3.75 * 1.5 = 5.625 screen pixels.
-    random.script = {0.5, 0, 0.5, 0};
+    random.draws = {0.5, 0, 0.5, 0};
     burst({.Rtexture = "image078", .Rnum = 2, .Lr = 0.1, .Rx = "center-10.7", .Ry = "bottom5", .Rr = 270,
            .Sp = 2, .Rp = 0.5, .Lx = 30, .Ly = 10});
     frames(2);
@@ -151,7 +140,7 @@ TEST_F(EffectSpawnerTest, ParticlesMoveBySpeedTimesTheScaleSquared) {
 
 TEST_F(EffectSpawnerTest, ADirectionIsDrawnForEachParticleWhenNoneIsGiven) {
     // Direction round(0.25 * 360) = 90: down the screen, at 1 * 1 a frame.
-    random.script = {0.25, 0, 0};
+    random.draws = {0.25, 0, 0};
     burst({.Rtexture = "image016", .Rx = 100, .Ry = "center", .Sp = 1});
     frames(2);
     ASSERT_EQ(effects().numChildren(), 1);

@@ -64,7 +64,7 @@ TEST_F(BattleSettlementTest, AFirstClearOpensTheNextFloorAndPaysByTheFloorsRewar
         give(L::storyStates, c.floor + 1, -1);
         const double gemsBefore = gems();
         const double itemsBefore = itemCount(4);
-        random.next_ = {0.99};
+        random.draws = {0.99};
         battle(c.floor);
         end();
         expectEveryCopy(copies(L::storyStates, c.floor), 1, "the floor's stars");
@@ -111,7 +111,7 @@ TEST_F(BattleSettlementTest, RandomItemsAndRelicsFollowTheInjectedDraws) {
         openFloor(3);
         give(L::storyStates, 3, 0);
         const double before = itemCount(c.kind);
-        random.next_ = {c.r};
+        random.draws = {c.r};
         battle(3);
         end();
         EXPECT_EQ(itemCount(c.kind), before + 1) << c.r;
@@ -122,7 +122,7 @@ TEST_F(BattleSettlementTest, RandomItemsAndRelicsFollowTheInjectedDraws) {
     give(L::relicLevels, 2, encode(0));
     give(L::relicLevels, 9, encode(0));
     give(L::storyStates, 5, 0);
-    random.next_ = {0.6};
+    random.draws = {0.6};
     battle(5);
     end();
     EXPECT_EQ(relicLevel(9), rule::relicStep) << "0.6 of the way between relics 2 and 9";
@@ -185,7 +185,7 @@ TEST_F(BattleSettlementTest, TierPrizesComeOneStepAtATime) {
     EXPECT_EQ(gems(), gemsBefore + 8) << "the default gems, doubled for tier 2";
     expectEveryCopy(copies(L::storyTiers, 9), 0, "tier progress");
 
-    random.next_ = {0.5};
+    random.draws = {0.5};
     const double itemBefore = itemCount(2);
     battle(9, 1);
     end();

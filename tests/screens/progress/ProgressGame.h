@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "core/Random.h"
+#include "support/QueuedRandom.h"
 #include "data/BigInt.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
@@ -15,22 +15,11 @@
 #include "tables/SystemCore.h"
 #include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
+#include "turns/RunStateBuilder.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {
 
-// A random source that gives the numbers a test lines up, then 0 for every other draw
-// (sparks, the battle start).
-class PrizeDraws : public core::Random {
-public:
-    std::deque<double> next_;
-    double next() override {
-        if (next_.empty()) return 0;
-        const double r = next_.front();
-        next_.pop_front();
-        return r;
-    }
-};
 
 // The booted game with what the progression screens work on at hand: both copies of
 // the player data, a battle's run state, and the random draws of the prizes.
@@ -76,9 +65,7 @@ protected:
 
     // A battle under way: its record as the board leaves it at the end, and its save.
     void battle(int levelCode, int tier = 0, double lost = 10, double killed = 10, int kills = 3, int turns = 5) {
-        core::Value record = core::Value::array(BattleRecord::entries);
-        record.set(BattleRecord::levelCode, levelCode);
-        record.set(BattleRecord::tier, tier);
+        core::Value record = RunStateBuilder::freshRecord(*sysinfo().codec, levelCode, tier, 0, 0);
         record.set(BattleRecord::lostPower, encode(lost));
         record.set(BattleRecord::heroesKilled, kills);
         record.set(BattleRecord::killedPower, encode(killed));
@@ -109,7 +96,7 @@ protected:
     // A tap on a button that a person could not make: the button is disabled or hidden.
     void trigger(const std::string& button) { img().at(button).dispatchEventWith("triggered"); }
 
-    PrizeDraws random;
+    QueuedRandom random{0};  // past what a test lines up: sparks, the battle start
 };
 
 }  // namespace game::test

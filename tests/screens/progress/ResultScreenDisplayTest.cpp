@@ -90,7 +90,7 @@ TEST_F(ResultScreenDisplayTest, TheWinCannotBeLeftBeforeTheBoxIsOpenedAndTheGems
 
 TEST_F(ResultScreenDisplayTest, AnItemBoxAndAUnitAreRevealedWithTheirPictures) {
     give(L::storyStates, 9, 1);
-    random.next_ = {0.99};
+    random.draws = {0.99};
     battle(9, 1);
     end();
     settle();
