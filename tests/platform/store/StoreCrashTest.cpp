@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -119,6 +120,18 @@ protected:
         files->failAt = failAt;
         return pending;
     }
+    // The steps a write of the new data makes, counted on one that succeeds.
+    int stepsOf(const std::function<void(platform::Store&)>& write) {
+        auto counter = std::make_shared<FailingFileSystem>();
+        const auto pending = pendingFlush(counter, 0);
+        write(pending->store);
+        EXPECT_TRUE(reports.empty()) << "the counted write succeeds";
+        return counter->steps;
+    }
+    void flushInBackground(platform::Store& store) {
+        store.flushInBackground("gamedata", newData.deepCopy());
+        store.close();
+    }
 
     TempFolder temp;
     const fs::path& folder = temp.path();
@@ -128,14 +141,7 @@ protected:
 };
 
 TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
-    // The steps a flush makes, counted on a flush that succeeds.
-    auto counter = std::make_shared<FailingFileSystem>();
-    int flushSteps = 0;
-    {
-        const auto pending = pendingFlush(counter, 0);
-        ASSERT_TRUE(pending->store.flush());
-        flushSteps = counter->steps;
-    }
+    const int flushSteps = stepsOf([](platform::Store& store) { EXPECT_TRUE(store.flush()); });
     ASSERT_GE(flushSteps, 8) << "open, write, sync, close, the backup's removal and link, the rename, the folder sync";
 
     for (int failAt = 1; failAt <= flushSteps + 1; ++failAt) {
@@ -168,13 +174,15 @@ TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
 }
 
 TEST_F(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldDataWhole) {
-    for (int failAt = 1; failAt <= 8; ++failAt) {
-        SCOPED_TRACE("failing step " + std::to_string(failAt));
+    const int writeSteps = stepsOf([this](platform::Store& store) { flushInBackground(store); });
+    ASSERT_GE(writeSteps, 8) << "open, write, sync, close, the backup's removal and link, the rename, the folder sync";
+    for (int failAt = 1; failAt <= writeSteps + 1; ++failAt) {
+        SCOPED_TRACE("failing step " + std::to_string(failAt) + " of " + std::to_string(writeSteps));
         auto files = std::make_shared<FailingFileSystem>();
         const auto pending = pendingFlush(files, failAt);
-        pending->store.flushInBackground("gamedata", newData.deepCopy());
-        pending->store.close();
-        const bool failed = files->steps >= failAt;
+        flushInBackground(pending->store);
+        const bool failed = failAt <= writeSteps;
+        EXPECT_EQ(files->steps >= failAt, failed) << "a fault past the last step is no fault";
         ASSERT_EQ(reports.size(), failed ? 1u : 0u) << "reported on the game's side, once";
         if (failed) {
             EXPECT_NE(reports[0].find("flush failed"), std::string::npos) << reports[0];
