@@ -11,10 +11,12 @@
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
 #include "boot/GameRoot.h"
+#include "core/Random.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
 #include "support/ReadText.h"
+#include "support/ReferencePicture.h"
 #include "support/RunningGame.h"
 #include "tables/BattleFlow.h"
 #include "turns/UnitAnimator.h"
@@ -22,13 +24,20 @@
 
 namespace game::test {
 
-// Renders the frame to `shot` through the software renderer and counts the colours it
-// holds: a real screen has many, a flat fill few. With UMBRAFOLD_SCREENS_DIR set
-// (docs/screens/take.sh) the picture is kept there too, as `file`.
-inline std::size_t screenshotColours(platform::HeadlessHost& host, const std::filesystem::path& shot,
-                                     const std::string& file) {
+// Renders the frame to `shot` through the software renderer. With UMBRAFOLD_SCREENS_DIR
+// set (docs/screens/take.sh) the picture is kept there too, as `file`.
+inline void takeScreenshot(platform::HeadlessHost& host, const std::filesystem::path& shot, const std::string& file) {
     namespace fs = std::filesystem;
     host.screenshot(shot.string());
+    if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
+        fs::copy_file(shot, fs::path(keep) / file, fs::copy_options::overwrite_existing);
+    }
+}
+
+// The screenshot, and how many colours it holds: a real screen has many, a flat fill few.
+inline std::size_t screenshotColours(platform::HeadlessHost& host, const std::filesystem::path& shot,
+                                     const std::string& file) {
+    takeScreenshot(host, shot, file);
     std::string error;
     auto picture = platform::SdlImageLoader().load(shot, error);
     EXPECT_TRUE(picture) << error;
@@ -37,17 +46,17 @@ inline std::size_t screenshotColours(platform::HeadlessHost& host, const std::fi
     for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
         colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
     }
-    if (const char* keep = std::getenv("UMBRAFOLD_SCREENS_DIR")) {
-        fs::copy_file(shot, fs::path(keep) / file, fs::copy_options::overwrite_existing);
-    }
     return colours.size();
 }
 
-// The frame reads as a battle: many colours (ground of three owners, rock, units, bars,
-// marks), and nothing reported in the game's errors.log while it was drawn.
+// The frame looks like the reference picture of the battle (the ground of three owners,
+// rock, units, bars, marks where they were), and nothing was reported in the game's
+// errors.log while it was drawn.
 inline void expectBattlePicture(platform::HeadlessHost& host, const std::filesystem::path& folder,
                                 const std::string& file) {
-    EXPECT_GT(screenshotColours(host, folder / ("shot-" + file), file), 200u);
+    const std::filesystem::path shot = folder / ("shot-" + file);
+    takeScreenshot(host, shot, file);
+    ReferencePicture::expectLike(shot, std::filesystem::path(file).stem().string());
     EXPECT_EQ(readText(folder / "errors.log").find("error"), std::string::npos) << readText(folder / "errors.log");
 }
 
@@ -57,6 +66,9 @@ class PicturedGame : public RunningGame {
 protected:
     void SetUp() override {
         RunningGame::SetUp();
+        // The same draws (the board's dust, the ruins) whichever tests ran before in the
+        // process, so that the picture can be held against its reference.
+        core::Random::shared().reseed(1);
         media = platform::SdlMedia::headless(settings, [](const std::string&) {});
         boot();
     }
