@@ -50,8 +50,7 @@ TEST_F(ResumeScenarioTest, RenewContinuesTheSavedBattle) {
 TEST_F(ResumeScenarioTest, TheLastTurnEndsABattleThatNobodyWins) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
     saved.get(RS::record).set(BR::turn, TurnCycle::kLastTurn);
-    playWithSave(saved, "expect view winfailstage visible 0\ntap uiend\nframes 240\n"
-                        "expect view winfailstage visible 1\nexpect view failtip visible 1\n");
+    playWithSave(saved, including("driven/last_turn_unwon.txt"));
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined()) << "a settled battle leaves no save to renew";
 }
 
@@ -65,7 +64,7 @@ TEST_F(ResumeScenarioTest, FloorOneWonByTheLastBlowIsSettled) {
     const int beside = freeNeighbour(saved, 93);
     ASSERT_GE(beside, 0);
     saved.get(RS::monsters).get(0).set(UnitKey::site, beside);
-    playWithSave(saved, "include " + scenarioFile("driven/floor_won_by_the_last_blow.txt") + "\n");
+    playWithSave(saved, including("driven/floor_won_by_the_last_blow.txt"));
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined()) << "a settled battle leaves no save to renew";
     EXPECT_GE(stored.get("playdata").get(PlayerDataLayout::storyStates).get(0).toInteger(), 1) << "floor 1 has its stars";
     EXPECT_EQ(gameLog().find("error"), std::string::npos) << gameLog();

@@ -18,8 +18,8 @@ protected:
     // `before` runs just ahead of the tap (a watchdog over what follows).
     void playWithSave(const core::Value& gamedata, const std::string& then = "", const std::string& before = "") {
         const std::string script = std::string("set Umbrafoldsysinfo ") + SavedBattle::kKey + " " +
-                                   core::ValueJson::write(gamedata).text + "\nframes 120\n" + before +
-                                   "tap renew\nframes 30\n" + then + "dump totgamestage\nstore Umbrafoldsysinfo\n";
+                                   core::ValueJson::write(gamedata).text + "\n" + including("common/title.txt") +
+                                   before + "tap renew\nframes 30\n" + then + "dump totgamestage\nstore Umbrafoldsysinfo\n";
         const GameRun run = playGame(game.path(), script);
         ASSERT_EQ(run.exitCode, 0) << readText(game.path() / "stderr.txt");
         battleLine = run.out.substr(0, run.out.find('\n'));
