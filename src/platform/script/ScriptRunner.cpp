@@ -129,7 +129,6 @@ std::string ScriptRunner::position(const Source& source) const {
 }
 
 std::string ScriptRunner::failure(const std::string& message) const {
-    if (sources_.empty()) return "script: " + message;
     const Source& innermost = sources_.back();
     std::string text = (innermost.file.empty() ? "script " : "") + position(innermost) + ": " + message;
     for (auto it = std::next(sources_.rbegin()); it != sources_.rend(); ++it) {
