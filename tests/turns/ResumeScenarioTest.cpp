@@ -21,12 +21,12 @@ protected:
     // A tile beside the given one that no unit stands on and that is no rock; -1 if none.
     int freeNeighbour(const Value& battle, int tile) {
         for (int next : sysinfo.data->neighbours4(sysinfo, tile)) {
-            if (battle.get(RS::tiles).get(next).toInteger() < 500 && !taken(battle, next)) return next;
+            if (battle.get(RS::tiles).get(next).toInteger() < Ground::rock && !taken(battle, next)) return next;
         }
         return -1;
     }
     static bool taken(const Value& battle, int tile) {
-        for (int list : RS::unitLists) {
+        for (int list : UnitKind::boardOrder) {
             const Value units = battle.get(list);
             for (std::size_t i = 0; i < units.length(); ++i) {
                 if (units.get(i).isArray() && units.get(i).get(UnitKey::site) == Value(tile)) return true;
@@ -57,13 +57,13 @@ TEST_F(ResumeScenarioTest, TheLastTurnEndsABattleThatNobodyWins) {
 // The last blow struck by taps wins the floor, and the result screen's taps settle it.
 TEST_F(ResumeScenarioTest, FloorOneWonByTheLastBlowIsSettled) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
-    const Value building = saved.get(RS::heroBuildings).get(0);
-    ASSERT_EQ(saved.get(RS::heroBuildings).length(), 1u) << "floor 1 falls with its one heroes' building";
+    const Value building = saved.get(UnitKind::heroBuilding).get(0);
+    ASSERT_EQ(saved.get(UnitKind::heroBuilding).length(), 1u) << "floor 1 falls with its one heroes' building";
     ASSERT_EQ(building.get(UnitKey::site), Value(93)) << "the scenario file strikes tile 93";
     building.set(UnitSlot::hp, sysinfo.codec->TakeButton(1));
     const int beside = freeNeighbour(saved, 93);
     ASSERT_GE(beside, 0);
-    saved.get(RS::monsters).get(0).set(UnitKey::site, beside);
+    saved.get(UnitKind::mob).get(0).set(UnitKey::site, beside);
     playWithSave(saved, including("driven/floor_won_by_the_last_blow.txt"));
     EXPECT_FALSE(stored.get(SavedBattle::kKey).isDefined()) << "a settled battle leaves no save to renew";
     EXPECT_GE(stored.get("playdata").get(PlayerDataLayout::storyStates).get(0).toInteger(), 1) << "floor 1 has its stars";
