@@ -11,7 +11,6 @@
 #include "basedata/UnitSlot.h"
 #include "board/BoardUnits.h"
 #include "boot/GameRoot.h"
-#include "core/Random.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlMedia.h"
@@ -66,9 +65,6 @@ class PicturedGame : public RunningGame {
 protected:
     void SetUp() override {
         RunningGame::SetUp();
-        // The same draws (the board's dust, the ruins) whichever tests ran before in the
-        // process, so that the picture can be held against its reference.
-        core::Random::shared().reseed(1);
         media = platform::SdlMedia::headless(settings, [](const std::string&) {});
         boot();
     }
