@@ -73,7 +73,7 @@ TEST_F(ScriptedBattleTest, FloorOneByTapsThenKilledAndRenewed) {
 
     // The same turn again, held open after the press until it is killed.
     TempFolder killed;
-    std::ofstream(killed.path() / "script.txt") << firstTurn() << "frames 1000000000\n";
+    std::ofstream(killed.path() / "script.txt") << firstTurn() << "watchdog 1000000000\nframes 1000000000\n";
     const std::string binary = UMBRAFOLD_GAME_BINARY, dataDir = (killed.path() / "data").string(),
                       script = (killed.path() / "script.txt").string();
     posix_spawn_file_actions_t actions;
