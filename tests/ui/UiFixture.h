@@ -41,6 +41,7 @@ protected:
         std::filesystem::create_directories(folder / "text");
         std::ofstream(folder / "sizes") << kSizes;
         std::ofstream(folder / "text" / "eng") << "";
+        std::ofstream(folder / "looks") << "";
         useScreen(360, 640);
     }
 

@@ -17,6 +17,8 @@ struct TextStyle {
     std::uint32_t rgb = 0xFFFFFF;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    // Drawn from the symbol font, where there is one, rather than the one for the text's script.
+    bool symbols = false;
 };
 
 // Text as laid out at one wrap width: the rendered lines as one block, and where the

@@ -14,7 +14,16 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kFaceNames[2] = {"Latin", "Chinese"};
+struct FaceNeed {
+    const char* name;
+    const char* package;
+    const char* variable;
+};
+constexpr FaceNeed kNeeds[] = {
+    {"Latin", "fonts-dejavu-core", "UMBRAFOLD_FONT_LATIN"},
+    {"Chinese", "fonts-wqy-microhei", "UMBRAFOLD_FONT_CJK"},
+    {"symbol", "fonts-symbola", "UMBRAFOLD_FONT_SYMBOL"},
+};
 
 // SDL_ttf keeps one FreeType library for all fonts: starting and stopping it and
 // opening and closing fonts take turns, while fonts open on different threads may
@@ -28,15 +37,15 @@ std::mutex& libraryTurn() {
 
 TtfTextRasterizer::TtfTextRasterizer(FontLocator::Fonts fonts, core::ErrorSink report)
     : TtfTextRasterizer(std::make_shared<Faces>(), std::move(report)) {
-    faces_->paths[0] = std::move(fonts.latin);
-    faces_->paths[1] = std::move(fonts.cjk);
+    faces_->paths[kLatin] = std::move(fonts.latin);
+    faces_->paths[kChinese] = std::move(fonts.cjk);
+    faces_->paths[kSymbol] = std::move(fonts.symbol);
     if (!ready_ && report_) report_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; using the bitmap face");
-    for (int face = 0; face < 2; ++face) {
-        if (faces_->paths[face].empty()) {
-            giveUp(face, std::string("no ") + kFaceNames[face] +
-                             " font found (install fonts-dejavu-core and fonts-wqy-microhei, or set UMBRAFOLD_FONT_" +
-                             (face == 0 ? "LATIN" : "CJK") + ")");
-        }
+    for (int face = 0; face < kFaces; ++face) {
+        if (!faces_->paths[face].empty()) continue;
+        const FaceNeed& need = kNeeds[face];
+        giveUp(static_cast<Face>(face), std::string("no ") + need.name + " font found (install " + need.package +
+                                            ", or set " + need.variable + ")");
     }
 }
 
@@ -58,12 +67,12 @@ std::unique_ptr<TextRasterizer> TtfTextRasterizer::another(core::ErrorSink repor
     return std::unique_ptr<TextRasterizer>(new TtfTextRasterizer(faces_, std::move(report)));
 }
 
-void TtfTextRasterizer::giveUp(int face, const std::string& why) {
+void TtfTextRasterizer::giveUp(Face face, const std::string& why) {
     if (!faces_->unusable[face].exchange(true) && report_) report_(why);
 }
 
 // Every size reads its glyphs from one copy of the file in memory, not from the disk.
-const std::string& TtfTextRasterizer::fontFile(int face) {
+const std::string& TtfTextRasterizer::fontFile(Face face) {
     std::call_once(faces_->read[face], [this, face] {
         std::ifstream file(faces_->paths[face], std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
@@ -77,16 +86,19 @@ const std::string& TtfTextRasterizer::fontFile(int face) {
     return faces_->bytes[face];
 }
 
-TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
-    const int face = cjk ? 1 : 0;
+TTF_Font* TtfTextRasterizer::font(Face face, int sizePx) {
     if (!ready_ || faces_->unusable[face]) return nullptr;
-    auto [it, added] = open_.try_emplace({cjk, sizePx}, nullptr);
+    auto [it, added] = open_.try_emplace({face, sizePx}, nullptr);
     if (added) {
-        const std::string& bytes = fontFile(face);
+        // The symbol font is large and the placeholders draw few of its glyphs: it is
+        // read from its file as they are needed rather than kept whole in memory.
+        const bool streamed = face == kSymbol;
+        const std::string* bytes = streamed ? nullptr : &fontFile(face);
         std::string error;
         {
             std::lock_guard turn(libraryTurn());
-            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            SDL_RWops* source = streamed ? SDL_RWFromFile(faces_->paths[face].c_str(), "rb")
+                                         : SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
             if (!it->second) error = TTF_GetError();
         }
@@ -96,11 +108,11 @@ TTF_Font* TtfTextRasterizer::font(bool cjk, int sizePx) {
 }
 
 TTF_Font* TtfTextRasterizer::styledFont(const std::string& utf8, const TextStyle& style) {
-    const bool cjk = Utf8::containsCjk(utf8);
+    const Face wanted = style.symbols ? kSymbol : Utf8::containsCjk(utf8) ? kChinese : kLatin;
     const int sizePx = std::clamp(static_cast<int>(std::lround(style.sizePx)), 1, 512);
-    // Chinese text in the Latin font is better than no text at all.
-    TTF_Font* face = font(cjk, sizePx);
-    if (!face && cjk) face = font(false, sizePx);
+    // Chinese text or symbols in the Latin font are better than none at all.
+    TTF_Font* face = font(wanted, sizePx);
+    if (!face && wanted != kLatin) face = font(kLatin, sizePx);
     if (!face) return nullptr;
     TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(face, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER

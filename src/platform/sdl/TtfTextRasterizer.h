@@ -17,8 +17,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // Text through SDL2_ttf: the Latin font, or the Chinese one for text that holds
-// Chinese characters, wrapped to the box width. A font that is missing or cannot be
-// opened is reported once and its text falls back to the built-in bitmap face.
+// Chinese characters, or the symbol font for a style that asks for symbols, wrapped
+// to the box width. A font that is missing or cannot be opened is reported once; its
+// text falls back to the Latin font (symbols, Chinese) or the built-in bitmap face.
 // Rasterizers for other threads share the fonts' files with the one they came from.
 class TtfTextRasterizer : public TextRasterizer {
 public:
@@ -34,26 +35,27 @@ public:
 private:
     // The font files, read once for every rasterizer that shares them; a face that
     // one of them cannot open is given up by all.
+    enum Face { kLatin, kChinese, kSymbol, kFaces };
     struct Faces {
-        std::string paths[2];  // Latin, Chinese
-        std::string bytes[2];
-        std::once_flag read[2];
-        std::atomic<bool> unusable[2] = {false, false};
+        std::string paths[kFaces];
+        std::string bytes[kFaces];
+        std::once_flag read[kFaces];
+        std::atomic<bool> unusable[kFaces] = {false, false, false};
     };
 
     TtfTextRasterizer(std::shared_ptr<Faces> faces, core::ErrorSink report);
-    const std::string& fontFile(int face);
+    const std::string& fontFile(Face face);
     // Gives the face up, saying why, unless another rasterizer has already.
-    void giveUp(int face, const std::string& why);
+    void giveUp(Face face, const std::string& why);
     // The open font of one face and pixel size, or null when that face is unusable.
-    TTF_Font* font(bool cjk, int sizePx);
+    TTF_Font* font(Face face, int sizePx);
     // The font for the text in this style, or null: then the bitmap face stands in.
     TTF_Font* styledFont(const std::string& utf8, const TextStyle& style);
 
     std::shared_ptr<Faces> faces_;
     core::ErrorSink report_;
     bool ready_ = false;
-    std::map<std::pair<bool, int>, TTF_Font*> open_;
+    std::map<std::pair<Face, int>, TTF_Font*> open_;
     BitmapTextRasterizer fallback_;
 };
 

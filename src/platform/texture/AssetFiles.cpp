@@ -24,4 +24,23 @@ std::vector<AssetFiles::File> AssetFiles::read(const std::string& path) {
     return out;
 }
 
+void AssetFiles::parseEach(const std::string& path, const core::ErrorSink& report, const Parse& parse) {
+    for (const auto& file : read(path)) {
+        parse(file.text, [&](const std::string& message) {
+            if (report) report(file.name + ": " + message);
+        });
+    }
+}
+
+void AssetFiles::eachEntry(std::string_view text, const Entry& entry) {
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string key;
+        if (fields >> key) entry(number, line, key, fields);
+    }
+}
+
 }  // namespace platform

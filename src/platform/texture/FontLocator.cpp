@@ -40,7 +40,8 @@ std::vector<std::string> FontLocator::defaultFolders() {
 
 FontLocator::Fonts FontLocator::locate(const std::string& latinSetting, const std::string& cjkSetting) const {
     return {find(latinSetting, "UMBRAFOLD_FONT_LATIN", {"DejaVuSans.ttf"}),
-            find(cjkSetting, "UMBRAFOLD_FONT_CJK", {"wqy-microhei.ttc", "wqy-microhei.ttf"})};
+            find(cjkSetting, "UMBRAFOLD_FONT_CJK", {"wqy-microhei.ttc", "wqy-microhei.ttf"}),
+            find("", "UMBRAFOLD_FONT_SYMBOL", {"Symbola_hint.ttf", "Symbola.ttf"})};
 }
 
 std::string FontLocator::find(const std::string& setting, const char* variable,

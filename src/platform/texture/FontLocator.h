@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// Finds the game's two TrueType fonts on this machine: DejaVu Sans for Latin text
-// and WenQuanYi Micro Hei for Chinese. A setting wins, then the environment
-// (UMBRAFOLD_FONT_LATIN, UMBRAFOLD_FONT_CJK), then the usual font folders.
+// Finds the game's TrueType fonts on this machine: DejaVu Sans for Latin text,
+// WenQuanYi Micro Hei for Chinese and Symbola for the placeholders' symbols. A setting
+// wins, then the environment (UMBRAFOLD_FONT_LATIN, UMBRAFOLD_FONT_CJK,
+// UMBRAFOLD_FONT_SYMBOL), then the usual font folders.
 class FontLocator {
 public:
     using Environment = std::function<const char*(const char*)>;
@@ -17,6 +18,7 @@ public:
     struct Fonts {
         std::string latin;  // empty when none was found
         std::string cjk;
+        std::string symbol;
     };
 
     // `folders` are searched, nested folders too, when no setting or variable names

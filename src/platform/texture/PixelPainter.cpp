@@ -1,6 +1,7 @@
 #include "platform/texture/PixelPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -11,7 +12,73 @@ std::size_t offset(const Pixels& pixels, int x, int y) {
     return (static_cast<std::size_t>(y) * pixels.width + x) * 4;
 }
 
+// Straight-alpha "source over": out = s*sa + d*da*(1-sa), divided by the new alpha.
+void blendOver(std::uint8_t* d, const std::uint8_t* s, int sa) {
+    if (sa == 0) return;
+    if (sa == 255) {  // what the sum below gives for an opaque pixel
+        std::memcpy(d, s, 3);
+        d[3] = 255;
+        return;
+    }
+    const int da = d[3] * (255 - sa) / 255;
+    const int outA = sa + da;
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((s[k] * sa + d[k] * da) / outA);
+    d[3] = static_cast<std::uint8_t>(outA);
+}
+
+// Whether the point (u, v) of the unit square, v running down, is inside the shape.
+bool inside(Silhouette shape, double u, double v) {
+    const double across = std::abs(u - 0.5);
+    switch (shape) {
+        case Silhouette::Round:
+            return across * across + (v - 0.5) * (v - 0.5) <= 0.25;
+        case Silhouette::Shield:
+            return v <= 0.45 || across <= 0.5 * (1 - (v - 0.45) / 0.55);
+        case Silhouette::Arch:
+            return v >= 0.5 || across * across + (v - 0.5) * (v - 0.5) <= 0.25;
+        case Silhouette::Gable:
+            return v >= 0.4 || across <= 0.5 * v / 0.4;
+        case Silhouette::Block:
+            return across + std::abs(v - 0.5) <= 0.8;
+        case Silhouette::Badge: {
+            constexpr double kCorner = 0.2;
+            const double du = std::max(across - (0.5 - kCorner), 0.0);
+            const double dv = std::max(std::abs(v - 0.5) - (0.5 - kCorner), 0.0);
+            return du * du + dv * dv <= kCorner * kCorner;
+        }
+        case Silhouette::Tile:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void PixelPainter::fillSilhouette(Silhouette shape, int inset, Rgba colour) {
+    const int width = target_.width - 2 * inset, height = target_.height - 2 * inset;
+    if (width <= 0 || height <= 0) return;
+    const std::uint8_t ink[3] = {colour.r, colour.g, colour.b};
+    const auto in = [&](double x, double y) { return inside(shape, x / width, y / height); };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Every silhouette is convex: a pixel whose corners agree lies wholly on
+            // their side; one on the edge is smoothed from four by four samples.
+            const int corners = in(x, y) + in(x + 1, y) + in(x, y + 1) + in(x + 1, y + 1);
+            int alpha = corners == 4 ? colour.a : 0;
+            if (corners > 0 && corners < 4) {
+                constexpr int kSamples = 4;
+                int covered = 0;
+                for (int sy = 0; sy < kSamples; ++sy) {
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        covered += in(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
+                    }
+                }
+                alpha = colour.a * covered / (kSamples * kSamples);
+            }
+            blendOver(&target_.rgba[offset(target_, x + inset, y + inset)], ink, alpha);
+        }
+    }
+}
 
 void PixelPainter::fill(int x, int y, int width, int height, Rgba colour) {
     const int left = std::max(x, 0), top = std::max(y, 0);
@@ -43,18 +110,7 @@ void PixelPainter::blend(const Pixels& source, int x, int y, const Extent& windo
     for (int row = top; row < bottom; ++row) {
         for (int col = left; col < right; ++col) {
             const std::uint8_t* s = &source.rgba[offset(source, col - x, row - y)];
-            std::uint8_t* d = &target_.rgba[offset(target_, col, row)];
-            const int sa = s[3];
-            if (sa == 0) continue;
-            if (sa == 255) {  // what the sum below gives for an opaque pixel
-                std::memcpy(d, s, 4);
-                continue;
-            }
-            // Straight-alpha "source over": out = s*sa + d*da*(1-sa), divided by the new alpha.
-            const int da = d[3] * (255 - sa) / 255;
-            const int outA = sa + da;
-            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((s[k] * sa + d[k] * da) / outA);
-            d[3] = static_cast<std::uint8_t>(outA);
+            blendOver(&target_.rgba[offset(target_, col, row)], s, s[3]);
         }
     }
 }

@@ -12,6 +12,18 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// The outlines a placeholder fills: round and pointed ones for the two sides' units
+// and buildings, plain ones for the rest.
+enum class Silhouette {
+    Round,   // a disc
+    Shield,  // square at the top, pointed at the bottom
+    Arch,    // a round top over square sides
+    Gable,   // a pointed roof over square sides
+    Block,   // a square with cut corners
+    Badge,   // a square with rounded corners
+    Tile,    // the whole picture
+};
+
 // The few drawing steps placeholders need, on plain pixels, so they work with no
 // graphics library at all. Everything clips to the picture.
 class PixelPainter {
@@ -23,6 +35,9 @@ public:
     void fillAll(Rgba colour) { fill(0, 0, target_.width, target_.height, colour); }
     // A frame of the given thickness, `inset` pixels in from the picture's edges.
     void border(int thickness, Rgba colour, int inset = 0);
+    // Draws the silhouette over the picture less `inset` on every side, smoothed at its
+    // edges, in the colour (blended by its alpha).
+    void fillSilhouette(Silhouette shape, int inset, Rgba colour);
     // A rectangle of pixels.
     struct Extent {
         int left, top, right, bottom;  // inclusive

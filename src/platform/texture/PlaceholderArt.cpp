@@ -85,19 +85,6 @@ constexpr LabelledPlate kLabelledPlates[] = {
 constexpr int kPlateLabelTop = 2;
 constexpr int kPlateLabelHeight = 11;
 
-// Plates smaller than the corner-label size that other pictures still stand on:
-// a name across them would cover what the screen puts there.
-constexpr std::string_view kCornerLabelled[] = {
-    "image053", "image054", "image071", "image072", "image201", "image244", "image251",
-};
-// The full-screen backdrops are drawn ten times larger: even the smallest name
-// would stand in letters 70 pixels high over the screen, so they show none.
-constexpr std::string_view kUnlabelled[] = {"image001", "image005"};
-
-bool listed(std::span<const std::string_view> names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // The entry of a table of pictures drawn their own way, by the picture's name.
 template <class Entry>
 const Entry* entryFor(std::span<const Entry> table, std::string_view name) {
@@ -129,6 +116,28 @@ Rgba lighter(Rgba colour, int delta) {
     return {shade(colour.r, delta), shade(colour.g, delta), shade(colour.b, delta), 255};
 }
 
+std::uint32_t rgbOf(Rgba colour) {
+    return static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
+}
+
+// A shade between -range and +range, the same for a name every run.
+int shadeOf(std::string_view name, int range) {
+    return static_cast<int>(std::hash<std::string_view>{}(name) % static_cast<std::size_t>(2 * range + 1)) - range;
+}
+
+// Where a captioned silhouette puts its parts, in parts of its height: the caption's
+// ribbon below the board's shield pips, the symbol under it, and the dark foot from
+// where the board lays the unit's info bar.
+constexpr double kCaptionTop = 4.0 / 48;
+constexpr double kCaptionBottom = 16.0 / 48;
+constexpr double kFootTop = 31.0 / 48;
+constexpr Rgba kRibbon = {16, 16, 28, 190};
+constexpr int kFootShade = -70;
+// An uncaptioned silhouette's symbol takes this part of its side, a tile's symbol less.
+constexpr double kSymbolPart = 0.7;
+constexpr double kGroundSymbolPart = 0.55;
+constexpr int kGroundSymbolShade = -38;
+
 }  // namespace
 
 std::string_view PlaceholderArt::familyOf(std::string_view name) {
@@ -138,16 +147,18 @@ std::string_view PlaceholderArt::familyOf(std::string_view name) {
 
 Rgba PlaceholderArt::panelColour(std::string_view name) {
     const Family& family = familyFor(name);
-    const int delta = static_cast<int>(std::hash<std::string_view>{}(name) % 41) - 20;
-    Rgba colour = lighter(family.colour, delta);
+    Rgba colour = lighter(family.colour, shadeOf(name, 20));
     colour.a = family.colour.a;
     return colour;
 }
 
-Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::optional<std::string>& words) {
+Pixels PlaceholderArt::paint(const std::string& name, Size size, const std::optional<std::string>& words,
+                             const Look* look) {
     Pixels pixels(size.width, size.height);
     PixelPainter painter(pixels);
-    if (isGlyphName(name)) {
+    if (look) {
+        paintLook(pixels, name, *look, words);
+    } else if (isGlyphName(name)) {
         paintGlyph(pixels, name[3], name[4]);
     } else if (const Sign* sign = entryFor<Sign>(kSigns, name)) {
         paintGlyph(pixels, sign->glyph, sign->colour);
@@ -179,7 +190,10 @@ void PlaceholderArt::paintGlyph(Pixels& pixels, char glyph, char colour) {
     if (colour == 'y') rgb = 0xF0D040;
     // The widgets put an "x" glyph before counts: it is the multiplication sign.
     const std::string text = glyph == 'x' ? std::string("\u00D7") : std::string(1, glyph);
-    if (auto layout = fitLabel({text}, rgb, pixels.width, pixels.height)) place(pixels, *layout, 0, true);
+    // Numbers rise over any ground and unit: a dark line all round keeps them readable.
+    if (auto layout = fitLabel({text}, rgb, pixels.width - 2, pixels.height - 2)) {
+        place(pixels, *layout, 1, Edge::Outline);
+    }
 }
 
 void PlaceholderArt::paintPlateLabels(Pixels& pixels, std::span<const LabelSlot> slots, std::uint32_t rgb,
@@ -192,7 +206,7 @@ void PlaceholderArt::paintPlateLabels(Pixels& pixels, std::span<const LabelSlot>
         start = end + 1;
         if (auto layout = fitLabel({word}, rgb, slot.width, kPlateLabelHeight)) {
             const int inkHeight = layout->ink.bottom - layout->ink.top + 1;
-            placeAt(pixels, *layout, slot.left, kPlateLabelTop + (kPlateLabelHeight - inkHeight) / 2, true);
+            placeAt(pixels, *layout, slot.left, kPlateLabelTop + (kPlateLabelHeight - inkHeight) / 2, Edge::Shadow);
         }
     }
 }
@@ -207,30 +221,55 @@ void PlaceholderArt::paintPanel(Pixels& pixels, const std::string& name, const s
     painter.border(thickness, edge);
 
     const int margin = thickness + 1;
-    if (!words) {
-        paintName(pixels, name, family.ink, margin);
-        return;
-    }
+    if (!words) return;
     const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
-    if (auto layout = fitWords(*words, family.ink, boxWidth, boxHeight)) place(pixels, *layout, margin, false);
+    if (auto layout = fitWords(*words, family.ink, boxWidth, boxHeight)) place(pixels, *layout, margin, Edge::None);
 }
 
-void PlaceholderArt::paintName(Pixels& pixels, const std::string& name, std::uint32_t rgb, int margin) {
-    const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
-    if (listed(kUnlabelled, name)) return;
-    const bool large = pixels.width > kCornerLabelFrom || pixels.height > kCornerLabelFrom;
-    if (large || listed(kCornerLabelled, name)) {
-        const int lineHeight = std::min(kCornerLabelHeight, boxHeight);
-        if (auto layout = fitLabel({name}, rgb, boxWidth, lineHeight)) placeAt(pixels, *layout, margin, margin, false);
+void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Look& look,
+                               const std::optional<std::string>& caption) {
+    PixelPainter painter(pixels);
+    const int width = pixels.width, height = pixels.height;
+    const auto part = [](int side, double share) { return static_cast<int>(side * share); };
+    if (look.shape == Silhouette::Tile) {
+        // The variants of one ground differ by a shade.
+        painter.fillAll(lighter(look.fill, shadeOf(name, 8)));
+        painter.border(1, look.rim.value_or(lighter(look.fill, -24)));
+        const int side = part(std::min(width, height), kGroundSymbolPart);
+        const auto symbol = look.symbol.empty()
+                                ? std::nullopt
+                                : fitLabel({look.symbol}, rgbOf(lighter(look.fill, kGroundSymbolShade)), side, side, true);
+        if (symbol) place(pixels, *symbol, 0, Edge::None);
         return;
     }
-    // "button014" reads best whole, else as "button" over "014".
-    std::vector<std::string> labels = {name};
-    const auto digits = name.find_first_of("0123456789");
-    if (digits != std::string::npos && digits > 0) {
-        labels.push_back(name.substr(0, digits) + "\n" + name.substr(digits));
+    const int rim = std::max(1, std::min(width, height) / 16);
+    painter.fillSilhouette(look.shape, 0, look.rim.value_or(lighter(look.fill, 70)));
+    painter.fillSilhouette(look.shape, rim, look.fill);
+    PixelPainter::Extent symbolBox{rim + 1, rim + 1, width - rim - 2, height - rim - 2};
+    if (caption && !caption->empty()) {
+        Pixels foot(width, height);
+        PixelPainter(foot).fillSilhouette(look.shape, rim, lighter(look.fill, kFootShade));
+        const int footTop = part(height, kFootTop);
+        painter.blend(foot, 0, 0, {0, footTop, width - 1, height - 1});
+        // The ribbon holds the caption: a name that fits nowhere is cut at its edges
+        // rather than written over the pips above it or the symbol below.
+        const int top = part(height, kCaptionTop), bottom = part(height, kCaptionBottom);
+        Pixels ribbon(width, bottom - top);
+        PixelPainter(ribbon).fillAll(kRibbon);
+        if (auto words = fitWords(*caption, 0xFFFFFF, width - 2, ribbon.height)) {
+            placeIn(ribbon, *words, {1, 0, width - 2, ribbon.height - 1}, Edge::Shadow);
+        }
+        painter.blend(ribbon, 0, top);
+        symbolBox = {rim + 1, bottom + 1, width - rim - 2, footTop - 1};
+    } else {
+        const int inset = part(std::min(width, height), (1 - kSymbolPart) / 2);
+        symbolBox = {inset, inset, width - 1 - inset, height - 1 - inset};
     }
-    if (auto layout = fitLabel(labels, rgb, boxWidth, boxHeight)) place(pixels, *layout, margin, false);
+    if (look.symbol.empty()) return;
+    const int boxWidth = symbolBox.right - symbolBox.left + 1, boxHeight = symbolBox.bottom - symbolBox.top + 1;
+    if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, true)) {
+        placeIn(pixels, *symbol, symbolBox, Edge::Shadow);
+    }
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string& words, std::uint32_t rgb,
@@ -287,16 +326,17 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::layOut(const std::string& 
 }
 
 const TextBlock& PlaceholderArt::laidOut(const std::string& text, const TextStyle& style, int wrapWidth) {
-    auto [entry, added] =
-        laidOut_.try_emplace(LayoutKey{text, style.sizePx, style.rgb, style.align, style.bold, wrapWidth});
+    auto [entry, added] = laidOut_.try_emplace(
+        LayoutKey{text, style.sizePx, style.rgb, style.align, style.bold, style.symbols, wrapWidth});
     if (added) entry->second = text_.layOut(text, style, wrapWidth);
     return entry->second;
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector<std::string>& labels,
-                                                               std::uint32_t rgb, int boxWidth, int boxHeight) {
+                                                               std::uint32_t rgb, int boxWidth, int boxHeight,
+                                                               bool symbols) {
     if (boxWidth <= 0 || boxHeight <= 0) return std::nullopt;
-    TextStyle style = styleFor(rgb, boxHeight);
+    TextStyle style = styleFor(rgb, boxHeight, symbols);
     for (;;) {
         std::optional<Layout> first;
         for (const std::string& label : labels) {
@@ -317,28 +357,42 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector
     }
 }
 
-TextStyle PlaceholderArt::styleFor(std::uint32_t rgb, int boxHeight) {
+TextStyle PlaceholderArt::styleFor(std::uint32_t rgb, int boxHeight, bool symbols) {
     TextStyle style;
     style.rgb = rgb;
+    style.symbols = symbols;
     style.align = TextAlign::Center;
-    style.sizePx = std::clamp(boxHeight * 0.8f, kSmallestText, kLargestText);
+    // A symbol's ink is smaller than its letter size: it starts larger and shrinks to fit.
+    const float share = symbols ? kSymbolStart : 0.8f;
+    style.sizePx = std::clamp(boxHeight * share, kSmallestText, kLargestText);
     return style;
 }
 
-void PlaceholderArt::place(Pixels& pixels, const Layout& layout, int margin, bool shadow) {
-    const int boxWidth = pixels.width - 2 * margin, boxHeight = pixels.height - 2 * margin;
-    const int inkWidth = layout.ink.right - layout.ink.left + 1;
-    const int inkHeight = layout.ink.bottom - layout.ink.top + 1;
-    placeAt(pixels, layout, margin + (boxWidth - inkWidth) / 2, margin + (boxHeight - inkHeight) / 2, shadow);
+void PlaceholderArt::place(Pixels& pixels, const Layout& layout, int margin, Edge edge) {
+    placeIn(pixels, layout, {margin, margin, pixels.width - 1 - margin, pixels.height - 1 - margin}, edge);
 }
 
-void PlaceholderArt::placeAt(Pixels& pixels, const Layout& layout, int left, int top, bool shadow) {
+void PlaceholderArt::placeIn(Pixels& pixels, const Layout& layout, PixelPainter::Extent box, Edge edge) {
+    const int boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
+    const int inkWidth = layout.ink.right - layout.ink.left + 1;
+    const int inkHeight = layout.ink.bottom - layout.ink.top + 1;
+    placeAt(pixels, layout, box.left + (boxWidth - inkWidth) / 2, box.top + (boxHeight - inkHeight) / 2, edge);
+}
+
+void PlaceholderArt::placeAt(Pixels& pixels, const Layout& layout, int left, int top, Edge edge) {
     const int x = left - layout.ink.left + layout.block.x, y = top - layout.ink.top;
     PixelPainter painter(pixels);
-    if (shadow) {
+    if (edge != Edge::None) {
         Pixels dark = *layout.block.pixels;
         for (std::size_t i = 0; i < dark.rgba.size(); i += 4) dark.rgba[i] = dark.rgba[i + 1] = dark.rgba[i + 2] = 0;
-        painter.blend(dark, x + 1, y + 1, layout.window);
+        if (edge == Edge::Shadow) painter.blend(dark, x + 1, y + 1, layout.window);
+        if (edge == Edge::Outline) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx != 0 || dy != 0) painter.blend(dark, x + dx, y + dy, layout.window);
+                }
+            }
+        }
     }
     painter.blend(*layout.block.pixels, x, y, layout.window);
 }

@@ -9,23 +9,25 @@
 #include <vector>
 
 #include "platform/render/TextRasterizer.h"
+#include "platform/texture/LookTable.h"
 #include "platform/texture/PixelPainter.h"
 #include "platform/texture/SizeTable.h"
 
 namespace platform {
 
-// Draws the stand-in picture of a texture name until real art exists: a panel in
-// its family's colour with a border and the name, or, for a text picture, its
-// words; a number glyph ("num7w") is its character in its colour. Frames and marks
-// laid over other pictures are outlines only, mini-map cells plain colours, and
-// large pictures without words (frames, bars, plates) carry their name small in a corner.
+// Draws the stand-in picture of a texture name until real art exists. A picture with
+// a look is its silhouette with its symbol and caption; any other is a panel in its
+// family's colour with a border and, for a text picture, its words, and never its
+// name. A number glyph ("num7w") is its character in its colour. Frames and marks
+// laid over other pictures are outlines only, mini-map cells plain colours.
 // A picture whose size comes with a words' box is clear outside that box.
 class PlaceholderArt {
 public:
     explicit PlaceholderArt(TextRasterizer& text) : text_(text) {}
 
-    // `words` is what a text picture says; without it the panel shows the name.
-    Pixels paint(const std::string& name, Size size, const std::optional<std::string>& words);
+    // `words` is what a text picture says, or the caption of a picture with a look.
+    Pixels paint(const std::string& name, Size size, const std::optional<std::string>& words,
+                 const Look* look = nullptr);
 
     // The family is the name's leading letters: "image", "button", "mob", ...
     static std::string_view familyOf(std::string_view name);
@@ -43,9 +45,7 @@ private:
     static constexpr float kLargestText = 32;
     static constexpr float kSmallestText = 4;
     static constexpr float kShrink = 0.85f;
-    // Larger pictures without words keep their name to a corner line this high.
-    static constexpr int kCornerLabelHeight = 12;
-    static constexpr int kCornerLabelFrom = 120;
+    static constexpr float kSymbolStart = 1.4f;
 
     // Text laid out in a box: the block of lines, the part of it inside the box, and
     // the part of that with ink, in the box's pixels.
@@ -60,9 +60,10 @@ private:
     void paintPlateLabels(Pixels& pixels, std::span<const LabelSlot> slots, std::uint32_t rgb,
                           const std::string& words);
     void paintPanel(Pixels& pixels, const std::string& name, const std::optional<std::string>& words);
-    // The name of a picture without words: centred and as large as fits, or small in
-    // the top left corner for the pictures that other pictures stand on.
-    void paintName(Pixels& pixels, const std::string& name, std::uint32_t rgb, int margin);
+    // The silhouette, its symbol and the caption over it. Ground tiles carry their
+    // symbol faintly; a captioned silhouette keeps its lower part, where the board lays
+    // the unit's info bar, dark and free of caption and symbol.
+    void paintLook(Pixels& pixels, const std::string& name, const Look& look, const std::optional<std::string>& caption);
     // Words wrap at the box width; the largest size at which every word stays whole on
     // its line and the lines fit the height wins. Below that only the smallest size is left.
     std::optional<Layout> fitWords(const std::string& words, std::uint32_t rgb, int boxWidth, int boxHeight);
@@ -75,16 +76,20 @@ private:
     // A label keeps its own lines: the largest size at which one of the labels, tried
     // in order, fits unwrapped.
     std::optional<Layout> fitLabel(const std::vector<std::string>& labels, std::uint32_t rgb, int boxWidth,
-                                   int boxHeight);
-    static TextStyle styleFor(std::uint32_t rgb, int boxHeight);
-    // Centres the ink in the picture less the margin; a shadow keeps it readable on
-    // any background.
-    static void place(Pixels& pixels, const Layout& layout, int margin, bool shadow);
+                                   int boxHeight, bool symbols = false);
+    static TextStyle styleFor(std::uint32_t rgb, int boxHeight, bool symbols = false);
+    // A shadow keeps ink readable on any background; a dark line all round, on any
+    // background and moving.
+    enum class Edge { None, Shadow, Outline };
+    // Centres the ink in the picture less the margin.
+    static void place(Pixels& pixels, const Layout& layout, int margin, Edge edge);
+    // The same in the box.
+    static void placeIn(Pixels& pixels, const Layout& layout, PixelPainter::Extent box, Edge edge);
     // Puts the top left of the ink at (left, top).
-    static void placeAt(Pixels& pixels, const Layout& layout, int left, int top, bool shadow);
+    static void placeAt(Pixels& pixels, const Layout& layout, int left, int top, Edge edge);
 
     TextRasterizer& text_;
-    using LayoutKey = std::tuple<std::string, float, std::uint32_t, TextAlign, bool, int>;
+    using LayoutKey = std::tuple<std::string, float, std::uint32_t, TextAlign, bool, bool, int>;
     std::map<LayoutKey, TextBlock> laidOut_;
 };
 

@@ -38,9 +38,10 @@ PlaceholderPainters::~PlaceholderPainters() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-Texture::PendingPixels PlaceholderPainters::paint(std::string name, Size size, std::optional<std::string> words) {
+Texture::PendingPixels PlaceholderPainters::paint(std::string name, Size size, std::optional<std::string> words,
+                                                  std::optional<Look> look) {
     if (threads_.empty()) start();
-    Job job{std::move(name), size, std::move(words), {}};
+    Job job{std::move(name), size, std::move(words), std::move(look), {}};
     Texture::PendingPixels pixels = job.pixels.get_future().share();
     {
         std::lock_guard lock(mutex_);
@@ -75,7 +76,8 @@ void PlaceholderPainters::run(Painter& painter) {
         lock.unlock();
         std::shared_ptr<const Pixels> pixels;
         try {
-            pixels = std::make_shared<const Pixels>(painter.art.paint(job.name, job.size, job.words));
+            pixels = std::make_shared<const Pixels>(painter.art.paint(job.name, job.size, job.words,
+                                                                        job.look ? &*job.look : nullptr));
         } catch (const std::exception& error) {
             report("cannot paint the placeholder of " + job.name + ": " + error.what());
             pixels = std::make_shared<const Pixels>(job.size.width, job.size.height);

@@ -35,7 +35,8 @@ public:
     PlaceholderPainters& operator=(const PlaceholderPainters&) = delete;
 
     // The pixels will be exactly `size`, blank if painting fails (which is reported).
-    Texture::PendingPixels paint(std::string name, Size size, std::optional<std::string> words);
+    Texture::PendingPixels paint(std::string name, Size size, std::optional<std::string> words,
+                                 std::optional<Look> look = std::nullopt);
     // Returns once every picture asked for is painted.
     void finish();
     // What the threads reported so far, oldest first.
@@ -46,6 +47,7 @@ private:
         std::string name;
         Size size;
         std::optional<std::string> words;
+        std::optional<Look> look;
         std::promise<std::shared_ptr<const Pixels>> pixels;
     };
     struct Painter {

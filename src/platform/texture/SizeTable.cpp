@@ -36,13 +36,8 @@ SizeTable SizeTable::parse(std::string_view text, const core::ErrorSink& report)
 }
 
 void SizeTable::parseInto(std::string_view text, const core::ErrorSink& report) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream fields(line);
-        std::string key;
-        if (!(fields >> key)) continue;
+    AssetFiles::eachEntry(text, [&](int number, const std::string& line, const std::string& key,
+                                    std::istringstream& fields) {
         Size size;
         if (!readSide(fields, size.width) || !readSide(fields, size.height) || !readWordsBox(fields, size)) {
             if (report) {
@@ -50,26 +45,18 @@ void SizeTable::parseInto(std::string_view text, const core::ErrorSink& report) 
                        ": expected KEY WIDTH HEIGHT (1 to 4096) and, optionally, the words' box LEFT TOP WIDTH HEIGHT "
                        "inside the picture, got '" + line + "'");
             }
-            continue;
+            return;
         }
-        if (key == "*") {
-            default_ = size;
-        } else if (key.back() == '*') {
-            prefixes_[key.substr(0, key.size() - 1)] = size;
-        } else {
-            names_[key] = size;
-        }
-    }
+        sizes_.set(key, size);
+    });
 }
 
 SizeTable SizeTable::load(const std::string& path, const core::ErrorSink& report) {
     try {
         SizeTable table;
-        for (const auto& file : AssetFiles::read(path)) {
-            table.parseInto(file.text, [&](const std::string& message) {
-                if (report) report(file.name + ": " + message);
-            });
-        }
+        AssetFiles::parseEach(path, report, [&](std::string_view text, const core::ErrorSink& sink) {
+            table.parseInto(text, sink);
+        });
         return table;
     } catch (const FileSystemError&) {
         if (report) report("no size table at " + path + "; every placeholder is 48 x 48");
@@ -78,11 +65,8 @@ SizeTable SizeTable::load(const std::string& path, const core::ErrorSink& report
 }
 
 Size SizeTable::lookup(std::string_view name) const {
-    if (auto it = names_.find(name); it != names_.end()) return it->second;
-    for (std::size_t length = name.size(); length > 0; --length) {
-        if (auto it = prefixes_.find(name.substr(0, length)); it != prefixes_.end()) return it->second;
-    }
-    return default_;
+    const Size* size = sizes_.find(name);
+    return size ? *size : kBuiltInDefault;
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "core/GameError.h"
+#include "platform/texture/NameKeys.h"
 
 namespace platform {
 
@@ -28,8 +28,8 @@ struct Size {
 };
 
 // Placeholder sizes by texture name, read from the text files of `assets/sizes/`
-// in name order (the format is described at the top of common.txt): an exact name wins over a
-// family prefix, a longer prefix over a shorter one, and the default catches the rest.
+// in name order (the format is described at the top of common.txt), keyed as NameKeys
+// says; without a default of the table's own, kBuiltInDefault.
 class SizeTable {
 public:
     static constexpr Size kBuiltInDefault{48, 48};
@@ -44,9 +44,7 @@ public:
 private:
     void parseInto(std::string_view text, const core::ErrorSink& report);
 
-    std::map<std::string, Size, std::less<>> names_;
-    std::map<std::string, Size, std::less<>> prefixes_;
-    Size default_ = kBuiltInDefault;
+    NameKeys<Size> sizes_;
 };
 
 }  // namespace platform

@@ -55,14 +55,12 @@ void TextTable::parseInto(std::string_view text, const core::ErrorSink& report) 
 TextTable TextTable::load(const std::string& path, const core::ErrorSink& report) {
     try {
         TextTable table;
-        for (const auto& file : AssetFiles::read(path)) {
-            table.parseInto(file.text, [&](const std::string& message) {
-                if (report) report(file.name + ": " + message);
-            });
-        }
+        AssetFiles::parseEach(path, report, [&](std::string_view text, const core::ErrorSink& sink) {
+            table.parseInto(text, sink);
+        });
         return table;
     } catch (const FileSystemError&) {
-        if (report) report("no text table at " + path + "; text pictures show their names");
+        if (report) report("no text table at " + path + "; text pictures are plain panels");
         return TextTable{};
     }
 }

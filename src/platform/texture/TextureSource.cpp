@@ -24,6 +24,7 @@ TextureSource::TextureSource(AssetFolder assets, std::string language, std::shar
       images_(std::move(images)),
       report_(std::move(report)),
       sizes_(SizeTable::load((assets_.root() / "sizes").string(), report_)),
+      looks_(LookTable::load((assets_.root() / "looks").string(), report_)),
       words_(TextTable::load((assets_.root() / "text" / language_).string(), report_)),
       art_(*text_),
       painters_(PlaceholderPainters::make(*text_, painters)) {}
@@ -60,12 +61,16 @@ void TextureSource::finishPainting() {
 
 std::shared_ptr<const Texture> TextureSource::placeholder(const std::string& name) {
     const Size size = sizes_.lookup(name);
-    std::optional<std::string> words = words_.lookup(name);
+    const Look* look = looks_.lookup(name);
+    std::optional<std::string> words;
+    if (!look || look->captioned) words = words_.lookup(look ? name + look->captionFrom : name);
     if (!painters_) {
-        return std::make_shared<const Texture>(name, std::make_shared<const Pixels>(art_.paint(name, size, words)));
+        return std::make_shared<const Texture>(name,
+                                               std::make_shared<const Pixels>(art_.paint(name, size, words, look)));
     }
+    std::optional<Look> own = look ? std::optional<Look>(*look) : std::nullopt;
     return std::make_shared<const Texture>(name, size.width, size.height,
-                                           painters_->paint(name, size, std::move(words)));
+                                           painters_->paint(name, size, std::move(words), std::move(own)));
 }
 
 void TextureSource::deliverPainterReports() {

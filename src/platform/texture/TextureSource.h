@@ -10,6 +10,7 @@
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/Texture.h"
 #include "platform/texture/ImageLoader.h"
+#include "platform/texture/LookTable.h"
 #include "platform/texture/PlaceholderArt.h"
 #include "platform/texture/PlaceholderPainters.h"
 #include "platform/texture/SizeTable.h"
@@ -19,8 +20,9 @@ namespace platform {
 
 // Every picture of the game by name. A name gives the same Texture object every
 // time, so pictures compare textures by identity. `assets/<name>.png` is the art
-// when it exists; until then a placeholder is drawn, sized by the tables in `assets/sizes/` and,
-// for a text picture, saying what `assets/text/<language>` gives for the name.
+// when it exists; until then a placeholder is drawn, sized by the tables in `assets/sizes/`,
+// shaped by those in `assets/looks/` and, for a text picture, saying what
+// `assets/text/<language>` gives for the name (for a picture with a look, its caption).
 class TextureSource {
 public:
     // `language` is "eng" or "chn", the game's language setting; anything else is
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<ImageLoader> images_;
     core::ErrorSink report_;
     SizeTable sizes_;
+    LookTable looks_;
     TextTable words_;
     PlaceholderArt art_;
     std::unique_ptr<PlaceholderPainters> painters_;  // null: placeholders are painted here

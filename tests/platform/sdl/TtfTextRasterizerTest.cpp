@@ -66,16 +66,41 @@ TEST(TtfTextRasterizerTest, WritesLatinAndChineseTextWrappedToTheBox) {
 
 TEST(TtfTextRasterizerTest, MissingFontsAreReportedAndTheBitmapFaceWrites) {
     std::vector<std::string> reports;
-    TtfTextRasterizer text({"", "/nonexistent/font.ttc"}, [&](const std::string& m) { reports.push_back(m); });
+    TtfTextRasterizer text({"", "/nonexistent/font.ttc", ""}, [&](const std::string& m) { reports.push_back(m); });
     TextStyle style;
     auto latin = text.rasterize("HP", style, 60, 20);
     auto chinese = text.rasterize("\xE9\x87\x91", style, 60, 20);
     EXPECT_GT(inkedPixels(latin->pixels()), 10);
     EXPECT_GT(inkedPixels(chinese->pixels()), 10);
-    // One for the Latin face that was never found, one for the Chinese file that will not open.
-    EXPECT_EQ(reports.size(), 2u);
+    // One for the Latin face that was never found, one for the Chinese file that will
+    // not open, one for the symbol face that was never found.
+    EXPECT_EQ(reports.size(), 3u);
     text.rasterize("\xE9\x87\x91", style, 60, 20);
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.size(), 3u);
+}
+
+// The placeholders' symbols come from the symbol font (fonts-symbola); without it they
+// are drawn from the Latin font where it has them, and the game says what to install.
+TEST(TtfTextRasterizerTest, SymbolsComeFromTheSymbolFontOrTheLatinOneWithAReport) {
+    const FontLocator::Fonts found = FontLocator().locate("", "");
+    ASSERT_FALSE(found.symbol.empty()) << "scripts/deps.sh installs fonts-symbola";
+    TextStyle symbols;
+    symbols.sizePx = 24;
+    symbols.symbols = true;
+    std::vector<std::string> reports;
+    TtfTextRasterizer text(found, [&](const std::string& m) { reports.push_back(m); });
+    const std::string dragon = "\xF0\x9F\x90\x89", skull = "\xE2\x98\xA0";  // 🐉 ☠
+    const int fromSymbols = inkedPixels(text.rasterize(dragon, symbols, 40, 40)->pixels());
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    TextStyle plain = symbols;
+    plain.symbols = false;
+    EXPECT_GT(fromSymbols, 2 * inkedPixels(text.rasterize(dragon, plain, 40, 40)->pixels()))
+        << "the Latin font has no dragon: the symbol font must draw it";
+
+    TtfTextRasterizer without({found.latin, found.cjk, ""}, [&](const std::string& m) { reports.push_back(m); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("fonts-symbola"), std::string::npos) << reports[0];
+    EXPECT_GT(inkedPixels(without.rasterize(skull, symbols, 40, 40)->pixels()), 40) << "the Latin font's skull";
 }
 
 // The game's placeholder words go through this face, whose own wrapping would break
@@ -157,7 +182,7 @@ TEST(TtfTextRasterizerTest, AFaceThatWillNotOpenIsGivenUpByAllThatShareIt) {
     const std::string broken = (scratch.path() / "broken.ttf").string();
     std::ofstream(broken) << "not a font";
     std::vector<std::string> reports;
-    TtfTextRasterizer text({broken, broken}, [&](const std::string& m) { reports.push_back(m); });
+    TtfTextRasterizer text({broken, broken, broken}, [&](const std::string& m) { reports.push_back(m); });
     auto other = text.another([&](const std::string& m) { reports.push_back(m); });
     ASSERT_NE(other, nullptr);
     TextStyle style;

@@ -20,6 +20,8 @@ protected:
         fs::create_directories(root / "system" / "truetype" / "wqy");
         touch(root / "system" / "truetype" / "dejavu" / "DejaVuSans.ttf");
         touch(root / "system" / "truetype" / "wqy" / "wqy-microhei.ttc");
+        fs::create_directories(root / "system" / "truetype" / "ancient-scripts");
+        touch(root / "system" / "truetype" / "ancient-scripts" / "Symbola_hint.ttf");
         touch(root / "mine.ttf");
     }
 
@@ -39,10 +41,13 @@ protected:
 
 }  // namespace
 
-TEST_F(FontLocatorTest, SearchesTheFontFoldersForBothFaces) {
+TEST_F(FontLocatorTest, SearchesTheFontFoldersForEveryFace) {
     const auto fonts = locator().locate("", "");
     EXPECT_EQ(fonts.latin, (root / "system" / "truetype" / "dejavu" / "DejaVuSans.ttf").string());
     EXPECT_EQ(fonts.cjk, (root / "system" / "truetype" / "wqy" / "wqy-microhei.ttc").string());
+    EXPECT_EQ(fonts.symbol, (root / "system" / "truetype" / "ancient-scripts" / "Symbola_hint.ttf").string());
+    environment["UMBRAFOLD_FONT_SYMBOL"] = (root / "mine.ttf").string();
+    EXPECT_EQ(locator().locate("", "").symbol, (root / "mine.ttf").string());
 }
 
 TEST_F(FontLocatorTest, SettingWinsOverEnvironmentWhichWinsOverTheSearch) {
@@ -63,4 +68,5 @@ TEST_F(FontLocatorTest, NothingFoundGivesEmptyPaths) {
     const auto fonts = locator().locate("", "");
     EXPECT_TRUE(fonts.latin.empty());
     EXPECT_TRUE(fonts.cjk.empty());
+    EXPECT_TRUE(fonts.symbol.empty());
 }

@@ -148,30 +148,92 @@ TEST_F(PlaceholderArtTest, AWordThatFitsNowhereIsCutAtTheSmallestSize) {
     EXPECT_LE(ink->right - ink->left + 1, 4 * 6);
 }
 
-TEST_F(PlaceholderArtTest, LargePicturesWithoutWordsCarryTheirNameSmallInTheTopLeftCorner) {
+// Frames, plates, locked cells and faces without words are plain shapes of their
+// family: a player never reads a picture's name.
+TEST_F(PlaceholderArtTest, PicturesWithoutWordsShowNoName) {
     struct Case {
         std::string name;
         Size size;
     };
-    const Case cases[] = {{"image029", {340, 300}}, {"image006", {340, 20}}, {"image054", {44, 18}}};
+    const Case cases[] = {{"image029", {340, 300}}, {"image006", {340, 20}}, {"image054", {44, 18}},
+                          {"image116", {60, 60}},   {"image201", {40, 40}},  {"image240", {52, 30}},
+                          {"button014", {48, 48}},  {"image005", {36, 64}}};
     for (const Case& c : cases) {
-        const auto ink = whiteExtent(paint(c.name, c.size));
-        ASSERT_TRUE(ink) << c.name << ": the name is still shown";
-        EXPECT_LE(ink->top, 4) << c.name;
-        EXPECT_LE(ink->left, 4) << c.name;
-        EXPECT_LE(ink->bottom, 14) << c.name;
+        EXPECT_FALSE(whiteExtent(paint(c.name, c.size))) << c.name << " shows ink";
+        Pixels panel = paint(c.name, c.size);
+        EXPECT_EQ(PixelPainter(panel).at(c.size.width / 2, c.size.height / 2).a, 255)
+            << c.name << " is still a filled panel";
     }
-    // The full-screen backdrop is drawn ten times larger: no name at all.
-    EXPECT_FALSE(whiteExtent(paint("image005", {36, 64})));
-    // A small picture without words keeps its name large and in the middle.
-    const auto button = whiteExtent(paint("button014", {48, 48}));
-    ASSERT_TRUE(button);
-    EXPECT_GE(button->bottom - button->top + 1, 8 + 7) << "\"button\" over \"014\"";
-    EXPECT_NEAR((button->top + button->bottom) / 2.0, 24, 3);
     // A large text picture still says its words across the middle.
     const auto words = whiteExtent(paint("info384", {300, 200}, "About"));
     ASSERT_TRUE(words);
     EXPECT_NEAR((words->top + words->bottom) / 2.0, 100, 4);
+}
+
+namespace {
+
+const platform::Look kMonster{platform::Silhouette::Round, {0x2F, 0x66, 0xC8, 255}, std::nullopt, "X", true, "n"};
+const platform::Look kHero{platform::Silhouette::Shield, {0xC2, 0x3A, 0x2E, 255}, std::nullopt, "X", true, "n"};
+const platform::Look kGround{platform::Silhouette::Tile, {0x3E, 0x8A, 0x4C, 255}, std::nullopt, "X", false, ""};
+
+}  // namespace
+
+// A unit's caption and symbol stay above the board's info bar, which lies over the
+// picture from 31 of 48 down, and the part under the bar is darker, so that the
+// bar's numbers and pips stand out on it.
+TEST_F(PlaceholderArtTest, AUnitsCaptionAndSymbolKeepAboveItsInfoBar) {
+    for (const platform::Look& look : {kMonster, kHero}) {
+        Pixels unit = art.paint("mob001", {48, 48}, std::string("Dungeon Warden"), &look);
+        const auto ink = whiteExtent(unit);
+        ASSERT_TRUE(ink) << "no caption or symbol";
+        EXPECT_LE(ink->top, 8) << "the caption starts at the top, under the shield pips";
+        EXPECT_GE(ink->top, 4) << "the caption keeps below the shield pips";
+        EXPECT_LT(ink->bottom, 31) << "ink under the info bar";
+        const auto caption = whiteExtent(unit, 0, 4, 47, 15);
+        ASSERT_TRUE(caption);
+        EXPECT_GE(caption->right - caption->left, 20) << "the name is written across the picture";
+        const auto symbol = whiteExtent(unit, 0, 17, 47, 30);
+        EXPECT_TRUE(symbol) << "no symbol under the caption";
+        const Rgba body = PixelPainter(unit).at(24, 28);
+        const Rgba foot = PixelPainter(unit).at(24, 40);
+        EXPECT_LT(foot.r + foot.g + foot.b + 60, body.r + body.g + body.b) << "the foot is not darker";
+    }
+}
+
+// The two sides' silhouettes differ where a glance falls: the disc leaves its corners
+// clear, the shield fills its top corners and narrows to a point below.
+TEST_F(PlaceholderArtTest, TheSidesSilhouettesDiffer) {
+    Pixels monster = art.paint("mob004", {48, 48}, std::nullopt, &kMonster);
+    Pixels hero = art.paint("hero000", {48, 48}, std::nullopt, &kHero);
+    PixelPainter ours(monster), theirs(hero);
+    EXPECT_EQ(ours.at(2, 2).a, 0);
+    EXPECT_EQ(theirs.at(2, 2).a, 255);
+    EXPECT_EQ(ours.at(12, 40).a, 255);
+    EXPECT_EQ(theirs.at(12, 40).a, 0);
+    platform::Look plainMonster = kMonster, plainHero = kHero;
+    plainMonster.symbol = plainHero.symbol = "";
+    Pixels monsterFill = art.paint("mob004", {48, 48}, std::nullopt, &plainMonster);
+    Pixels heroFill = art.paint("hero000", {48, 48}, std::nullopt, &plainHero);
+    EXPECT_NE(PixelPainter(monsterFill).at(24, 24), PixelPainter(heroFill).at(24, 24)) << "and their colours";
+}
+
+// Ground covers its whole tile, corner to corner, and carries no caption.
+TEST_F(PlaceholderArtTest, GroundFillsItsTileAndItsSymbolIsFaint) {
+    Pixels tile = art.paint("map200", {48, 48}, std::nullopt, &kGround);
+    PixelPainter painter(tile);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{47, 0}, std::pair{0, 47}, std::pair{47, 47}}) {
+        EXPECT_EQ(painter.at(x, y).a, 255);
+    }
+    EXPECT_FALSE(whiteExtent(tile)) << "the symbol is a shade of the ground, not white";
+    bool symbol = false;
+    for (int y = 12; y < 36; ++y) {
+        for (int x = 12; x < 36; ++x) symbol = symbol || painter.at(x, y) != painter.at(6, 6);
+    }
+    EXPECT_TRUE(symbol) << "no symbol";
+    // Variants of one ground differ a shade, not a kind.
+    Pixels other = art.paint("map203", {48, 48}, std::nullopt, &kGround);
+    const Rgba a = painter.at(6, 6), b = PixelPainter(other).at(6, 6);
+    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3 * 16);
 }
 
 TEST_F(PlaceholderArtTest, APictureWithAWordsBoxIsClearOutsideItAndWritesInsideIt) {

@@ -66,7 +66,8 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(scratch.path() / "text");
         std::ofstream(scratch.path() / "sizes") << "* 40 30\nimage029 200 120\ninfo215 90 60\n";
-        std::ofstream(scratch.path() / "text" / "eng") << "info215\tNot enough gold\n";
+        std::ofstream(scratch.path() / "text" / "eng") << "info215\tNot enough gold\nmob014n\tFire Caster\n";
+        std::ofstream(scratch.path() / "looks") << "mob* round 2F66C8 F n\nmap2* tile 3E8A4C G\n";
     }
 
     TextureSource source(std::shared_ptr<TextRasterizer> text, int painters) {
@@ -117,7 +118,7 @@ TEST_F(PlaceholderPaintersTest, APictureHasItsSizeBeforeItsPixels) {
 }
 
 TEST_F(PlaceholderPaintersTest, PicturesPaintedOnThreadsAreThosePaintedHere) {
-    const std::string names[] = {"info215", "image029", "num7r", "numxw", "button103", "image237", "mob014"};
+    const std::string names[] = {"info215", "image029", "num7r", "numxw", "button103", "image237", "mob014", "map203"};
     TextureSource here = source(nullptr, 0);
     TextureSource threads = source(nullptr, 3);
     for (const std::string& name : names) threads.getTexture(name);

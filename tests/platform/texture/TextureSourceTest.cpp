@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,8 +52,9 @@ protected:
     void SetUp() override {
         fs::create_directories(folder / "text");
         write("sizes", "* 20 10\nimage029 340 300\nmap2* 50 50\n");
-        write("text/eng", "info215\tNot enough gold\n");
         write("text/chn", "info215\t金币不足\n");
+        write("looks", "mob* round 2F66C8 X n\nmob004s* badge 40348C Y\nmap2* tile 3E8A4C Z -\n");
+        write("text/eng", "info215\tNot enough gold\nmob004n\tStout Guard\nmob004s0\tBash\nmap200\tGrass\n");
     }
 
     void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
@@ -108,8 +110,8 @@ TEST_F(TextureSourceTest, TextPicturesSayTheWordsOfTheChosenLanguage) {
     ASSERT_FALSE(text->texts.empty());
     EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "Not enough gold"), text->texts.end());
     EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "金币不足"), text->texts.end());
-    // No entry: the picture is labelled with its name.
-    EXPECT_EQ(text->texts.back(), "info999");
+    // No entry: a plain panel, never the picture's name.
+    EXPECT_EQ(std::find(text->texts.begin(), text->texts.end(), "info999"), text->texts.end());
 }
 
 TEST_F(TextureSourceTest, AnUnknownLanguageIsReportedAndReadsAsEnglish) {
@@ -154,14 +156,40 @@ TEST_F(TextureSourceTest, AnUnreadablePictureFileIsReportedAndDrawnAsAPlaceholde
 TEST_F(TextureSourceTest, MissingTablesAreReportedAndGiveDefaultPlaceholders) {
     fs::remove(folder / "sizes");
     fs::remove(folder / "text" / "eng");
+    fs::remove(folder / "looks");
     TextureSource textures = source();
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.size(), 3u);
     auto picture = textures.getTexture("info215");
     EXPECT_EQ(picture->width(), platform::SizeTable::kBuiltInDefault.width);
-    EXPECT_EQ(text->texts.back(), "info215");
+    textures.getTexture("mob004")->pixels();
+    EXPECT_TRUE(text->texts.empty()) << "a picture without words or look writes nothing, not even its name";
 }
 
-// Without any font library the built-in face still writes the name on the panel.
+// A look's caption is the words of the text picture it names, or the picture's own;
+// its symbol is drawn from the symbol face.
+TEST_F(TextureSourceTest, APictureWithALookCarriesItsSymbolAndCaption) {
+    TextureSource textures = source();
+    const auto written = [this](const std::string& name, TextureSource& from) {
+        text->texts.clear();
+        from.getTexture(name)->pixels();
+        return text->texts;
+    };
+    const auto unit = written("mob004", textures);
+    EXPECT_NE(std::find(unit.begin(), unit.end(), "X"), unit.end()) << "the symbol";
+    EXPECT_NE(std::find(unit.begin(), unit.end(), "Stout Guard"), unit.end()) << "the name's words as caption";
+    const auto skill = written("mob004s0", textures);
+    EXPECT_NE(std::find(skill.begin(), skill.end(), "Bash"), skill.end()) << "its own words";
+    const auto ground = written("map200", textures);
+    EXPECT_EQ(ground, std::vector<std::string>{"Z"}) << "no caption";
+    ASSERT_TRUE(reports.empty()) << reports.front();
+    // Art still wins over a look.
+    write("mob004.png", "not read: the loader is a fake");
+    auto loader = std::make_shared<FixedLoader>();
+    TextureSource withArt = source("eng", loader);
+    EXPECT_EQ(withArt.getTexture("mob004")->width(), 3);
+}
+
+// Without any font library the built-in face still draws the panel, and no name on it.
 TEST_F(TextureSourceTest, BuiltInFacePlaceholderShowsBorderPanelAndLabel) {
     TextureSource textures(AssetFolder(folder), "eng", nullptr, nullptr, {});
     auto picture = textures.getTexture("image029");
@@ -172,10 +200,9 @@ TEST_F(TextureSourceTest, BuiltInFacePlaceholderShowsBorderPanelAndLabel) {
     EXPECT_EQ(edge.a, 255);
     EXPECT_EQ(panel.a, 255);
     EXPECT_NE(edge, panel);
-    // A frame this large keeps its name to the top left corner.
     int ink = 0;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 60; ++x) ink += painter.at(x, y) == platform::Rgba{255, 255, 255, 255};
     }
-    EXPECT_GT(ink, 40) << "the label is missing";
+    EXPECT_EQ(ink, 0) << "the frame shows its name";
 }
