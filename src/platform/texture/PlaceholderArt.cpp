@@ -191,7 +191,7 @@ void PlaceholderArt::paintGlyph(Pixels& pixels, char glyph, char colour) {
     // The widgets put an "x" glyph before counts: it is the multiplication sign.
     const std::string text = glyph == 'x' ? std::string("\u00D7") : std::string(1, glyph);
     // Numbers rise over any ground and unit: a dark line all round keeps them readable.
-    if (auto layout = fitLabel({text}, rgb, pixels.width - 2, pixels.height - 2)) {
+    if (auto layout = fitLabel({text}, rgb, pixels.width - 2, pixels.height - 2, Fill::Glyph)) {
         place(pixels, *layout, 1, Edge::Outline);
     }
 }
@@ -238,7 +238,8 @@ void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Lo
         const int side = part(std::min(width, height), kGroundSymbolPart);
         const auto symbol = look.symbol.empty()
                                 ? std::nullopt
-                                : fitLabel({look.symbol}, rgbOf(lighter(look.fill, kGroundSymbolShade)), side, side, true);
+                                : fitLabel({look.symbol}, rgbOf(lighter(look.fill, kGroundSymbolShade)), side, side,
+                                           Fill::Symbol);
         if (symbol) place(pixels, *symbol, 0, Edge::None);
         return;
     }
@@ -267,7 +268,7 @@ void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Lo
     }
     if (look.symbol.empty()) return;
     const int boxWidth = symbolBox.right - symbolBox.left + 1, boxHeight = symbolBox.bottom - symbolBox.top + 1;
-    if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, true)) {
+    if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, Fill::Symbol)) {
         placeIn(pixels, *symbol, symbolBox, Edge::Shadow);
     }
 }
@@ -334,9 +335,9 @@ const TextBlock& PlaceholderArt::laidOut(const std::string& text, const TextStyl
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector<std::string>& labels,
                                                                std::uint32_t rgb, int boxWidth, int boxHeight,
-                                                               bool symbols) {
+                                                               Fill fill) {
     if (boxWidth <= 0 || boxHeight <= 0) return std::nullopt;
-    TextStyle style = styleFor(rgb, boxHeight, symbols);
+    TextStyle style = styleFor(rgb, boxHeight, fill);
     for (;;) {
         std::optional<Layout> first;
         for (const std::string& label : labels) {
@@ -357,13 +358,15 @@ std::optional<PlaceholderArt::Layout> PlaceholderArt::fitLabel(const std::vector
     }
 }
 
-TextStyle PlaceholderArt::styleFor(std::uint32_t rgb, int boxHeight, bool symbols) {
+TextStyle PlaceholderArt::styleFor(std::uint32_t rgb, int boxHeight, Fill fill) {
     TextStyle style;
     style.rgb = rgb;
-    style.symbols = symbols;
+    style.symbols = fill == Fill::Symbol;
+    style.bold = fill == Fill::Glyph;
     style.align = TextAlign::Center;
-    // A symbol's ink is smaller than its letter size: it starts larger and shrinks to fit.
-    const float share = symbols ? kSymbolStart : 0.8f;
+    // A symbol's or a digit's ink is smaller than its letter size: it starts larger
+    // and shrinks until it fits.
+    const float share = fill == Fill::Text ? 0.8f : kFillStart;
     style.sizePx = std::clamp(boxHeight * share, kSmallestText, kLargestText);
     return style;
 }

@@ -45,7 +45,7 @@ private:
     static constexpr float kLargestText = 32;
     static constexpr float kSmallestText = 4;
     static constexpr float kShrink = 0.85f;
-    static constexpr float kSymbolStart = 1.4f;
+    static constexpr float kFillStart = 1.4f;
 
     // Text laid out in a box: the block of lines, the part of it inside the box, and
     // the part of that with ink, in the box's pixels.
@@ -75,9 +75,12 @@ private:
     const TextBlock& laidOut(const std::string& text, const TextStyle& style, int wrapWidth);
     // A label keeps its own lines: the largest size at which one of the labels, tried
     // in order, fits unwrapped.
+    // What a label is: words, a symbol (from the symbol face) or a number's glyph
+    // (bold), the last two filling their box.
+    enum class Fill { Text, Symbol, Glyph };
     std::optional<Layout> fitLabel(const std::vector<std::string>& labels, std::uint32_t rgb, int boxWidth,
-                                   int boxHeight, bool symbols = false);
-    static TextStyle styleFor(std::uint32_t rgb, int boxHeight, bool symbols = false);
+                                   int boxHeight, Fill fill = Fill::Text);
+    static TextStyle styleFor(std::uint32_t rgb, int boxHeight, Fill fill = Fill::Text);
     // A shadow keeps ink readable on any background; a dark line all round, on any
     // background and moving.
     enum class Edge { None, Shadow, Outline };
