@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace platform {
 
@@ -55,14 +56,25 @@ bool inside(Silhouette shape, double u, double v) {
 }  // namespace
 
 void PixelPainter::fillSilhouette(Silhouette shape, int inset, Rgba colour) {
+    fillWhere(colour, [&](double x, double y) { return within(shape, inset, x, y); });
+}
+
+void PixelPainter::ringSilhouette(Silhouette shape, int thickness, Rgba colour) {
+    fillWhere(colour, [&](double x, double y) { return within(shape, 0, x, y) && !within(shape, thickness, x, y); });
+}
+
+bool PixelPainter::within(Silhouette shape, int inset, double x, double y) const {
     const int width = target_.width - 2 * inset, height = target_.height - 2 * inset;
-    if (width <= 0 || height <= 0) return;
+    return width > 0 && height > 0 && inside(shape, (x - inset) / width, (y - inset) / height);
+}
+
+void PixelPainter::fillWhere(Rgba colour, const std::function<bool(double, double)>& in) {
     const std::uint8_t ink[3] = {colour.r, colour.g, colour.b};
-    const auto in = [&](double x, double y) { return inside(shape, x / width, y / height); };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Every silhouette is convex: a pixel whose corners agree lies wholly on
-            // their side; one on the edge is smoothed from four by four samples.
+    for (int y = 0; y < target_.height; ++y) {
+        for (int x = 0; x < target_.width; ++x) {
+            // A pixel whose corners agree lies wholly on their side (the silhouettes are
+            // convex, their rims wider than a pixel); one on an edge is smoothed from
+            // four by four samples.
             const int corners = in(x, y) + in(x + 1, y) + in(x, y + 1) + in(x + 1, y + 1);
             int alpha = corners == 4 ? colour.a : 0;
             if (corners > 0 && corners < 4) {
@@ -75,7 +87,7 @@ void PixelPainter::fillSilhouette(Silhouette shape, int inset, Rgba colour) {
                 }
                 alpha = colour.a * covered / (kSamples * kSamples);
             }
-            blendOver(&target_.rgba[offset(target_, x + inset, y + inset)], ink, alpha);
+            blendOver(&target_.rgba[offset(target_, x, y)], ink, alpha);
         }
     }
 }

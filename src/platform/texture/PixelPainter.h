@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/render/Texture.h"
@@ -38,6 +39,8 @@ public:
     // Draws the silhouette over the picture less `inset` on every side, smoothed at its
     // edges, in the colour (blended by its alpha).
     void fillSilhouette(Silhouette shape, int inset, Rgba colour);
+    // The silhouette's outer band of the given thickness alone.
+    void ringSilhouette(Silhouette shape, int thickness, Rgba colour);
     // A rectangle of pixels.
     struct Extent {
         int left, top, right, bottom;  // inclusive
@@ -57,6 +60,11 @@ public:
     static Extent whole(const Pixels& pixels) { return {0, 0, pixels.width - 1, pixels.height - 1}; }
 
 private:
+    // Whether the point (in pixels) lies in the silhouette drawn `inset` in.
+    bool within(Silhouette shape, int inset, double x, double y) const;
+    // Blends the colour over every pixel by the part of it where `in` holds.
+    void fillWhere(Rgba colour, const std::function<bool(double, double)>& in);
+
     Pixels& target_;
 };
 

@@ -138,6 +138,8 @@ constexpr double kSymbolPart = 0.7;
 constexpr double kGroundSymbolPart = 0.55;
 constexpr int kGroundSymbolShade = -38;
 
+int part(int side, double share) { return static_cast<int>(side * share); }
+
 }  // namespace
 
 std::string_view PlaceholderArt::familyOf(std::string_view name) {
@@ -228,40 +230,19 @@ void PlaceholderArt::paintPanel(Pixels& pixels, const std::string& name, const s
 
 void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Look& look,
                                const std::optional<std::string>& caption) {
-    PixelPainter painter(pixels);
-    const int width = pixels.width, height = pixels.height;
-    const auto part = [](int side, double share) { return static_cast<int>(side * share); };
     if (look.shape == Silhouette::Tile) {
-        // The variants of one ground differ by a shade.
-        painter.fillAll(lighter(look.fill, shadeOf(name, 8)));
-        painter.border(1, look.rim.value_or(lighter(look.fill, -24)));
-        const int side = part(std::min(width, height), kGroundSymbolPart);
-        const auto symbol = look.symbol.empty()
-                                ? std::nullopt
-                                : fitLabel({look.symbol}, rgbOf(lighter(look.fill, kGroundSymbolShade)), side, side,
-                                           Fill::Symbol);
-        if (symbol) place(pixels, *symbol, 0, Edge::None);
+        paintGround(pixels, name, look);
         return;
     }
+    PixelPainter painter(pixels);
+    const int width = pixels.width, height = pixels.height;
     const int rim = std::max(1, std::min(width, height) / 16);
-    painter.fillSilhouette(look.shape, 0, look.rim.value_or(lighter(look.fill, 70)));
+    // The rim and the fill side by side, so that a see-through fill stays see-through.
+    painter.ringSilhouette(look.shape, rim, look.rim.value_or(lighter(look.fill, 70)));
     painter.fillSilhouette(look.shape, rim, look.fill);
-    PixelPainter::Extent symbolBox{rim + 1, rim + 1, width - rim - 2, height - rim - 2};
+    PixelPainter::Extent symbolBox;
     if (caption && !caption->empty()) {
-        Pixels foot(width, height);
-        PixelPainter(foot).fillSilhouette(look.shape, rim, lighter(look.fill, kFootShade));
-        const int footTop = part(height, kFootTop);
-        painter.blend(foot, 0, 0, {0, footTop, width - 1, height - 1});
-        // The ribbon holds the caption: a name that fits nowhere is cut at its edges
-        // rather than written over the pips above it or the symbol below.
-        const int top = part(height, kCaptionTop), bottom = part(height, kCaptionBottom);
-        Pixels ribbon(width, bottom - top);
-        PixelPainter(ribbon).fillAll(kRibbon);
-        if (auto words = fitWords(*caption, 0xFFFFFF, width - 2, ribbon.height)) {
-            placeIn(ribbon, *words, {1, 0, width - 2, ribbon.height - 1}, Edge::Shadow);
-        }
-        painter.blend(ribbon, 0, top);
-        symbolBox = {rim + 1, bottom + 1, width - rim - 2, footTop - 1};
+        symbolBox = paintCaption(pixels, look, rim, *caption);
     } else {
         const int inset = part(std::min(width, height), (1 - kSymbolPart) / 2);
         symbolBox = {inset, inset, width - 1 - inset, height - 1 - inset};
@@ -271,6 +252,37 @@ void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Lo
     if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, Fill::Symbol)) {
         placeIn(pixels, *symbol, symbolBox, Edge::Shadow);
     }
+}
+
+void PlaceholderArt::paintGround(Pixels& pixels, const std::string& name, const Look& look) {
+    PixelPainter painter(pixels);
+    // The variants of one ground differ by a shade.
+    painter.fillAll(lighter(look.fill, shadeOf(name, 8)));
+    painter.border(1, look.rim.value_or(lighter(look.fill, -24)));
+    if (look.symbol.empty()) return;
+    const int side = part(std::min(pixels.width, pixels.height), kGroundSymbolPart);
+    const std::uint32_t faint = rgbOf(lighter(look.fill, kGroundSymbolShade));
+    if (auto symbol = fitLabel({look.symbol}, faint, side, side, Fill::Symbol)) place(pixels, *symbol, 0, Edge::None);
+}
+
+PixelPainter::Extent PlaceholderArt::paintCaption(Pixels& pixels, const Look& look, int rim,
+                                                  const std::string& caption) {
+    PixelPainter painter(pixels);
+    const int width = pixels.width, height = pixels.height;
+    Pixels foot(width, height);
+    PixelPainter(foot).fillSilhouette(look.shape, rim, lighter(look.fill, kFootShade));
+    const int footTop = part(height, kFootTop);
+    painter.blend(foot, 0, 0, {0, footTop, width - 1, height - 1});
+    // The ribbon holds the caption: a name that fits nowhere is cut at its edges
+    // rather than written over the pips above it or the symbol below.
+    const int top = part(height, kCaptionTop), bottom = part(height, kCaptionBottom);
+    Pixels ribbon(width, bottom - top);
+    PixelPainter(ribbon).fillAll(kRibbon);
+    if (auto words = fitWords(caption, 0xFFFFFF, width - 2, ribbon.height)) {
+        placeIn(ribbon, *words, {1, 0, width - 2, ribbon.height - 1}, Edge::Shadow);
+    }
+    painter.blend(ribbon, 0, top);
+    return {rim + 1, bottom + 1, width - rim - 2, footTop - 1};
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string& words, std::uint32_t rgb,

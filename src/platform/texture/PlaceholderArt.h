@@ -64,6 +64,9 @@ private:
     // symbol faintly; a captioned silhouette keeps its lower part, where the board lays
     // the unit's info bar, dark and free of caption and symbol.
     void paintLook(Pixels& pixels, const std::string& name, const Look& look, const std::optional<std::string>& caption);
+    void paintGround(Pixels& pixels, const std::string& name, const Look& look);
+    // The dark foot and the caption's ribbon; returns the box left for the symbol.
+    PixelPainter::Extent paintCaption(Pixels& pixels, const Look& look, int rim, const std::string& caption);
     // Words wrap at the box width; the largest size at which every word stays whole on
     // its line and the lines fit the height wins. Below that only the smallest size is left.
     std::optional<Layout> fitWords(const std::string& words, std::uint32_t rgb, int boxWidth, int boxHeight);

@@ -217,6 +217,16 @@ TEST_F(PlaceholderArtTest, TheSidesSilhouettesDiffer) {
     EXPECT_NE(PixelPainter(monsterFill).at(24, 24), PixelPainter(heroFill).at(24, 24)) << "and their colours";
 }
 
+// A see-through look (the bind laid over a unit) lets what it covers show through
+// its middle, inside a solid rim.
+TEST_F(PlaceholderArtTest, ASeeThroughLookStaysSeeThroughInsideItsRim) {
+    const platform::Look bind{platform::Silhouette::Badge, {0x30, 0x20, 0x38, 0x80}, std::nullopt, "", false, ""};
+    Pixels pixels = art.paint("image090", {50, 50}, std::nullopt, &bind);
+    PixelPainter painter(pixels);
+    EXPECT_EQ(painter.at(25, 25).a, 0x80);
+    EXPECT_EQ(painter.at(25, 1).a, 255) << "the rim";
+}
+
 // Ground covers its whole tile, corner to corner, and carries no caption.
 TEST_F(PlaceholderArtTest, GroundFillsItsTileAndItsSymbolIsFaint) {
     Pixels tile = art.paint("map200", {48, 48}, std::nullopt, &kGround);
