@@ -96,10 +96,22 @@ screenshot shop-$2.png"
     rm -rf "$data"
     battle "$1" "$2"
 }
-battle() {  # language code, file suffix: floor 1 begun by taps, its core selected
-    local data
+# A new game that owns the first monster, so that the core has something to summon.
+summoner() {
+    python3 -c '
+import json, sys
+p = json.load(sys.stdin)["playdata"]
+p[5]["0"] = [p[4]["0"][1]] * 4
+print(json.dumps(p, separators=(",", ":")))'
+}
+battle() {  # language code, file suffix: floor 1 begun by taps, its core selected; then a
+            # monster summoned and walked until it is out of moves, and a summon refused for gold
+    local data playdata
     data=$(mktemp -d)
-    run "$1" "$data" "frames 120
+    playdata=$(run "$1" "$data" "frames 60
+store Umbrafoldsysinfo" | summoner)
+    run "$1" "$data" "set Umbrafoldsysinfo playdata $playdata
+frames 120
 tap start
 frames 40
 tap floorbg0
@@ -110,7 +122,26 @@ tap fight
 frames 90
 tap buildingstage0
 frames 40
-screenshot battle-$2.png"
+screenshot battle-$2.png
+tap uibuildstage2
+frames 40
+tap move245
+frames 60
+tap mobstage1
+frames 40
+tap move228
+frames 40
+tap move211
+frames 15
+screenshot hints-$2.png
+frames 60
+tap buildingstage0
+frames 40
+tap uibuildstage2
+frames 40
+tap move245
+frames 8
+screenshot refusal-$2.png"
     rm -rf "$data"
 }
 shots en-US eng
