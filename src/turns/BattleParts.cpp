@@ -32,4 +32,6 @@ std::shared_ptr<BattleFlow> BattleParts::newFlow() {
     return flow;
 }
 
+void BattleParts::beginAnew(BattleFlow& flow) { flow.heroAI = std::make_shared<HeroAI>(); }
+
 }  // namespace game

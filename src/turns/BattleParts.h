@@ -11,6 +11,9 @@ class BattleFlow;
 class BattleParts {
 public:
     static std::shared_ptr<BattleFlow> newFlow();
+    // What a battle that begins makes its own: a heroes' AI, so that a long heroes'
+    // phase of the last battle slows nothing here.
+    static void beginAnew(BattleFlow& flow);
 };
 
 }  // namespace game
