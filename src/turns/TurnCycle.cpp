@@ -136,6 +136,8 @@ void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     restoreActions(sparr, sysinfo, img, UnitKind::building, UnitKind::mob);
     tickEffects(sparr, img, sysinfo, UnitKind::mob);
     tickEffects(sparr, img, sysinfo, UnitKind::building);
+    // Whatever the heroes' pictures left showing, the player's turn shows the records.
+    attempt("redrawing the pips", [&] { sysinfo.board->redrawAllPips(sparr, sysinfo, img); });
     attempt("the turn counter", [&] {
         const Value record = recordOf(sysinfo);
         const std::int64_t turn = record.get(BR::turn).toInteger() + 1;
