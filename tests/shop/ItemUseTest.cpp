@@ -182,6 +182,21 @@ TEST_F(ItemUseTest, NoItemWorksOutsideABattleOrOnceItIsDecided) {
     }
 }
 
+// The heroes' turn keeps the one save made at its start: no item changes the board,
+// the counts or the store, and the use button says so as in the menu.
+TEST_F(ItemUseTest, NoItemWorksWhileTheHeroesMove) {
+    store().data().set("gamedata", Value());
+    store().flush();
+    sysinfo().battleFlow->enemyTurn = true;
+    openShop(2);
+    EXPECT_FALSE(enabled("shopstageuse"));
+    const Value run = sysinfo().runState.deepCopy(), pd = working().deepCopy();
+    for (const int item : {0, 1, 2}) use(item);
+    EXPECT_EQ(sysinfo().runState, run);
+    EXPECT_EQ(working(), pd);
+    EXPECT_FALSE(onDisk(kMain, "gamedata").isDefined());
+}
+
 TEST_F(ItemUseTest, TheAdvertItemAsksOnlyWhileAnAdvertIsReady) {
     openShop(5);
     setKey("ready", 1);
