@@ -216,12 +216,17 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     const std::string bossView = "mobstage" + std::to_string(boss);
 
     // The hero strikes 0.53 s after the press and its shot lands some 0.3 s later; the
-    // stronghold's step follows half a second after the hero's.
-    play(saved, "tap uiend\nframes 60\nexpect view " + bossView + " visible 1\nframes 140\ntap uiend\n");
+    // stronghold's step follows half a second after the hero's, so a second after the
+    // press the boss still stands among the units.
+    play(saved, "tap uiend\nframes 60\ndump Peoplestage\nframes 140\ntap uiend\n");
     const Value after = stored.get(SavedBattle::kKey);
     ASSERT_TRUE(after.isArray()) << gameLog();
     EXPECT_FALSE(after.get(RS::monsters).get(boss).isArray()) << "the shot finished the boss";
-    EXPECT_EQ(dumped.find(bossView + " "), std::string::npos) << "its views are gone";
+    const std::size_t finalDump = dumped.find("totgamestage container");
+    ASSERT_NE(finalDump, std::string::npos);
+    EXPECT_NE(dumped.substr(0, finalDump).find(" " + bossView + " "), std::string::npos)
+        << "standing after the hero's blow";
+    EXPECT_EQ(dumped.find(" " + bossView + " ", finalDump), std::string::npos) << "taken off after the shot";
     EXPECT_EQ(gameLog().find("error"), std::string::npos) << gameLog();
 }
 
