@@ -10,6 +10,7 @@
 #include "turns/BattlePanel.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
+#include "turns/TurnCycle.h"
 
 namespace game::test {
 namespace {
@@ -195,6 +196,16 @@ TEST_F(ItemUseTest, NoItemWorksWhileTheHeroesMove) {
     EXPECT_EQ(sysinfo().runState, run);
     EXPECT_EQ(working(), pd);
     EXPECT_FALSE(onDisk(kMain, "gamedata").isDefined());
+}
+
+// The shop opened while the heroes move offers the item again once the board is back.
+TEST_F(ItemUseTest, TheUseButtonComesBackWithThePlayersTurn) {
+    TurnCycle().runTurn(sparr(), sysinfo(), img());
+    openShop(2);
+    EXPECT_FALSE(enabled("shopstageuse"));
+    for (int frame = 0; frame < 200 && sysinfo().battleFlow->enemyTurn; ++frame) frames(1);
+    ASSERT_FALSE(sysinfo().battleFlow->enemyTurn);
+    EXPECT_TRUE(enabled("shopstageuse"));
 }
 
 TEST_F(ItemUseTest, TheAdvertItemAsksOnlyWhileAnAdvertIsReady) {
