@@ -316,8 +316,9 @@ void BoardUnits::showActionPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int in
 }
 
 void BoardUnits::refreshHpAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index) {
-    BattleTimer::after(sparr, sysinfo, delay,
-                       [&sparr, &sysinfo, &img, kind, index] { sysinfo.board->showHpPips(sparr, sysinfo, img, index, kind); });
+    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, kind, index] {
+        sysinfo.board->showHpPips(sparr, sysinfo, img, index, kind);
+    });
 }
 
 void BoardUnits::refreshBlockAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index) {

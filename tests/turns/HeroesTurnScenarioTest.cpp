@@ -1,6 +1,5 @@
 #include "turns/SavedBattleGame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -76,15 +75,19 @@ protected:
     }
     // A free tile of open ground from which, at that range, the tile `target` is the one
     // unit of the player's in reach; the farthest such tile, so a shot from it flies longest.
-    int tileReaching(const Value& saved, int target, int range) {
+    // Open ground that nothing stands on.
+    bool isFree(const Value& saved, int tile) const {
         const std::set<int> taken = sitesOf(saved, {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings,
                                                     RS::neutralBuildings});
+        return !taken.contains(tile) && saved.get(RS::tiles).get(tile).toInteger() < 500;
+    }
+    int tileReaching(const Value& saved, int target, int range) {
         const std::set<int> players = sitesOf(saved, {RS::monsters, RS::buildings});
         int best = -1;
         double farthest = -1;
         const int tiles = static_cast<int>(saved.get(RS::tiles).length());
         for (int tile = 0; tile < tiles; ++tile) {
-            if (taken.contains(tile) || saved.get(RS::tiles).get(tile).toInteger() >= 500) continue;
+            if (!isFree(saved, tile)) continue;
             std::vector<int> reached;
             for (int t : sysinfo.data->tilesInRange(sysinfo, tile, Value(range))) {
                 if (players.contains(t) || t == target) reached.push_back(t);
@@ -139,7 +142,9 @@ protected:
                 }
                 const int shield = whole(unit.get(S::shield));
                 const int spare = whole(unit.get(S::spareMoves));
-                for (int n = 0; n < 12; ++n) check(pip("block", n), n < shield + spare, n < shield ? "icon022" : "icon025");
+                for (int n = 0; n < 12; ++n) {
+                    check(pip("block", n), n < shield + spare, n < shield ? "icon022" : "icon025");
+                }
                 if (!unit.get(S::maxActionPoints).isPresent()) continue;
                 for (int n = 0; n < whole(unit.get(S::maxActionPoints)); ++n) {
                     check(pip("action", n), true, n < whole(unit.get(S::actionPoints)) ? "icon019" : "icon018");
@@ -197,14 +202,9 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     oneStrike(stronghold);
     const Value bossRecord = saved.get(RS::monsters).get(boss);
     // The boss beside the stronghold, on the first open tile the stronghold reaches.
-    const std::set<int> taken = sitesOf(saved, {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings,
-                                                RS::neutralBuildings});
     int bossTile = -1;
     for (int t : sysinfo.data->tilesInRange(sysinfo, siteOf(stronghold), Value(1))) {
-        if (!taken.contains(t) && saved.get(RS::tiles).get(t).toInteger() < 500) {
-            bossTile = t;
-            break;
-        }
+        if (bossTile < 0 && isFree(saved, t)) bossTile = t;
     }
     ASSERT_GE(bossTile, 0);
     bossRecord.set(UnitKey::site, bossTile);

@@ -144,7 +144,8 @@ protected:
         if (!fs::exists(file)) return;
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NO_THROW(core::ValueJson::readStamped(text, platform::Store::kGenerationName)) << text.size() << " bytes";
+        EXPECT_NO_THROW(core::ValueJson::readStamped(text, platform::Store::kGenerationName))
+            << text.size() << " bytes";
     }
 
     TempFolder temp;
