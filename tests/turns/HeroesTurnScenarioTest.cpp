@@ -198,7 +198,7 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     const Value stronghold = saved.get(RS::heroBuildings).get(0);
     ASSERT_TRUE(stronghold.isArray());
     stronghold.set(S::range, 1);
-    stronghold.set(S::attack, encode(30));
+    stronghold.set(S::attack, encode(9));
     oneStrike(stronghold);
     const Value bossRecord = saved.get(RS::monsters).get(boss);
     // The boss beside the stronghold, on the first open tile the stronghold reaches.
