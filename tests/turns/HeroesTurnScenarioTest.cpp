@@ -36,12 +36,12 @@ protected:
     // The floor-1 battle with its boss alone on the player's side but for the core.
     Value floorOne() {
         Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
-        template_ = sysinfo.data->deepCopy(saved.get(RS::heroes).get(0));
-        saved.set(RS::heroes, Value::array());
+        template_ = sysinfo.data->deepCopy(saved.get(UnitKind::hero).get(0));
+        saved.set(UnitKind::hero, Value::array());
         return saved;
     }
     static int bossIndex(const Value& saved) {
-        const Value mobs = saved.get(RS::monsters);
+        const Value mobs = saved.get(UnitKind::mob);
         for (std::size_t i = 0; i < mobs.length(); ++i) {
             if (mobs.get(i).isArray()) return static_cast<int>(i);
         }
@@ -77,12 +77,12 @@ protected:
     // unit of the player's in reach; the farthest such tile, so a shot from it flies longest.
     // Open ground that nothing stands on.
     bool isFree(const Value& saved, int tile) const {
-        const std::set<int> taken = sitesOf(saved, {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings,
-                                                    RS::neutralBuildings});
+        const std::set<int> taken = sitesOf(saved, {UnitKind::mob, UnitKind::hero, UnitKind::building, UnitKind::heroBuilding,
+                                                    UnitKind::neutral});
         return !taken.contains(tile) && saved.get(RS::tiles).get(tile).toInteger() < 500;
     }
     int tileReaching(const Value& saved, int target, int range) {
-        const std::set<int> players = sitesOf(saved, {RS::monsters, RS::buildings});
+        const std::set<int> players = sitesOf(saved, {UnitKind::mob, UnitKind::building});
         int best = -1;
         double farthest = -1;
         const int tiles = static_cast<int>(saved.get(RS::tiles).length());
@@ -128,7 +128,7 @@ protected:
                 differ.push_back(pip + " shows " + it->second.tex + (it->second.visible ? "" : " hidden"));
             }
         };
-        for (int kind : {RS::monsters, RS::heroes, RS::buildings, RS::heroBuildings}) {
+        for (int kind : {UnitKind::mob, UnitKind::hero, UnitKind::building, UnitKind::heroBuilding}) {
             const Value units = battle.get(kind);
             for (std::size_t i = 0; i < units.length(); ++i) {
                 const Value unit = units.get(i);
@@ -168,21 +168,21 @@ TEST_F(HeroesTurnScenarioTest, TwoBlockedHitsInOneStepLeaveThePipsAsTheRecord) {
     Value saved = floorOne();
     const int boss = bossIndex(saved);
     ASSERT_GE(boss, 0);
-    const Value bossRecord = saved.get(RS::monsters).get(boss);
+    const Value bossRecord = saved.get(UnitKind::mob).get(boss);
     bossRecord.set(S::shield, encode(2));
     const int bossTile = siteOf(bossRecord);
     const int far = tileReaching(saved, bossTile, 3);
     ASSERT_GE(far, 0);
-    saved.get(RS::heroes).push(fighter(far, 3, 1));
+    saved.get(UnitKind::hero).push(fighter(far, 3, 1));
     const int near = tileReaching(saved, bossTile, 1);
     ASSERT_GE(near, 0);
-    saved.get(RS::heroes).push(fighter(near, 1, 1));
+    saved.get(UnitKind::hero).push(fighter(near, 1, 1));
     ASSERT_GT(std::hypot(far % 17 - bossTile % 17, far / 17 - bossTile / 17), 1.5) << "the first shot flies longer";
 
     play(saved, "tap uiend\nframes 200\ntap uiend\n");
     const Value after = stored.get(SavedBattle::kKey);
     ASSERT_TRUE(after.isArray()) << gameLog();
-    const Value struck = after.get(RS::monsters).get(boss);
+    const Value struck = after.get(UnitKind::mob).get(boss);
     EXPECT_EQ(whole(struck.get(S::shield)), 0) << "both hits were blocked";
     EXPECT_EQ(whole(struck.get(S::hp)), whole(bossRecord.get(S::hp)));
     const std::vector<std::string> differ = rowsUnlikeTheirRecords(after);
@@ -195,12 +195,12 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     Value saved = floorOne();
     const int boss = bossIndex(saved);
     ASSERT_GE(boss, 0);
-    const Value stronghold = saved.get(RS::heroBuildings).get(0);
+    const Value stronghold = saved.get(UnitKind::heroBuilding).get(0);
     ASSERT_TRUE(stronghold.isArray());
     stronghold.set(S::range, 1);
     stronghold.set(S::attack, encode(9));
     oneStrike(stronghold);
-    const Value bossRecord = saved.get(RS::monsters).get(boss);
+    const Value bossRecord = saved.get(UnitKind::mob).get(boss);
     // The boss beside the stronghold, on the first open tile the stronghold reaches.
     int bossTile = -1;
     for (int t : sysinfo.data->tilesInRange(sysinfo, siteOf(stronghold), Value(1))) {
@@ -212,7 +212,7 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     bossRecord.set(S::shield, encode(0));
     const int far = tileReaching(saved, bossTile, 3);
     ASSERT_GE(far, 0);
-    saved.get(RS::heroes).push(fighter(far, 3, 1));
+    saved.get(UnitKind::hero).push(fighter(far, 3, 1));
     const std::string bossView = "mobstage" + std::to_string(boss);
 
     // The hero strikes 0.53 s after the press and its shot lands some 0.3 s later; the
@@ -221,7 +221,7 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
     play(saved, "tap uiend\nframes 60\ndump Peoplestage\nframes 140\ntap uiend\n");
     const Value after = stored.get(SavedBattle::kKey);
     ASSERT_TRUE(after.isArray()) << gameLog();
-    EXPECT_FALSE(after.get(RS::monsters).get(boss).isArray()) << "the shot finished the boss";
+    EXPECT_FALSE(after.get(UnitKind::mob).get(boss).isArray()) << "the shot finished the boss";
     const std::size_t finalDump = dumped.find("totgamestage container");
     ASSERT_NE(finalDump, std::string::npos);
     EXPECT_NE(dumped.substr(0, finalDump).find(" " + bossView + " "), std::string::npos)
@@ -235,7 +235,7 @@ TEST_F(HeroesTurnScenarioTest, TheBuildingsFinishingShotComesAfterTheHerosBlow) 
 // button, as a first battle does.
 TEST_F(HeroesTurnScenarioTest, ANewBattleWaitsOnlyForItsOwnHeroes) {
     Value saved = RunStateBuilder(sysinfo).build(0, 0, 0);
-    const Value walker = saved.get(RS::heroes).get(0);
+    const Value walker = saved.get(UnitKind::hero).get(0);
     walker.set(S::dormant, Value());
     walker.set(S::attack, encode(0));
     walker.set(S::actionPoints, encode(0));
@@ -269,10 +269,10 @@ TEST_F(HeroesTurnScenarioTest, AnItemTappedInTheHeroesTurnChangesAndWritesNothin
                         "tap uiend\n");
     const Value after = stored.get(SavedBattle::kKey);
     ASSERT_TRUE(after.isArray()) << gameLog();
-    const Value heroes = saved.get(RS::heroes);
+    const Value heroes = saved.get(UnitKind::hero);
     for (std::size_t i = 0; i < heroes.length(); ++i) {
         if (!heroes.get(i).isArray()) continue;
-        EXPECT_EQ(whole(after.get(RS::heroes).get(i).get(S::hp)), whole(heroes.get(i).get(S::hp))) << "hero " << i;
+        EXPECT_EQ(whole(after.get(UnitKind::hero).get(i).get(S::hp)), whole(heroes.get(i).get(S::hp))) << "hero " << i;
     }
     const Value items = stored.get("playdata").get(PlayerDataLayout::shop);
     EXPECT_EQ(whole(items.get(2)), rule::newItemCount) << "the item is still the player's";
