@@ -12,7 +12,8 @@ class BattleParts {
 public:
     static std::shared_ptr<BattleFlow> newFlow();
     // What a battle that begins makes its own: a heroes' AI, so that a long heroes'
-    // phase of the last battle slows nothing here.
+    // phase of the last battle slows nothing here, and no panel nor chosen skill of
+    // the last battle.
     static void beginAnew(BattleFlow& flow);
 };
 

@@ -108,6 +108,7 @@ TEST_F(BattleBeginTest, ABattleBeginsWithNoPanelOrSkillOfTheLastOne) {
     ASSERT_EQ(flow.skillView->armed().unit, warden);
 
     flow.beginBattle();
+    BattleParts::beginAnew(flow);  // as every battle start and resume does
     EXPECT_EQ(flow.infoPanel->state(), InfoPanel::State::Hidden);
     EXPECT_EQ(flow.infoPanel->shownUnit, -1);
     EXPECT_FALSE(sparr.at("UIsellstage").visible());
