@@ -77,7 +77,7 @@ void BM_OneHeroesPhase(benchmark::State& state) {
     FullBoard board(static_cast<int>(state.range(0)));
     core::Random random(7);
     core::Random::install(&random);
-    game::HeroAI& ai = *board.sysinfo.battleFlow->heroAI;
+    game::BattleFlow& flow = *board.sysinfo.battleFlow;
     for (auto _ : state) {
         state.PauseTiming();
         board.sysinfo.battleFlow->beginBattle();  // the last round's pictures are stale now
@@ -85,10 +85,10 @@ void BM_OneHeroesPhase(benchmark::State& state) {
         board.sysinfo.runState = board.sysinfo.data->deepCopy(board.layout);
         board.sysinfo.board->rebuildSites(board.sparr, board.sysinfo, board.img);
         state.ResumeTiming();
-        ai.playHeroTurn(board.sparr, board.sysinfo, board.img);
+        flow.heroAI->playHeroTurn(board.sparr, board.sysinfo, board.img);
     }
     core::Random::install(nullptr);
-    if (ai.phaseLength < 1) state.SkipWithError("the heroes did next to nothing");
+    if (flow.heroAI->phaseLength < 1) state.SkipWithError("the heroes did next to nothing");
 }
 BENCHMARK(BM_OneHeroesPhase)->ArgName("heroes")->Arg(24)->Arg(40)->Arg(45)->Unit(benchmark::kMicrosecond);
 

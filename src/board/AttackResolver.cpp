@@ -97,7 +97,7 @@ void AttackResolver::skillHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int cast
 void AttackResolver::land(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attackerIndex, int attackerKind,
                           int targetTile, Target target, Hit hit, double extraDelay, bool withHitHooks) {
     const core::Value attacker = BoardState::unit(sysinfo, attackerKind, attackerIndex);
-    const double t = travelTime(sysinfo, img, attacker, targetTile, extraDelay);
+    const double t = afterLastLanding(sparr, sysinfo, travelTime(sysinfo, img, attacker, targetTile, extraDelay));
     const int attackerTile = static_cast<int>(attacker.get(UnitKey::site).asInt());
     const int range = static_cast<int>(attacker.get(UnitSlot::range).toInteger());
     afterDelay(sparr, sysinfo, img, t, targetTile, attackerTile, attackerIndex, hit, attackerKind, range);
@@ -123,9 +123,8 @@ void AttackResolver::land(SpArr& sparr, Sysinfo& sysinfo, Img& img, int attacker
         return;
     }
     record.set(UnitSlot::hp, codec.TakeButton(hp));
-    board.refreshHpAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::hp).deepCopy(), target.index);
-    board.refreshBlockAfter(sparr, sysinfo, img, t, target.kind, record.get(UnitSlot::shield).deepCopy(),
-                            target.index);
+    board.refreshHpAfter(sparr, sysinfo, img, t, target.kind, target.index);
+    board.refreshBlockAfter(sparr, sysinfo, img, t, target.kind, target.index);
 }
 
 AttackResolver::Target AttackResolver::findTarget(Sysinfo& sysinfo, int targetTile, int attackerKind) {
@@ -202,6 +201,15 @@ double AttackResolver::travelTime(Sysinfo& sysinfo, Img& img, const core::Value&
         t = std::max(kFlightPerPixel * pixels, kShortestFlight);
     }
     return t + extraDelay;
+}
+
+double AttackResolver::afterLastLanding(SpArr& sparr, const Sysinfo& sysinfo, double seconds) {
+    const double now = BattleTimer::now(sparr);
+    const std::uint64_t battle = sysinfo.battleFlow->battleGeneration;
+    if (landingBattle_ == battle && lastLanding_ - now > seconds) seconds = lastLanding_ - now;
+    landingBattle_ = battle;
+    lastLanding_ = now + seconds;
+    return seconds;
 }
 
 void AttackResolver::afterDelay(SpArr& sparr, Sysinfo& sysinfo, Img& img, double seconds, int targetTile,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Value.h"
 
 namespace game {
@@ -11,7 +13,9 @@ class Img;
 // Settles one attack of a unit or building on a tile at once: finds the target,
 // works out the damage, writes the outcome and hands it to the battle's hooks and, for
 // a killed target, to the board's removal. What the player sees (the shot, the pips,
-// the removal's views) waits for the shot's travel time.
+// the removal's views) waits for the shot's travel time, and never lands before a hit
+// resolved earlier in the same battle: the pictures come in the order of the hits, so
+// no blow is shown on a unit after its removal.
 class AttackResolver {
 public:
     // The shortest time a shot takes, and the time per design pixel of a longer one.
@@ -51,6 +55,12 @@ private:
               Target target, Hit hit, double extraDelay, bool withHitHooks);
     void afterDelay(SpArr& sparr, Sysinfo& sysinfo, Img& img, double seconds, int targetTile, int attackerTile,
                     int attackerIndex, Hit hit, int attackerKind, int attackerRange);
+    // The delay of a hit that takes `seconds` to land, held back to the landing of the
+    // hit before it; remembered as the latest landing of the battle.
+    double afterLastLanding(SpArr& sparr, const Sysinfo& sysinfo, double seconds);
+
+    double lastLanding_ = 0;  // on the tween clock
+    std::uint64_t landingBattle_ = 0;
 };
 
 }  // namespace game

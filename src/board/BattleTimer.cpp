@@ -10,9 +10,18 @@
 
 namespace game {
 
-void BattleTimer::after(SpArr& sparr, Sysinfo& sysinfo, double seconds, std::function<void()> step) {
+namespace {
+
+platform::Stage& stageOf(SpArr& sparr) {
     platform::Stage* stage = sparr.at("stage").stage();
     if (!stage) throw core::GameError("the layer 'stage' is not on the stage");
+    return *stage;
+}
+
+}  // namespace
+
+void BattleTimer::after(SpArr& sparr, Sysinfo& sysinfo, double seconds, std::function<void()> step) {
+    platform::Stage* stage = &stageOf(sparr);
     if (!sysinfo.battleFlow) throw core::GameError("no battle flow to time a battle step by");
     std::weak_ptr<BattleFlow> flow = sysinfo.battleFlow;
     const std::uint64_t generation = sysinfo.battleFlow->battleGeneration;
@@ -22,5 +31,7 @@ void BattleTimer::after(SpArr& sparr, Sysinfo& sysinfo, double seconds, std::fun
         step();
     });
 }
+
+double BattleTimer::now(SpArr& sparr) { return stageOf(sparr).juggler().elapsedTime(); }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     // clock of the stage that the layer "stage" stands on. Throws core::GameError
     // when that layer is missing or off the stage.
     static void after(SpArr& sparr, Sysinfo& sysinfo, double seconds, std::function<void()> step);
+    // The seconds that clock has run, for steps timed against one another.
+    static double now(SpArr& sparr);
 };
 
 }  // namespace game

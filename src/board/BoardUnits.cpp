@@ -315,18 +315,30 @@ void BoardUnits::showActionPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int in
     InfoBarPips(sparr, sysinfo, img).showActions(index, kind, action);
 }
 
-void BoardUnits::refreshHpAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind,
-                                const core::Value& nowhp, int index) {
-    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, kind, index, hp = nowhp.deepCopy()] {
-        sysinfo.board->showHpPips(sparr, sysinfo, img, index, kind, hp);
+void BoardUnits::refreshHpAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index) {
+    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, kind, index] {
+        sysinfo.board->showHpPips(sparr, sysinfo, img, index, kind);
     });
 }
 
-void BoardUnits::refreshBlockAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind,
-                                   const core::Value& nowhp, int index) {
-    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, kind, index, shield = nowhp.deepCopy()] {
-        sysinfo.board->showBlockPips(sparr, sysinfo, img, index, kind, shield);
+void BoardUnits::refreshBlockAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index) {
+    BattleTimer::after(sparr, sysinfo, delay, [&sparr, &sysinfo, &img, kind, index] {
+        sysinfo.board->showBlockPips(sparr, sysinfo, img, index, kind);
     });
+}
+
+void BoardUnits::redrawAllPips(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
+    for (int kind : {UnitKind::mob, UnitKind::hero, UnitKind::building, UnitKind::heroBuilding}) {
+        // The player's action rows are drawn from the record whenever they change, and
+        // a redraw of a spent one would say "out of actions" again.
+        const bool heroesSide = kind == UnitKind::hero || kind == UnitKind::heroBuilding;
+        const auto length = static_cast<int>(BoardState::list(sysinfo, kind).length());
+        for (int index = 0; index < length; ++index) {
+            showHpPips(sparr, sysinfo, img, index, kind);
+            showBlockPips(sparr, sysinfo, img, index, kind);
+            if (heroesSide) showActionPips(sparr, sysinfo, img, index, kind);
+        }
+    }
 }
 
 }  // namespace game

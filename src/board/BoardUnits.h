@@ -86,11 +86,14 @@ public:
                        const core::Value& shield = -1, const core::Value& spare = -1);
     void showActionPips(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, int kind,
                         const core::Value& action = -1);
-    // The same redraws `delay` seconds later, with the value as it is now.
-    void refreshHpAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, const core::Value& nowhp,
-                        int index);
-    void refreshBlockAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind,
-                           const core::Value& nowhp, int index);
+    // The same redraws from the record `delay` seconds later, as the record stands then:
+    // of two hits landing out of the order they were settled in, the later picture
+    // never shows what the record no longer holds.
+    void refreshHpAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index);
+    void refreshBlockAfter(SpArr& sparr, Sysinfo& sysinfo, Img& img, double delay, int kind, int index);
+    // The HP and shield rows of every unit on the board, and the heroes' side's action
+    // rows, from the records.
+    void redrawAllPips(SpArr& sparr, Sysinfo& sysinfo, Img& img);
 
 private:
     friend class TileHighlights;

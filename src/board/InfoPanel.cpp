@@ -54,13 +54,18 @@ void InfoPanel::open(Img& img, Sysinfo& sysinfo, SpArr& sparr, int index, const 
 }
 
 void InfoPanel::close() {
-    detachListeners();
-    if (layer_) layer_->setVisible(false);
-    clearShown();
+    dismiss();
     if (!tables_.sysinfo) return;
     Sysinfo& sysinfo = *tables_.sysinfo;
     sysinfo.board->showTiles(*tables_.sparr, sysinfo, *tables_.img);
     sysinfo.system->playSound(*tables_.sparr, "res/sound/open.mp3");
+}
+
+void InfoPanel::dismiss() {
+    detachListeners();
+    if (layer_) layer_->setVisible(false);
+    clearShown();
+    closeRequested = false;
 }
 
 InfoPanel::State InfoPanel::state() const {

@@ -51,6 +51,9 @@ public:
     // Hides the panel at once, clears what it showed and the highlights, and plays
     // the panel's sound.
     void close();
+    // Hides the panel at once and forgets what it showed, with no sound and no redraw
+    // of the board: what a battle that begins does with the last battle's panel.
+    void dismiss();
 
     State state() const;
     void clearShown();

@@ -72,6 +72,7 @@ HeroAI::HeroAI() : heroMover(std::make_shared<HeroMover>()), heroCommander(std::
 HeroAI::~HeroAI() = default;
 
 void HeroAI::playHeroTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
+    actDelay_ = 0;
     try {
         run(sparr, sysinfo, img, UnitKind::hero);
         const Value buildings = BoardState::list(sysinfo, UnitKind::heroBuilding);
@@ -86,7 +87,6 @@ void HeroAI::playHeroTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
 }
 
 void HeroAI::run(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind) {
-    actDelay_ = 0;
     for (int step = 0; step < kMostSteps; ++step) {
         if (sysinfo.battleFlow->battleOver || !coreStands(sysinfo)) break;
         const std::vector<int> units = candidates(sysinfo, kind);

@@ -11,7 +11,7 @@ class Img;
 class HeroMover;
 class HeroCommander;
 
-// The computer's side of a battle: every hero, then every hero building, decides and
+// The computer's side of one battle: every hero, then every hero building, decides and
 // acts until none can act any more. Every decision is settled inside one call; only
 // the pictures wait, each step of the phase half a second after the one before, so a
 // person can follow what the heroes did.
@@ -26,12 +26,13 @@ public:
     HeroAI();
     ~HeroAI();
 
-    // The longest run of any phase so far, in seconds; never lowered.
+    // The longest phase of this battle so far, in seconds; never lowered within it.
     double phaseLength = 0;
     std::shared_ptr<HeroMover> heroMover;
     std::shared_ptr<HeroCommander> heroCommander;
 
-    // The whole heroes' phase: the heroes' run, then the hero buildings' run.
+    // The whole heroes' phase: the heroes' run, then the hero buildings' run, whose
+    // steps follow the heroes' last one on screen.
     void playHeroTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     // Unit `index` of list `kind` (1 heroes, 4 hero buildings) makes one decision and
     // carries it out; its pictures start `actDelay` seconds from now.

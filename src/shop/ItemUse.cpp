@@ -62,8 +62,9 @@ void ItemUse::useItem(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int 
         askForAdvert(img, sysinfo);
         return;
     }
-    // A decided battle takes no more items, and its cleared save stays cleared.
-    if (!Catalogue::isItem(index) || !ShopGrid::battleIsOn(spArr, sysinfo)) return;
+    // A decided battle takes no more items, and its cleared save stays cleared; in the
+    // heroes' turn the one save of the turn stays the one made at its start.
+    if (!Catalogue::isItem(index) || !ShopGrid::itemsUsable(spArr, sysinfo)) return;
     const BigInt& codec = *sysinfo.codec;
     const double count = codec.ButtontoUse(sysinfo.playerData.get(L::shop).get(index));
     if (count <= 0) {

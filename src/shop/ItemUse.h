@@ -8,8 +8,9 @@ class Img;
 class Shop;
 
 // Spending the consumable items on the running battle, and the advert item's request.
-// An item works only while a battle is on screen and undecided; an accepted use saves
-// the new count and the whole run state before any of its pictures play.
+// An item works only while a battle is on screen, undecided and in the player's turn;
+// an accepted use saves the new count and the whole run state before any of its
+// pictures play.
 class ItemUse {
 public:
     static void useItem(Shop& shop, Img& img, Sysinfo& sysinfo, SpArr& spArr, int index, int target = -1,

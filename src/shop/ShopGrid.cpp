@@ -65,9 +65,10 @@ int ShopGrid::countLayout(const Shop& shop, int characters) {
     return glyphs.isNumber() ? static_cast<int>(glyphs.toNumber()) : 4;
 }
 
-bool ShopGrid::battleIsOn(SpArr& spArr, Sysinfo& sysinfo) {
+bool ShopGrid::itemsUsable(SpArr& spArr, Sysinfo& sysinfo) {
     if (!spArr.at("totgamestage").visible() || !sysinfo.runState.isArray()) return false;
-    return !sysinfo.battleFlow->battleOver && !resultShowing(spArr);
+    const BattleFlow& flow = *sysinfo.battleFlow;
+    return !flow.battleOver && !flow.enemyTurn && !resultShowing(spArr);
 }
 
 bool ShopGrid::resultShowing(SpArr& spArr) {
@@ -180,7 +181,7 @@ void ShopGrid::showSelection(const Shop& shop, SpArr& spArr, Sysinfo& sysinfo, I
     spArr.at("shopthinginfopirce").setVisible(false);
     show(img, "shopthingsellee", false);
     if (Catalogue::isItem(s)) {
-        use = s != Catalogue::kReviveItem && s != Catalogue::kRecoveryItem && battleIsOn(spArr, sysinfo);
+        use = s != Catalogue::kReviveItem && s != Catalogue::kRecoveryItem && itemsUsable(spArr, sysinfo);
     } else if (s == Catalogue::kAdvertSlot) {
         buy = false;
         use = isNumber(storedFlag(sysinfo, "ready"), 0);

@@ -24,8 +24,9 @@ public:
 
     // The glyphs the count widget shows for a count of that many characters.
     static int countLayout(const Shop& shop, int characters);
-    // Whether items 0-2 can be used now: a battle is on screen and not yet decided.
-    static bool battleIsOn(SpArr& spArr, Sysinfo& sysinfo);
+    // Whether items can be used now: a battle is on screen, not yet decided, and the
+    // player's to play (nothing changes the board while the heroes move).
+    static bool itemsUsable(SpArr& spArr, Sysinfo& sysinfo);
     static bool saleMode(Sysinfo& sysinfo);
     static bool webBuild(Sysinfo& sysinfo);
     // The result screen lies inside the battle screen: once it shows, the battle is decided.

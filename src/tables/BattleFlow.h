@@ -31,6 +31,7 @@ public:
     std::shared_ptr<SkillView> skillView;
     // True from the press of the end-turn button until the player's next turn begins.
     bool enemyTurn = false;
+    // Made anew by every battle start and resume.
     std::shared_ptr<HeroAI> heroAI;
     // True once the battle's result is showing; a settled battle changes no more.
     bool battleOver = false;

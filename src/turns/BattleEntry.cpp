@@ -1,5 +1,7 @@
 #include "turns/BattleEntry.h"
 
+#include "turns/BattleParts.h"
+
 #include <memory>
 
 #include "board/BoardUnits.h"
@@ -86,6 +88,7 @@ void BattleEntry::leave() {
 
 void BattleEntry::enter(double killedWorth) {
     sysinfo_.battleFlow->beginBattle(killedWorth);
+    BattleParts::beginAnew(*sysinfo_.battleFlow);
     enableBattleButtons();
     offerRestartAndHome();
     sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);

@@ -168,8 +168,7 @@ void BattleHooks::riseWithTheHit(SpArr& sparr, Sysinfo& sysinfo, Img& img, const
 }
 
 void BattleHooks::redrawHp(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, int index, double delay) {
-    const Value unit = BoardState::entry(sysinfo, kind, index);
-    sysinfo.board->refreshHpAfter(sparr, sysinfo, img, delay, kind, unit.get(UnitSlot::hp).deepCopy(), index);
+    sysinfo.board->refreshHpAfter(sparr, sysinfo, img, delay, kind, index);
 }
 
 }  // namespace game

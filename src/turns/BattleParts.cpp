@@ -32,4 +32,12 @@ std::shared_ptr<BattleFlow> BattleParts::newFlow() {
     return flow;
 }
 
+void BattleParts::beginAnew(BattleFlow& flow) {
+    flow.heroAI = std::make_shared<HeroAI>();
+    flow.infoPanel->dismiss();
+    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
+    flow.skillView->disarm();
+    flow.skillView->skillHideRequested = false;
+}
+
 }  // namespace game

@@ -11,6 +11,10 @@ class BattleFlow;
 class BattleParts {
 public:
     static std::shared_ptr<BattleFlow> newFlow();
+    // What a battle that begins makes its own: a heroes' AI, so that a long heroes'
+    // phase of the last battle slows nothing here, and no panel nor chosen skill of
+    // the last battle.
+    static void beginAnew(BattleFlow& flow);
 };
 
 }  // namespace game

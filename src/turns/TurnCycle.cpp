@@ -18,6 +18,7 @@
 #include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
 #include "screens/progress/ResultScreen.h"
+#include "shop/Shop.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -136,6 +137,8 @@ void TurnCycle::playersTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     restoreActions(sparr, sysinfo, img, UnitKind::building, UnitKind::mob);
     tickEffects(sparr, img, sysinfo, UnitKind::mob);
     tickEffects(sparr, img, sysinfo, UnitKind::building);
+    // Whatever the heroes' pictures left showing, the player's turn shows the records.
+    attempt("redrawing the pips", [&] { sysinfo.board->redrawAllPips(sparr, sysinfo, img); });
     attempt("the turn counter", [&] {
         const Value record = recordOf(sysinfo);
         const std::int64_t turn = record.get(BR::turn).toInteger() + 1;
@@ -167,12 +170,12 @@ void TurnCycle::schedule(SpArr& sparr, Sysinfo& sysinfo, Img& img, std::size_t s
             if (step + 1 < kTimedSteps.size()) {
                 schedule(sparr, sysinfo, img, step + 1);
             } else if (!sysinfo.battleFlow->battleOver) {
-                handBack(sysinfo, img);
+                handBack(sparr, sysinfo, img);
             }
         });
     });
     // No clock to wait on: the player gets the board back rather than a frozen one.
-    if (!started) handBack(sysinfo, img);
+    if (!started) handBack(sparr, sysinfo, img);
 }
 
 void TurnCycle::banner(SpArr& sparr, Sysinfo& sysinfo, const std::string& textImage) {
@@ -185,9 +188,13 @@ void TurnCycle::setBattleButtons(Img& img, bool enabled) {
     }
 }
 
-void TurnCycle::handBack(Sysinfo& sysinfo, Img& img) {
+void TurnCycle::handBack(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     sysinfo.battleFlow->enemyTurn = false;
     attempt("handing the board back", [&] { setBattleButtons(img, true); });
+    // A shop opened while the heroes moved offers its items again.
+    attempt("the shop's buttons", [&] {
+        if (sysinfo.shop && sysinfo.shop->isOpen()) sysinfo.shop->showSelection(sparr, sysinfo, img);
+    });
 }
 
 void TurnCycle::forEachRecord(Sysinfo& sysinfo, int kind, const char* operation,

@@ -62,7 +62,7 @@ private:
     static void banner(SpArr& sparr, Sysinfo& sysinfo, const std::string& textImage);
     static void setBattleButtons(Img& img, bool enabled);
     // The player has the board again: the buttons are back whatever failed before.
-    static void handBack(Sysinfo& sysinfo, Img& img);
+    static void handBack(SpArr& sparr, Sysinfo& sysinfo, Img& img);
     static void refill(SpArr& sparr, Sysinfo& sysinfo, Img& img, int index, int kind);
     static void wakeUp(Sysinfo& sysinfo, int index, int kind);
     // Runs `each` on every record of the list in index order, reporting the first error

@@ -76,7 +76,9 @@ private:
     // on the run-time tables, then taken back.
     bool raisesAttackOrHp(int unit, bool isBoss, int skill);
 
-    core::Random random_{20261230};
+    // One draw sequence for the whole run: any change of pace (a frame more or less with
+    // effects on screen) shifts every draw after it, and with it the close calls.
+    core::Random random_{3};
     RandomGuard randomGuard_{random_};
     std::map<std::tuple<int, bool, int>, bool> trackEffects_;
 };

@@ -213,6 +213,25 @@ TEST_F(AttackResolverTest, TheShotTakesItsTravelTimeAndTheDisplayWaitsForIt) {
     }
 }
 
+// A hit settled after another lands no sooner, whatever its flight: a closer finishing
+// blow waits for the farther one struck before it, and the target goes after both.
+TEST_F(AttackResolverTest, AHitNeverLandsBeforeOneSettledEarlierInTheBattle) {
+    const int far = attacker({{S::range, 3}, {S::attack, 3}}, kTo - 3);  // 0.3 s away
+    const int near = attacker({{S::attack, 30}});                          // beside it: 0.2 s
+    target(kHeroes);
+    random.rolls({50, 50});
+    attack(far);
+    attack(near);
+    advance(0.25);
+    EXPECT_TRUE(animator->shots.empty());
+    EXPECT_TRUE(unitAt(kHeroes, 0).isNumber()) << "falling, still on the board";
+    advance(0.1);
+    ASSERT_EQ(animator->shots.size(), 2u);
+    EXPECT_EQ(animator->shots[0].attackerIndex, far);
+    EXPECT_EQ(animator->shots[1].attackerIndex, near);
+    EXPECT_FALSE(unitAt(kHeroes, 0).isDefined()) << "removed with the last blow";
+}
+
 // The HP and shield pips show the hit when it lands, not when it is worked out.
 TEST_F(AttackResolverTest, PipsChangeWhenTheHitLands) {
     const int from = attacker({{S::attack, 2}});

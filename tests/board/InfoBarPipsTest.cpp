@@ -130,12 +130,15 @@ TEST_F(InfoBarPipsTest, AMissingPipIsReported) {
     EXPECT_FALSE(barFlat()) << "left unflattened until the next redraw";
 }
 
-// The refreshes show the value of the moment they were made, when the hit lands.
-TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHit) {
-    const core::Value hp = encode(1);
-    board().refreshHpAfter(sparr, sysinfo, img, 0.5, 0, hp, 0);
-    board().refreshBlockAfter(sparr, sysinfo, img, 0.5, 0, encode(0), 0);
-    hp.items() = encode(7).items();  // the caller's value changing later changes nothing
+// The refreshes land with the hit and show the record as it stands then: a second hit
+// settled before the first one lands is not undone by the first one's picture.
+TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHitAndShowTheRecordThen) {
+    entry(0, 0).set(1, encode(3));
+    entry(0, 0).set(13, encode(1));
+    board().refreshHpAfter(sparr, sysinfo, img, 0.5, 0, 0);
+    board().refreshBlockAfter(sparr, sysinfo, img, 0.5, 0, 0);
+    entry(0, 0).set(1, encode(1));  // settled later, landing before
+    entry(0, 0).set(13, encode(0));
     frames(29);
     EXPECT_EQ(hpRow(), "FFFFFEEE");
     EXPECT_EQ(shieldRow(), "FF----------");
@@ -144,7 +147,8 @@ TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHit) {
     EXPECT_EQ(shieldRow(), "------------");
 
     // Made before a new battle began: nothing.
-    board().refreshHpAfter(sparr, sysinfo, img, 0, 0, encode(8), 0);
+    board().refreshHpAfter(sparr, sysinfo, img, 0, 0, 0);
+    entry(0, 0).set(1, encode(8));
     ++sysinfo.battleFlow->battleGeneration;
     frames(2);
     EXPECT_EQ(hpRow(), "FEEEEEEE");

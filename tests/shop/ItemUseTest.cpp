@@ -10,6 +10,7 @@
 #include "turns/BattlePanel.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
+#include "turns/TurnCycle.h"
 
 namespace game::test {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(ItemUseTest, NoItemWorksOutsideABattleOrOnceItIsDecided) {
         EXPECT_EQ(working(), pd);
         EXPECT_FALSE(onDisk(kMain, "gamedata").isDefined()) << "a decided battle's save stays cleared";
     }
+}
+
+// The heroes' turn keeps the one save made at its start: no item changes the board,
+// the counts or the store, and the use button says so as in the menu.
+TEST_F(ItemUseTest, NoItemWorksWhileTheHeroesMove) {
+    store().data().set("gamedata", Value());
+    store().flush();
+    sysinfo().battleFlow->enemyTurn = true;
+    openShop(2);
+    EXPECT_FALSE(enabled("shopstageuse"));
+    const Value run = sysinfo().runState.deepCopy(), pd = working().deepCopy();
+    for (const int item : {0, 1, 2}) use(item);
+    EXPECT_EQ(sysinfo().runState, run);
+    EXPECT_EQ(working(), pd);
+    EXPECT_FALSE(onDisk(kMain, "gamedata").isDefined());
+}
+
+// The shop opened while the heroes move offers the item again once the board is back.
+TEST_F(ItemUseTest, TheUseButtonComesBackWithThePlayersTurn) {
+    TurnCycle().runTurn(sparr(), sysinfo(), img());
+    openShop(2);
+    EXPECT_FALSE(enabled("shopstageuse"));
+    for (int frame = 0; frame < 200 && sysinfo().battleFlow->enemyTurn; ++frame) frames(1);
+    ASSERT_FALSE(sysinfo().battleFlow->enemyTurn);
+    EXPECT_TRUE(enabled("shopstageuse"));
 }
 
 TEST_F(ItemUseTest, TheAdvertItemAsksOnlyWhileAnAdvertIsReady) {

@@ -9,6 +9,9 @@
 #include "turns/BattlePanel.h"
 #include "turns/BattleParts.h"
 #include "turns/PanelInput.h"
+#include "turns/SidePanel.h"
+#include "turns/SkillView.h"
+#include "turns/TurnFixture.h"
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
 
@@ -87,6 +90,30 @@ TEST_F(BattleFlowTest, PrizeBasisCountsThisBattlesKills) {
     EXPECT_EQ(flow.prizeBasis, 0);
     flow.beginBattle(9);
     EXPECT_EQ(flow.prizeBasis, 9) << "a resumed battle keeps what it won before the save";
+}
+
+// The information panel, a side panel and a chosen skill left open when a battle ends:
+// the next battle, started or resumed, begins with none of them.
+class BattleBeginTest : public TurnFixture {};
+
+TEST_F(BattleBeginTest, ABattleBeginsWithNoPanelOrSkillOfTheLastOne) {
+    BattleFlow& flow = *sysinfo.battleFlow;
+    const core::Value skill = core::Value::array({core::Value::array({0, 95})});
+    const int warden = placed(kMobs, 178, monster({{UnitSlot::activeSkills, skill},
+                                                   {95, core::Value::array({encode(1), encode(1)})}}));
+    flow.infoPanel->open(img, sysinfo, sparr, warden, "showmob");
+    std::static_pointer_cast<SidePanel>(flow.extraPanel1)->open(sparr, sysinfo, img, [] {});
+    flow.skillView->showSkillTiles(img, sysinfo, sparr, 0, warden);
+    ASSERT_NE(flow.infoPanel->state(), InfoPanel::State::Hidden);
+    ASSERT_EQ(flow.skillView->armed().unit, warden);
+
+    flow.beginBattle();
+    BattleParts::beginAnew(flow);  // as every battle start and resume does
+    EXPECT_EQ(flow.infoPanel->state(), InfoPanel::State::Hidden);
+    EXPECT_EQ(flow.infoPanel->shownUnit, -1);
+    EXPECT_FALSE(sparr.at("UIsellstage").visible());
+    EXPECT_EQ(flow.skillView->armed().unit, -1);
+    EXPECT_FALSE(flow.infoPanel->closeRequested);
 }
 
 }  // namespace

@@ -134,12 +134,15 @@ TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
 
 TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
     start(0);
+    saveBattle();  // as the end of a turn leaves it
+    img.as<platform::Button>("renew").setEnabled(false);
     const auto during = flow().battleGeneration;
     factory.leaveBattle(sparr, img, sysinfo);
     EXPECT_TRUE(shown("menustage"));
     EXPECT_FALSE(shown("totgamestage"));
     EXPECT_EQ(track(), BattleEntry::kMenuTrack);
     EXPECT_NE(flow().battleGeneration, during) << "deferred steps of the battle left must not run";
+    EXPECT_TRUE(enabled("renew")) << "the battle left can be renewed";
 }
 
 TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {

@@ -22,6 +22,7 @@ protected:
                                    before + "tap renew\nframes 30\n" + then + "dump totgamestage\nstore Umbrafoldsysinfo\n";
         const GameRun run = playGame(game.path(), script);
         ASSERT_EQ(run.exitCode, 0) << readText(game.path() / "stderr.txt");
+        playedOut = run.out;
         battleLine = run.out.substr(0, run.out.find('\n'));
         const auto json = run.out.find("\n{");
         ASSERT_NE(json, std::string::npos) << run.out.substr(0, 200);
@@ -32,6 +33,7 @@ protected:
 
     TempFolder game;
     std::string battleLine;
+    std::string playedOut;  // the dump of the battle screen, then the store
     core::Value stored;
 };
 

@@ -128,22 +128,21 @@ TEST_F(SkillCasterTest, NoCastWithoutThePriceOrWhenHeldBack) {
         const char* rule;
         double price;
         Slots extra;
+        bool stunned;
         int levelCode;
         int slot;
         std::string message;
     };
     const Case cases[] = {
-        {"two points are short of a strong skill", 2, {{S::actionPoints, 1}}, 1, 71, "info256"},
-        {"a stunned monster casts nothing", 1, {}, 1, 95, ""},
-        {"challenges keep vanish shut", 1, {}, 2000, 70, ""},
+        {"two points are short of a strong skill", 2, {{S::actionPoints, 1}}, false, 1, 71, "info256"},
+        {"a stunned monster casts nothing", 1, {}, true, 1, 95, ""},
+        {"challenges keep vanish shut", 1, {}, false, 2000, 70, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         level(c.levelCode);
         const int monster = caster(c.slot, c.price, 4, 3, c.extra);
-        if (std::string(c.rule).find("stunned") != std::string::npos) {
-            unitAt(kMobs, monster).get(UnitKey::state).set(UnitKey::stun, 0);
-        }
+        if (c.stunned) unitAt(kMobs, monster).get(UnitKey::state).set(UnitKey::stun, 0);
         hero(kRight);
         const std::vector<std::string> before = popupsOn("bgstage");
         cast(monster, kRight);
@@ -154,6 +153,16 @@ TEST_F(SkillCasterTest, NoCastWithoutThePriceOrWhenHeldBack) {
         EXPECT_EQ(after.size() > before.size() ? after.back() : "", c.message);
     }
     EXPECT_THROW(cast(caster(95, 1, 4), kRight4), core::GameError) << "no hero within reach there";
+}
+
+// A monster holding exactly the skill's price casts it and is left with nothing.
+TEST_F(SkillCasterTest, TheLastPointsPayForASkillOfTheirPrice) {
+    const int monster = caster(95, 2, 4, 2);
+    hero(kRight);
+    cast(monster, kRight);
+    advance(1);
+    EXPECT_EQ(slot(kMobs, monster, S::actionPoints), 0);
+    EXPECT_EQ(heroHp({kRight}).at(kRight), 16);
 }
 
 // The summoner's skill raises its totem on a free tile of the player's ground beside

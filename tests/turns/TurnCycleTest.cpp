@@ -44,13 +44,14 @@ protected:
     int turn() { return static_cast<int>(battleRecord().get(BR::turn).toInteger()); }
 };
 
-// The press closes the turn at once; the heroes' upkeep follows 0.01 s apart, the
-// heroes' phase after 0.5 s, and the player has the board back a whole phase later.
+// The press closes the turn at once; the heroes' upkeep and income follow 0.01 s apart,
+// the heroes' phase after 0.5 s, and the player has the board back a whole phase later.
 TEST_F(TurnCycleTest, TheStepsComeAtTheirTimes) {
     const int mob = placed(kMobs, 50, monster());
     unitAt(kMobs, mob).get(UnitKey::state).set(UnitKey::stun, 0);
     const int foe = hero(52);
     unitAt(kHeroes, foe).get(UnitKey::state).set(UnitKey::stun, 0);
+    const int walker = hero(56);
     sysinfo.battleFlow->infoPanel->closeRequested = false;
 
     endTurn();
@@ -61,8 +62,8 @@ TEST_F(TurnCycleTest, TheStepsComeAtTheirTimes) {
     EXPECT_EQ(popupsOn("uistage"), std::vector<std::string>{"info259"});
 
     // Each seen at the end of the frame in which it happened.
-    double monsterFreed = -1, heroRefilled = -1, heroEffects = -1, heroFreed = -1, playersUpkeep = -1,
-           playersTurn = -1;
+    double monsterFreed = -1, heroRefilled = -1, heroEffects = -1, heroIncome = -1, heroStep = -1, heroFreed = -1,
+           playersUpkeep = -1, playersTurn = -1;
     while (clock < 2.5) {
         advance(kFrame);
         const auto first = [&](double& at, bool now) {
@@ -71,6 +72,8 @@ TEST_F(TurnCycleTest, TheStepsComeAtTheirTimes) {
         first(monsterFreed, unitAt(kMobs, mob).get(UnitKey::state).get(UnitKey::stun) == Value(2));
         first(heroRefilled, slot(kHeroes, foe, S::actionPoints) == 2);
         first(heroEffects, turnHooks->firstAt("apply", kHeroes) >= 0);
+        first(heroIncome, heroGold() > 0);
+        first(heroStep, unitAt(kHeroes, walker).get(UnitKey::site) != Value(56));
         first(heroFreed, unitAt(kHeroes, foe).get(UnitKey::state).get(UnitKey::stun) == Value(2));
         first(playersUpkeep, turnHooks->firstAt("apply", kMobs) >= 0);
         first(playersTurn, !heroesTurn());
@@ -80,6 +83,8 @@ TEST_F(TurnCycleTest, TheStepsComeAtTheirTimes) {
     EXPECT_NEAR(heroRefilled, 0.01, slack);
     EXPECT_GT(heroEffects, heroRefilled);
     EXPECT_NEAR(heroEffects, 0.02, slack);
+    EXPECT_NEAR(heroIncome, 0.03, slack) << "the heroes are paid before their phase";
+    EXPECT_NEAR(heroStep, 0.53, slack) << "the phase's first step, half a second after the income";
     EXPECT_NEAR(playersUpkeep, 1.53, slack) << "no hero AI: the phase lasts its shortest";
     EXPECT_GE(playersUpkeep, 1.53);
     EXPECT_EQ(heroFreed, playersUpkeep) << "the heroes are freed at the player's turn";
@@ -90,6 +95,23 @@ TEST_F(TurnCycleTest, TheStepsComeAtTheirTimes) {
     EXPECT_EQ(turn(), 2);
     EXPECT_EQ(slot(kMobs, mob, S::actionPoints), 2);
     EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// Whatever a row showed before, the player's turn begins with every row as the record
+// holds it.
+TEST_F(TurnCycleTest, ThePlayersTurnShowsEveryPipRowAsItsRecordHoldsIt) {
+    const int foe = hero(52);
+    const int mob = placed(kMobs, 50, monster());
+    board().showHpPips(sparr, sysinfo, img, foe, kHeroes, encode(1));
+    board().showBlockPips(sparr, sysinfo, img, mob, kMobs, encode(3));
+    endTurn();
+    while (heroesTurn() && clock < 3) advance(kFrame);
+    ASSERT_FALSE(heroesTurn());
+    const std::string foeId = std::to_string(foe), mobId = std::to_string(mob);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(img.at("herohp" + foeId + "num" + std::to_string(n)).textureName(), "icon017") << n;
+    }
+    for (int n = 0; n < 3; ++n) EXPECT_FALSE(img.at("mobblock" + mobId + "num" + std::to_string(n)).visible()) << n;
 }
 
 // The core falls while the heroes play: the result screen takes over and the player's

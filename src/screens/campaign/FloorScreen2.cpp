@@ -47,6 +47,11 @@ int startPosition(const Sysinfo& sysinfo, int entry) {
     return static_cast<int>(sysinfo.playerData.get(L::scalars).get(entry).toInteger());
 }
 
+// The last encounter page the player has bought.
+int lastEncounterPage(const Sysinfo& sysinfo) {
+    return static_cast<int>(sysinfo.codec->ButtontoUse(sysinfo.playerData.get(L::scalars).get(L::encounterPageLimit)));
+}
+
 }  // namespace
 
 void FloorScreen2::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool sound, bool challenge,
@@ -60,7 +65,9 @@ void FloorScreen2::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool 
         page = 0;
         sysinfo.images->setPicture(img, sysinfo, layer_ + "bg3", "info386");
     } else {
-        page = std::max(0, startPosition(sysinfo, L::encounterPosition) / kEntriesPerPage);
+        // A position on a page not bought opens the last page bought.
+        page = std::clamp(startPosition(sysinfo, L::encounterPosition) / kEntriesPerPage, 0,
+                          std::max(0, lastEncounterPage(sysinfo)));
         sysinfo.images->setPicture(img, sysinfo, layer_ + "bg3", "info217");
     }
     refreshTiles(spArr, sysinfo, img);
@@ -101,10 +108,7 @@ int FloorScreen2::levelOfEntry(const Sysinfo& sysinfo, int entry) const {
 }
 
 void FloorScreen2::refreshPager(SpArr&, Sysinfo& sysinfo, Img& img, const std::string&) {
-    const int lastPage =
-        challengeMode
-            ? 0
-            : static_cast<int>(sysinfo.codec->ButtontoUse(sysinfo.playerData.get(L::scalars).get(L::encounterPageLimit)));
+    const int lastPage = challengeMode ? 0 : lastEncounterPage(sysinfo);
     PagerLook::draw(img, sysinfo, {"floor2left", "floor2right", "floor2dian"}, page, lastPage);
 }
 

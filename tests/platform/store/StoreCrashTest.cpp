@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
+#include "core/ValueJson.h"
 #include "platform/store/PosixFileSystem.h"
+#include "platform/store/Store.h"
 #include "platform/store/StoreRegistry.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +136,18 @@ protected:
         store.close();
     }
 
+    // What a crash right after a failed step would leave for the next start: no store
+    // file (between the two renames) or a whole one, never a torn one that only the
+    // backup could make up for.
+    void expectStoreFileAbsentOrWhole() const {
+        const fs::path file = folder / "Umbrafoldsysinfo.json";
+        if (!fs::exists(file)) return;
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NO_THROW(core::ValueJson::readStamped(text, platform::Store::kGenerationName))
+            << text.size() << " bytes";
+    }
+
     TempFolder temp;
     const fs::path& folder = temp.path();
     const Value oldData = bigPlaydata(1);
@@ -154,6 +169,7 @@ TEST_F(StoreCrash, EveryFailedStepLeavesTheOldOrTheNewDataWhole) {
             EXPECT_EQ(reports.size(), lastStepPassed ? 0u : 1u);
             EXPECT_EQ(pending->store.data()["playdata"], newData);  // kept in memory
             EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
+            expectStoreFileAbsentOrWhole();
         }
         auto sink = [&](const std::string& m) { reports.push_back(m); };
         {
@@ -188,6 +204,7 @@ TEST_F(StoreCrash, AFailedStepOfAWriteInTheBackgroundIsReportedAndLeavesTheOldDa
             EXPECT_NE(reports[0].find("flush failed"), std::string::npos) << reports[0];
         }
         EXPECT_FALSE(fs::exists(folder / "Umbrafoldsysinfo.json.tmp")) << "no partial file waits";
+        expectStoreFileAbsentOrWhole();
         StoreRegistry after(folder.string(), [&](const std::string& m) { reports.push_back(m); });
         const Value seen = after.open("Umbrafoldsysinfo").data();
         EXPECT_TRUE(seen["gamedata"] == newData || (failed && !seen.has("gamedata")));

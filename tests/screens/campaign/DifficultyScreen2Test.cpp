@@ -169,6 +169,21 @@ TEST_F(DifficultyScreen2Test, TheEncounterListPagesByItsLimitAndShowsEachLevelsB
     EXPECT_EQ(screen().floor(), 9) << "page 1, entry 3";
 }
 
+// A saved position on a page the player has not bought opens the last page bought,
+// whose levels are the only ones a tap can fight.
+TEST_F(DifficultyScreen2Test, TheEncounterListOpensOnNoPageBeyondThoseBought) {
+    Value playdata = newGame();
+    playdata[L::scalars].set(L::encounterPosition, 13);  // page 2
+    playdata[L::scalars].set(L::encounterPageLimit, BigInt().TakeButton(1));
+    boot(playdata);
+    tapAndSettle("encounterstart");
+    EXPECT_EQ(list().page, 1);
+    EXPECT_FALSE(enabled("floor2right"));
+    EXPECT_TRUE(shows("floor2info0", "map806"));
+    tapAndSettle("floor2bg0");
+    EXPECT_EQ(screen().floor(), 6);
+}
+
 TEST_F(DifficultyScreen2Test, TheChallengeListHasOnePageOfTwoLevelsWithTheirBestScores) {
     Value playdata = newGame();
     playdata[L::challengeBest].set(1, 345);
