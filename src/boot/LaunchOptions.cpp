@@ -18,6 +18,12 @@ bool readWhole(const std::string& text, T& value) {
 constexpr std::string_view kValueFlags[] = {"--data-dir", "--lang",   "--server", "--script",
                                            "--assets",   "--size",   "--target", "--seed"};
 
+// The game is portrait and scales by its width / 360: below one screen pixel a design
+// pixel its smallest words no longer read, and a screen shorter than the design's
+// 640 would cut the panels.
+constexpr int kMinWidth = 360;
+constexpr int kMinHeight = 640;
+
 bool takesValue(const std::string& flag) {
     for (std::string_view known : kValueFlags) {
         if (flag == known) return true;
@@ -46,7 +52,11 @@ bool applyValue(LaunchOptions& options, const std::string& flag, const std::stri
     else if (flag == "--size") {
         const auto size = platform::HostSettings::parseSize(text);
         if (!size) error = "--size wants WIDTHxHEIGHT, such as 540x960, not \"" + text + "\"";
-        else options.host.width = size->width, options.host.height = size->height;
+        else if (size->width > size->height) error = "--size " + text + " is wider than tall: the game is portrait only";
+        else if (size->width < kMinWidth || size->height < kMinHeight) {
+            error = "--size " + text + " is too small to read: at least " + std::to_string(kMinWidth) + "x" +
+                    std::to_string(kMinHeight);
+        } else options.host.width = size->width, options.host.height = size->height;
     } else if (flag == "--target") {
         int target = -1;
         if (readWhole(text, target) && target >= 0 && target <= 2) options.buildTarget = target;
@@ -76,7 +86,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             error = "unknown option \"" + flag + "\"";
             return std::nullopt;
         }
-        if (i + 1 >= arguments.size()) {
+        // A flag where the value should be means the value was left out.
+        if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
             error = flag + " needs a value";
             return std::nullopt;
         }

@@ -9,6 +9,7 @@
 #include "data/CountCaps.h"
 #include "data/PlayerDataLayout.h"
 #include "platform/app/AppHost.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/KeyCodes.h"
 #include "platform/display/ErrorReporter.h"
 #include "platform/display/Event.h"
@@ -35,6 +36,9 @@ constexpr const char* kNoService = "info931";
 constexpr const char* kWrongCode = "info932";
 constexpr const char* kNoAnswer = "info933";
 constexpr const char* kUsedCode = "info934";
+// The sign while the server is asked, and its words once the player presses again.
+constexpr const char* kWaiting = "infogiftwaiting";
+constexpr const char* kStillWaiting = "infogiftstillwaiting";
 constexpr const char* kGrantReply = "G";
 
 std::string placeName(int place) { return kPlace + std::to_string(place); }
@@ -133,19 +137,40 @@ bool GiftCodeScreen::wasGranted(Sysinfo& sysinfo, const std::string& sent) const
 }
 
 void GiftCodeScreen::send(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
-    if (*pending_) return;
+    if (*pending_) {
+        sysinfo.system->playSound(spArr, "res/sound/click.mp3");
+        return showWaiting(spArr, sysinfo, kStillWaiting);
+    }
     platform::HttpTextLoader& http = sysinfo.system->runtime->http();
     if (!http.hasServer()) return refuse(spArr, sysinfo, img, kNoService);
     const std::string sent = code();
     if (wasGranted(sysinfo, sent)) return refuse(spArr, sysinfo, img, kUsedCode);
     sysinfo.system->playSound(spArr, "res/sound/click.mp3");
     *pending_ = true;
+    showWaiting(spArr, sysinfo, kWaiting);
     // The reply may come after a restart of the scene: it then finds no screen and does nothing.
     http.get(kCheckPath + platform::HttpTextLoader::urlEncode(sent),
              [self = self_, pending = pending_, &spArr, &sysinfo, &img, sent](const platform::HttpReply& reply) {
                  *pending = false;
-                 if (*self) (*self)->answer(spArr, sysinfo, img, sent, reply.ok, reply.text, reply.error);
+                 if (!*self) return;
+                 (*self)->hideWaiting();
+                 (*self)->answer(spArr, sysinfo, img, sent, reply.ok, reply.text, reply.error);
              });
+}
+
+void GiftCodeScreen::showWaiting(SpArr& spArr, Sysinfo& sysinfo, const std::string& text) {
+    hideWaiting();
+    PopupMotion motion;
+    // Longer than the request may take: the answer ends it.
+    const double seconds = sysinfo.system->runtime->http().timeoutSeconds() + 1;
+    motion.shownFrames = seconds * platform::FramePacer::kFramesPerSecond;
+    motion.fadeFrames = SystemCore::kMessageFadeFrames;
+    waitingSign_ = sysinfo.images->showPopup(spArr, sysinfo, text, "center", "center", motion, kLayer);
+}
+
+void GiftCodeScreen::hideWaiting() {
+    if (auto sign = waitingSign_.lock()) sign->removeFromParent(true);
+    waitingSign_.reset();
 }
 
 void GiftCodeScreen::answer(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& sent, bool ok,

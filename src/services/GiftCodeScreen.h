@@ -6,6 +6,10 @@
 
 #include "ui/ButtonBindings.h"
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace game {
 
 struct Sysinfo;
@@ -44,6 +48,9 @@ private:
     void answer(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& sent, bool ok,
                 const std::string& text, const std::string& error);
     void refuse(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& message) const;
+    // While the server is asked, a sign over the keypad says so until its answer.
+    void showWaiting(SpArr& spArr, Sysinfo& sysinfo, const std::string& text);
+    void hideWaiting();
     void close(SpArr& spArr, Sysinfo& sysinfo);
     bool wasGranted(Sysinfo& sysinfo, const std::string& sent) const;
 
@@ -53,6 +60,7 @@ private:
     // Shared with the request in flight, which may answer after this screen is gone.
     std::shared_ptr<bool> pending_ = std::make_shared<bool>(false);
     std::shared_ptr<GiftCodeScreen*> self_ = std::make_shared<GiftCodeScreen*>(this);
+    std::weak_ptr<platform::DisplayObject> waitingSign_;
     ButtonBindings bindings_;
 };
 

@@ -28,9 +28,10 @@ public:
     static constexpr const char* kLoadingPicture = "loadingstagebg2";
     // The loading screen fades out over this time once the scene is built.
     static constexpr double kFadeSeconds = 0.25;
-    // A message stays this many frames, then fades over kMessageFadeFrames.
-    static constexpr double kMessageFrames = 50;
-    static constexpr double kMessageFadeFrames = 25;
+    // A message stays this many frames, long enough to read a line twice, then
+    // fades over kMessageFadeFrames.
+    static constexpr double kMessageFrames = 120;
+    static constexpr double kMessageFadeFrames = 30;
 
     platform::Store* store = nullptr;      // the main store of the build target
     platform::AppHost* runtime = nullptr;  // sounds and pictures; set by the root with the store
@@ -47,7 +48,8 @@ public:
     // Starts the sound and returns; sounds overlap. Silent while `othersoundoff` is true.
     void playSound(SpArr& sparr, const std::string& path) const;
     // Shows the text image for a moment over SpArr[layer] (no layer: over every
-    // screen) and returns at once; a message tagged "get" rises as it fades.
+    // screen) and returns at once; a message tagged "get" rises as it fades. Messages
+    // stand at the centre, so a new one takes the place of one its layer still shows.
     void showMessage(SpArr& sparr, Sysinfo& sysinfo, Img& img, const std::string& textImage,
                      const std::string& layer = "", const std::string& tag = "") const;
     // Puts the texture source of the stored language into Sysinfo::textures and shows the

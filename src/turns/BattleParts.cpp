@@ -19,7 +19,7 @@ std::shared_ptr<BattleFlow> BattleParts::newFlow() {
     auto flow = std::make_shared<BattleFlow>();
     flow->infoPanel = std::make_shared<InfoPanel>();
     flow->extraPanel1 = std::make_shared<SidePanel>("UIsellstage", "sellyes");
-    flow->extraPanel2 = std::make_shared<SidePanel>("UIhuifustage", "huifuyes");
+    flow->extraPanel2 = std::make_shared<SidePanel>("UIhuifustage", "huifuyes", "UIhuifustagebuy");
     flow->skillView = std::make_shared<SkillView>();
     flow->heroAI = std::make_shared<HeroAI>();
     flow->unitHooks = std::make_shared<BattleHooks>();

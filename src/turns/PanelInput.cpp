@@ -27,6 +27,7 @@ constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
 constexpr int kRecoveryItem = 4;
 constexpr int kItems = 8;
+constexpr double kCountOverlap = 2;  // the shop's, which redraws the count after a purchase
 
 bool within(const platform::DisplayObject& object, platform::Point point) {
     const platform::Rect box = object.bounds(nullptr);
@@ -81,7 +82,12 @@ public:
         const int monster = panel_.shownUnit;
         if (monster < 0) return;
         const double count = std::trunc(sysinfo_.codec->ButtontoUse(sysinfo_.playerData.get(kItems).get(kRecoveryItem)));
-        sysinfo_.numbers->writeNumber(count, img_, sysinfo_, "UIhuifustagenum");
+        // As on a grave: with none left the use is off and the count red, until a
+        // purchase in the shop brings one.
+        const bool usable = count > 0;
+        sysinfo_.numbers->writeNumber(count, img_, sysinfo_, "UIhuifustagenum", NumberWidgets::kFourGlyphs,
+                                      kCountOverlap, usable ? "w" : "r");
+        img_.as<platform::Button>("huifuyes").setEnabled(usable);
         side(*sysinfo_.battleFlow->extraPanel2)
             .open(sparr_, sysinfo_, img_, [&img = img_, &sysinfo = sysinfo_, &sparr = sparr_, monster] {
                 OrderCalls(img, sysinfo, sparr).useItem(kRecoveryItem, monster);

@@ -2,10 +2,11 @@
 
 #include "platform/display/DisplayObject.h"
 #include "tables/SpArr.h"
+#include "turns/OrderCalls.h"
 
 namespace game {
 
-void SidePanel::open(SpArr& sparr, Sysinfo&, Img& img, std::function<void()> onConfirm) {
+void SidePanel::open(SpArr& sparr, Sysinfo& sysinfo, Img& img, std::function<void()> onConfirm) {
     close();
     sparr_ = &sparr;
     closeRequested = false;
@@ -17,6 +18,9 @@ void SidePanel::open(SpArr& sparr, Sysinfo&, Img& img, std::function<void()> onC
         action();
     });
     bindings_.bind(img, layer_ + "close", [this] { close(); });
+    if (!buy_.empty()) {
+        bindings_.bind(img, buy_, [&sparr, &sysinfo, &img] { OrderCalls(img, sysinfo, sparr).openShop(); });
+    }
     bindings_.listen(sparr.at("stage"), "enterFrame", [this](platform::Event&) {
         if (closeRequested) close();
     });

@@ -14,11 +14,13 @@ class Img;
 
 // A small panel over the information panel that asks the player to confirm one
 // action: its confirm button carries it out and closes the panel, its close button
-// only closes it, and a close request closes it at its next frame.
+// only closes it, and a close request closes it at its next frame. A panel that
+// spends an item has a buy button, which brings up the shop over it: the panel
+// covers the battle bar's shop button.
 class SidePanel : public BattlePanel {
 public:
-    SidePanel(std::string layer, std::string confirmButton)
-        : layer_(std::move(layer)), confirm_(std::move(confirmButton)) {}
+    SidePanel(std::string layer, std::string confirmButton, std::string buyButton = "")
+        : layer_(std::move(layer)), confirm_(std::move(confirmButton)), buy_(std::move(buyButton)) {}
 
     void open(SpArr& sparr, Sysinfo& sysinfo, Img& img, std::function<void()> onConfirm);
     void close();
@@ -28,6 +30,7 @@ public:
 private:
     std::string layer_;
     std::string confirm_;
+    std::string buy_;
     SpArr* sparr_ = nullptr;
     ButtonBindings bindings_;
     bool open_ = false;

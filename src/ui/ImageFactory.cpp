@@ -103,13 +103,15 @@ std::shared_ptr<platform::DisplayObject> ImageFactory::createImage(SpArr& sparr,
     return entry;
 }
 
-void ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-                             const PopupMotion& motion, const std::string& layer, int marker) {
+std::shared_ptr<platform::Container> ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo,
+                                                            const std::string& texture, Position x, Position y,
+                                                            const PopupMotion& motion, const std::string& layer,
+                                                            int marker) {
     if (marker != 0 && marker != kFlash) {
         throw core::GameError("pop-up '" + texture + "': marker " + std::to_string(marker) +
                               " without a value means nothing");
     }
-    popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, nullptr, 'w');
+    return popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, nullptr, 'w');
 }
 
 void ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
@@ -122,9 +124,10 @@ void ImageFactory::showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& 
     popUp(sparr, sysinfo, texture, x, y, motion, layer, marker, &value, digits);
 }
 
-void ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-                         const PopupMotion& motion, const std::string& layer, int marker, const double* value,
-                         char digits) {
+std::shared_ptr<platform::Container> ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture,
+                                                        Position x, Position y, const PopupMotion& motion,
+                                                        const std::string& layer, int marker, const double* value,
+                                                        char digits) {
     platform::Container& target = sparr.at(layer);
     checkAxis(x, true, "pop-up '" + texture + "'");
     checkAxis(y, false, "pop-up '" + texture + "'");
@@ -147,6 +150,7 @@ void ImageFactory::popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& text
     place(*body, x, y, sysinfo);
     target.addChild(body);
     Popup::start(body, motion, sysinfo.scale);
+    return body;
 }
 
 void ImageFactory::setPicture(Img& img, Sysinfo& sysinfo, const std::string& name,

@@ -83,9 +83,10 @@ public:
     // it away (removed and disposed) when its life (PopupMotion) is over. x and y
     // are design pixels or the screen forms of createImage, measured on the whole
     // pop-up. The caller keeps no handle. `marker` kFlash makes a flip-book frame;
-    // 0 is a plain pop-up.
-    void showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-                   const PopupMotion& motion, const std::string& layer, int marker = 0);
+    // 0 is a plain pop-up. The pop-up is returned for a caller that ends it early.
+    std::shared_ptr<platform::Container> showPopup(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture,
+                                                   Position x, Position y, const PopupMotion& motion,
+                                                   const std::string& layer, int marker = 0);
     // The same with `value` following the picture as white digits (red when it is
     // negative, like every number the game shows), or in the glyphs' colour letter
     // `digits` ('g' green). `marker` must be kWithDigits and the value whole. The
@@ -125,9 +126,9 @@ public:
 private:
     std::shared_ptr<platform::Image> picture(Sysinfo& sysinfo, const std::string& texture, double sizeX,
                                              double sizeY) const;
-    void popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture, Position x, Position y,
-               const PopupMotion& motion, const std::string& layer, int marker, const double* value,
-               char digits);
+    std::shared_ptr<platform::Container> popUp(SpArr& sparr, Sysinfo& sysinfo, const std::string& texture,
+                                               Position x, Position y, const PopupMotion& motion,
+                                               const std::string& layer, int marker, const double* value, char digits);
     BattleDoor& door() const;
 };
 

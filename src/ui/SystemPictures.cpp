@@ -1,6 +1,7 @@
 #include "ui/SystemPictures.h"
 
 #include "core/GameError.h"
+#include "platform/display/Container.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/BuildContext.h"
@@ -28,7 +29,9 @@ void SystemPictures::showMessage(SpArr& sparr, Sysinfo& sysinfo, const std::stri
     motion.shownFrames = SystemCore::kMessageFrames;
     motion.fadeFrames = SystemCore::kMessageFadeFrames;
     motion.driftY = rises ? kRiseSpeed : 0;
-    images.showPopup(sparr, sysinfo, textImage, "center", "center", motion, layer);
+    std::weak_ptr<platform::DisplayObject>& shown = messages_[layer];
+    if (auto earlier = shown.lock()) earlier->removeFromParent(true);
+    shown = images.showPopup(sparr, sysinfo, textImage, "center", "center", motion, layer);
 }
 
 void SystemPictures::showLoading(Img& img, Sysinfo& sysinfo, SpArr& sparr, const std::string& above) const {

@@ -41,13 +41,27 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options->scriptFile, "run.txt");
 }
 
+TEST(LaunchOptionsTest, TakesThePortraitWindowsThatRead) {
+    for (const char* size : {"360x640", "360x2000", "1080x1920"}) {
+        std::string error;
+        EXPECT_TRUE(parse({"--size", size}, &error)) << size << ": " << error;
+    }
+}
+
 TEST(LaunchOptionsTest, RefusesWhatItCannotUseWithAReason) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--target", "3"}, "--target wants 0, 1 or 2"},
         {{"--target", "web"}, "--target wants 0, 1 or 2"},
         {{"--size", "540"}, "--size wants WIDTHxHEIGHT"},
         {{"--seed", "-1"}, "--seed wants a whole number"},
+        {{"--size", "960x540"}, "--size 960x540 is wider than tall"},
+        {{"--size", "1x1"}, "--size 1x1 is too small to read: at least 360x640"},
+        {{"--size", "99x99"}, "--size 99x99 is too small to read"},
+        {{"--size", "359x640"}, "too small to read"},
+        {{"--size", "360x639"}, "too small to read"},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--lang", "--data-dir", "/tmp/d"}, "--lang needs a value"},
+        {{"--size", "--mute"}, "--size needs a value"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"play"}, "unknown option \"play\""},
         {{"--headless"}, "--headless needs --script FILE"},

@@ -153,6 +153,25 @@ TEST_F(GiftCodeScreenTest, QuittingWhileTheServerHangsEndsTheGameAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(3));
 }
 
+TEST_F(GiftCodeScreenTest, WhileTheServerIsAskedTheKeypadSaysSoAndAnswersASecondPress) {
+    useServer([](const std::string&) { return Reply{200, "G", 2}; });  // silent past the time-out
+    boot();
+    openKeypad();
+    tap("keyyes");
+    frames(1);
+    ASSERT_TRUE(screen().waitingForServer());
+    EXPECT_TRUE(showsMessage("infogiftwaiting"));
+    frames(20);
+    tap("keyyes");
+    frames(1);
+    EXPECT_TRUE(showsMessage("infogiftstillwaiting")) << "the second press is answered";
+    EXPECT_FALSE(showsMessage("infogiftwaiting")) << "one sign at a time";
+    sendAndWait();  // the third press is answered the same way; then the time-out
+    EXPECT_FALSE(showsMessage("infogiftstillwaiting")) << "the answer ends the sign";
+    EXPECT_TRUE(showsMessage("info933"));
+    EXPECT_EQ(server_->paths().size(), 1u) << "the presses while waiting send nothing";
+}
+
 TEST_F(GiftCodeScreenTest, WithoutAServerTheScreenSaysTheServiceIsNotAvailable) {
     boot();
     openKeypad();

@@ -10,6 +10,7 @@
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/Store.h"
 #include "support/RunningGame.h"
+#include "tables/SystemCore.h"
 
 namespace game::test {
 namespace {
@@ -39,8 +40,10 @@ protected:
         RunningGame::SetUp();
     }
     int notices() { return picturesOf(*root(), SaveFailureNotice::kMessage); }
-    // A message lasts about a second and a half; the next one is a new picture.
-    void letTheMessagePass() { frames(120); }
+    // A message's whole life, and a frame; the next one is a new picture.
+    void letTheMessagePass() {
+        frames(static_cast<int>(SystemCore::kMessageFrames + SystemCore::kMessageFadeFrames) + 1);
+    }
 
     const std::shared_ptr<FillingDisk> disk = std::make_shared<FillingDisk>();
 };

@@ -82,22 +82,35 @@ TEST_F(SystemCoreTest, AMessageShowsAtOnceOverItsLayerAndGoesByItself) {
 
 // The numbers are written out here so that a change of the constants shows as a change
 // of what the player sees.
-TEST_F(SystemCoreTest, AMessageStaysFiftyFramesThenFadesOverTwentyFive) {
+TEST_F(SystemCoreTest, AMessageStaysTwoSecondsThenFadesOverHalfASecond) {
     system.showMessage(sparr, sysinfo, img, "info215", "stage");
     const std::shared_ptr<platform::DisplayObject> message = sparr.at("stage").childAt(0);
     const double full = message->alpha();
     ASSERT_GT(full, 0);
-    for (int frame = 1; frame <= 50; ++frame) {
+    for (int frame = 1; frame <= 120; ++frame) {
         host->frames(1);
         ASSERT_EQ(message->alpha(), full) << "frame " << frame;
     }
-    for (int frame = 51; frame < 75; ++frame) {
+    for (int frame = 121; frame < 150; ++frame) {
         host->frames(1);
-        ASSERT_DOUBLE_EQ(message->alpha(), full * (75 - frame) / 25) << "frame " << frame;
+        ASSERT_DOUBLE_EQ(message->alpha(), full * (150 - frame) / 30) << "frame " << frame;
         ASSERT_TRUE(message->parent()) << "frame " << frame;
     }
     host->frames(1);
-    EXPECT_FALSE(message->parent()) << "gone on frame 75";
+    EXPECT_FALSE(message->parent()) << "gone on frame 150";
+}
+
+TEST_F(SystemCoreTest, ANewMessageTakesThePlaceOfOneStillShown) {
+    const int before = sparr.at("stage").numChildren();
+    system.showMessage(sparr, sysinfo, img, "info215", "stage");
+    const std::shared_ptr<platform::DisplayObject> first = sparr.at("stage").childAt(before);
+    host->frames(10);
+    system.showMessage(sparr, sysinfo, img, "info394", "stage");
+    EXPECT_FALSE(first->parent()) << "two messages at the centre would hide each other's words";
+    ASSERT_EQ(sparr.at("stage").numChildren(), before + 1);
+    host->frames(200);
+    system.showMessage(sparr, sysinfo, img, "info215", "stage");
+    EXPECT_EQ(sparr.at("stage").numChildren(), before + 1) << "after one has gone by itself";
 }
 
 TEST_F(SystemCoreTest, AMessageWithoutALayerShowsOverEveryScreen) {

@@ -4,6 +4,7 @@
 
 #include "tables/ErrorReporter.h"
 #include "data/BigInt.h"
+#include "platform/display/Button.h"
 #include "support/ReadText.h"
 #include "turns/BattleTouchFixture.h"
 #include "turns/SidePanel.h"
@@ -23,6 +24,18 @@ protected:
     int bossIndex() { return sysinfo().board->mobSites.begin()->second; }
     int bossSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), 0, bossIndex())); }
     bool shownLayer(const char* name) { return sparr().at(name).isShowing(); }
+    void holdRecoveryItems(int count) {
+        sysinfo().playerData.get(8).set(4, sysinfo().codec->TakeButton(count));
+    }
+    bool useEnabled() { return img().as<platform::Button>("huifuyes").enabled(); }
+    // The glyphs the recovery panel's count shows: "num2w".
+    std::string countGlyphs() {
+        std::string shown;
+        for (const auto& glyph : *img().glyphs("UIhuifustagenum")) {
+            if (glyph->visible()) shown += glyph->textureName();
+        }
+        return shown;
+    }
 };
 
 TEST_F(PanelInputTest, ABuildOptionShowsWhereItCanBeSummoned) {
@@ -55,6 +68,33 @@ TEST_F(PanelInputTest, RecoveryAsksInItsOwnPanelWhichAnyRefreshCloses) {
     ASSERT_TRUE(shownLayer("UIhuifustage"));
     tapTile(coreSite());  // the panel shows the core now
     EXPECT_FALSE(shownLayer("UIhuifustage"));
+}
+
+TEST_F(PanelInputTest, TheRecoveryPanelShowsWhatIsLeftAndItsBuyButtonBringsUpTheShop) {
+    struct Case {
+        int held;
+        bool usable;
+        const char* glyph;
+    };
+    tapTile(bossSite());
+    for (const Case c : {Case{0, false, "num0r"}, Case{2, true, "num2w"}}) {
+        holdRecoveryItems(c.held);
+        tap("uihuifu");
+        frames(2);
+        ASSERT_TRUE(shownLayer("UIhuifustage")) << c.held;
+        EXPECT_EQ(useEnabled(), c.usable) << c.held;
+        EXPECT_EQ(countGlyphs(), c.glyph) << c.held;
+        tap("UIhuifustageclose");
+        frames(2);
+    }
+
+    holdRecoveryItems(0);
+    tap("uihuifu");
+    frames(2);
+    tap("UIhuifustagebuy");
+    frames(2);
+    EXPECT_TRUE(sparr().at("shopstage").visible()) << "the shop, over the panel that covers its button";
+    EXPECT_TRUE(sparr().at("UIhuifustage").visible()) << "the panel waits under it for the purchase";
 }
 
 TEST_F(PanelInputTest, OnlyAWholeTapOnAControlCounts) {

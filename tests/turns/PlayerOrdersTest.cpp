@@ -10,6 +10,7 @@
 #include "board/InfoPanel.h"
 #include "core/GameError.h"
 #include "core/ValueJson.h"
+#include "tables/SystemCore.h"
 #include "turns/TurnFixture.h"
 
 namespace game::test {
@@ -34,6 +35,15 @@ protected:
     int neutral(int tile) { return placed(kNeutrals, tile, unit("build009", {{S::hp, 3}, {S::maxHp, 3}})); }
     // The messages shown over every screen and the texts floated over tiles.
     std::vector<std::string> messages() const { return popupsOn("bgstage"); }
+    // A message's whole life, and a frame.
+    static constexpr double kMessageSeconds =
+        (SystemCore::kMessageFrames + SystemCore::kMessageFadeFrames + 1) * platform::Stage::kFrameSeconds;
+    // A new battle of the same run, with no message of the row before still up.
+    void freshLevel() {
+        level(1);
+        platform::Container& top = sparr.at("bgstage");
+        while (!messages().empty()) top.removeChildAt(top.numChildren() - 1, true);  // they come last
+    }
     std::vector<std::string> tileTexts() const { return popupsOn("effectstage"); }
     std::vector<std::string> sounds() const {
         std::vector<std::string> played;
@@ -84,7 +94,7 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(row++) + ": " + c.order + " onto " + std::to_string(c.ground));
-        level(1);
+        freshLevel();
         sound->clearCalls();
         const std::string order = c.order;
         const bool byBuilding = order == "attack by a building";
@@ -153,7 +163,7 @@ TEST_F(PlayerOrdersTest, AStepHealsUpToTheMaximum) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ground);
-        level(1);
+        freshLevel();
         turnHooks->heals.clear();
         animator->numbers.clear();
         const int mob = placed(kMobs, kHere, monster(c.heals));  // 5 of 8 HP
@@ -234,7 +244,7 @@ TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
         battleRecord().set(BR::gold, encode(c.gold));
         unitAt(kBuildings, summoner).set(S::actionPoints, encode(c.actions));
         sysinfo.runState.get(UnitKind::mob).set(1, -1);
-        advance(1.5);  // past the last message
+        advance(kMessageSeconds);  // past the last message
         sound->clearCalls();
         orders.summonMob(img, sysinfo, sparr, 121, 1, summoner);
         EXPECT_EQ(messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
@@ -268,8 +278,8 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
     for (const Case& c : {Case{15, false, "[true,0]"}, Case{15, true, "[false,2]"}, Case{11, true, "[true,2]"},
                          Case{6, true, "[true,0]"}}) {
         SCOPED_TRACE(c.type);
-        level(1);
-        advance(1.5);  // past the last message
+        freshLevel();
+        advance(kMessageSeconds);  // past the last message
         // Without actions: it may be replaced all the same.
         const int old = placed(kBuildings, 122, unit("build006", {{S::hp, 5}, {S::maxHp, 5}}));
         const Value building = unitAt(kBuildings, old);

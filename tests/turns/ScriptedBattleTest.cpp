@@ -31,13 +31,14 @@ namespace fs = std::filesystem;
 class ScriptedBattleTest : public BattleFixture {
 protected:
     // A new game that owns the first monster, so the core has something to summon.
-    std::string playerData() {
+    core::Value ownsFirstMonster() {
         core::Value player = data().newPlayerData();
         const core::Value levels = core::Value::array();
         for (int track = 0; track < 4; ++track) levels.push(sysinfo.codec->TakeButton(0));
         player.get(5).set(0, levels);
-        return core::ValueJson::write(player).text;
+        return player;
     }
+    std::string playerData() { return core::ValueJson::write(ownsFirstMonster()).text; }
     std::string firstTurn() {
         return including("driven/first_turn.txt", "set Umbrafoldsysinfo playdata " + playerData() + "\n");
     }
@@ -99,6 +100,50 @@ TEST_F(ScriptedBattleTest, FloorOneByTapsThenKilledAndRenewed) {
     const GameRun resumed = playGame(killed.path(), including("driven/renew.txt"));
     ASSERT_EQ(resumed.exitCode, 0) << readText(killed.path() / "stderr.txt");
     EXPECT_EQ(units(lastDump(resumed.out)), atThePress) << "the board as it stood at the press of end turn";
+}
+
+// The recovery panel covers the battle bar's shop button, so it carries a buy button of
+// its own: with none left its use is off; the shop comes up over it, a purchase there
+// shows on the panel, and the use then heals.
+TEST_F(ScriptedBattleTest, TheRecoveryPanelBuysItsItemInTheShopAndThenUsesIt) {
+    core::Value player = ownsFirstMonster();
+    player.get(8).set(4, sysinfo.codec->TakeButton(0));  // no recovery item
+    const auto held = [this](int count) {
+        return "expect store Umbrafoldsysinfo playdata.8.4 " +
+               core::ValueJson::write(sysinfo.codec->TakeButton(count)).text + "\n";
+    };
+    const std::string script =
+        including("driven/summon.txt", "set Umbrafoldsysinfo playdata " + core::ValueJson::write(player).text + "\n") +
+        "tap mobstage1\nframes 40\n"
+        "tap uihuifu\nframes 10\n"
+        "expect view UIhuifustage visible 1\n"
+        "dump UIhuifustage\n"
+        "tap huifuyes\nframes 10\n"
+        "expect view UIhuifustage visible 1\n" + held(0) +
+        "tap UIhuifustagebuy\nframes 40\n"
+        "expect view shopstage visible 1\n"
+        "tap shopthing4\ntap shopstagebuy\n" + held(1) +
+        "tap shopstageclose\nframes 40\n"
+        "expect view shopstage visible 0\n"
+        "expect view UIhuifustage visible 1\n"
+        "dump UIhuifustage\n"
+        "tap huifuyes\nframes 10\n"
+        "expect view UIhuifustage visible 0\n" + held(0);
+    const GameRun run = playGame(game.path(), script);
+    ASSERT_EQ(run.exitCode, 0) << readText(game.path() / "stderr.txt");
+    // The count's glyphs shown, as the two dumps of the panel have them.
+    const auto count = [](const std::string& dump) {
+        static const std::regex glyph(R"(tex=(num\d[wr]) [^\n]*visible=1)");
+        std::string glyphs;
+        for (auto m = std::sregex_iterator(dump.begin(), dump.end(), glyph); m != std::sregex_iterator(); ++m) {
+            glyphs += (*m)[1].str();
+        }
+        return glyphs;
+    };
+    const auto second = run.out.rfind("UIhuifustage container");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(count(run.out.substr(0, second)), "num0r") << "none left: the count in red";
+    EXPECT_EQ(count(run.out.substr(second)), "num1w") << "the purchase shows on the panel";
 }
 
 }  // namespace

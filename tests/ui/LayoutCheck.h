@@ -43,6 +43,8 @@ struct DrawnOn {
 //   - no two elements shown together cover each other, unless one is a `backing`
 //     (the shade, the frame, a grid drawn for others to stand on) or the pair is in
 //     `drawnOn`.
+//   - a text named over a plate in `onPlate` keeps its ink inside that plate;
+//   - a passing pop-up of the layer (a hint, a message) lies on the screen.
 // The shade `<layer>bg`, where a screen has one, covers the whole screen under the
 // rest: a backing, off the frame, centred. Elements are the named children of the
 // screen's layer; a layer inside it is a screen of its own.
@@ -51,10 +53,10 @@ struct LayoutRules {
     LayoutRules(std::string layer, std::string frame, std::vector<std::string> offFrame = {},
                 std::vector<std::string> backings = {}, std::vector<DrawnOn> drawnOn = {},
                 std::vector<std::string> anchored = {}, platform::Rect area = {},
-                std::vector<std::string> overhang = {})
+                std::vector<std::string> overhang = {}, std::vector<DrawnOn> onPlate = {})
         : layer(std::move(layer)), frame(std::move(frame)), offFrame(std::move(offFrame)),
           backings(std::move(backings)), drawnOn(std::move(drawnOn)), anchored(std::move(anchored)), area(area),
-          overhang(std::move(overhang)) {}
+          overhang(std::move(overhang)), onPlate(std::move(onPlate)) {}
 
     std::string layer;
     std::string frame;
@@ -64,6 +66,7 @@ struct LayoutRules {
     std::vector<std::string> anchored;
     platform::Rect area{};  // in design pixels, where a layer is larger than the screen
     std::vector<std::string> overhang;
+    std::vector<DrawnOn> onPlate;  // under: the plate, over: the text on it
 };
 
 class LayoutCheck {
@@ -89,6 +92,7 @@ public:
         }
         for (const Element& e : elements) {
             if (!named(rules.overhang, e.name) && !within(e.paint, screen)) out << e.name << " " << e.paint << " leaves the screen\n";
+            if (e.popup) continue;
             const bool shade = e.name == rules.layer + "bg";
             if (frame && !shade && e.name != rules.frame && !named(rules.offFrame, e.name) &&
                 !within(e.paint, *frame)) {
@@ -98,12 +102,22 @@ public:
                 out << e.name << " at (" << e.box.x << ", " << e.box.y << ") falls between pixels\n";
             }
         }
+        for (const Element& plate : elements) {
+            for (const Element& text : elements) {
+                if (plate.popup || text.popup || !meant(rules.onPlate, plate.name, text.name, true)) continue;
+                if (plate.shown && text.shown && !within(text.paint, plate.box)) {
+                    out << text.name << " " << text.paint << " runs out of its plate " << plate.name << " " << plate.box
+                        << "\n";
+                }
+            }
+        }
         for (size_t a = 0; a < elements.size(); ++a) {
             for (size_t b = a + 1; b < elements.size(); ++b) {
                 const Element &first = elements[a], &second = elements[b];
+                if (first.popup || second.popup) continue;
                 if (!first.shown || !second.shown || !covers(first.paint, second.paint)) continue;
                 if (isBacking(rules, first.name) || isBacking(rules, second.name) ||
-                    meant(rules.drawnOn, first.name, second.name)) {
+                    meant(rules.drawnOn, first.name, second.name) || meant(rules.onPlate, first.name, second.name)) {
                     continue;
                 }
                 out << first.name << " " << first.paint << " and " << second.name << " " << second.paint
@@ -153,6 +167,7 @@ private:
         platform::Rect box;    // in the layer's pixels
         platform::Rect paint;  // the part of the box that is painted
         bool shown;
+        bool popup = false;  // named by its picture: "pop-up info247"
     };
 
     std::vector<Element> elementsOf(const std::string& layer) const {
@@ -160,10 +175,29 @@ private:
         const platform::Container& container = sparr_.at(layer);
         for (const auto& child : container.children()) {
             const std::string name = names_(*child);
-            if (name.empty() || isLayer(name)) continue;
+            if (name.empty()) {
+                if (const auto popup = popupOf(*child, container)) elements.push_back(*popup);
+                continue;
+            }
+            if (isLayer(name)) continue;
             elements.push_back({name, child->bounds(&container), paintedPart(*child, &container), child->visible()});
         }
         return elements;
+    }
+
+    // A passing pop-up: an unnamed container of pictures, none of them named either;
+    // its paint is that of its pictures.
+    std::optional<Element> popupOf(const platform::DisplayObject& object, const platform::Container& layer) const {
+        const auto* body = dynamic_cast<const platform::Container*>(&object);
+        if (!body || body->numChildren() == 0 || !object.visible()) return std::nullopt;
+        std::optional<platform::Rect> paint;
+        for (const auto& part : body->children()) {
+            if (!names_(*part).empty()) return std::nullopt;
+            const platform::Rect inked = paintedPart(*part, &layer);
+            if (inked.width > 0) paint = paint ? paint->united(inked) : inked;
+        }
+        if (!paint) return std::nullopt;
+        return Element{"pop-up " + body->children().front()->textureName(), object.bounds(&layer), *paint, true, true};
     }
 
     // A layer of its own, not a number widget (which lives in the layer table too).
@@ -192,11 +226,13 @@ private:
         }
         return false;
     }
-    static bool meant(const std::vector<DrawnOn>& pairs, const std::string& a, const std::string& b) {
+    // Whether `a` and `b` are one of the pairs, in either order unless `inOrder`.
+    static bool meant(const std::vector<DrawnOn>& pairs, const std::string& a, const std::string& b,
+                      bool inOrder = false) {
         for (const DrawnOn& pair : pairs) {
             std::string n1, n2;
             if ((matches(pair.under, a, n1) && matches(pair.over, b, n2) && n1 == n2) ||
-                (matches(pair.under, b, n1) && matches(pair.over, a, n2) && n1 == n2)) {
+                (!inOrder && matches(pair.under, b, n1) && matches(pair.over, a, n2) && n1 == n2)) {
                 return true;
             }
         }

@@ -87,6 +87,25 @@ TEST_F(LayoutCheckTest, FindsAPictureBetweenPixelsAndLetsAHiddenOneShareAPlace) 
     EXPECT_EQ(faults("keystage"), "");
 }
 
+TEST_F(LayoutCheckTest, FindsATextWidenedOutOfItsPlate) {
+    ASSERT_EQ(faults("yesstage"), "");
+    scene.img.at("yesstagebg5").setScaleX(1.6);
+    EXPECT_NE(faults("yesstage").find("yesstagebg5"), std::string::npos) << faults("yesstage");
+    EXPECT_NE(faults("yesstage").find("runs out of its plate yesstagebg4"), std::string::npos);
+}
+
+// The end-turn hint where the battle shows it, 10 left of the button and 50 above.
+TEST_F(LayoutCheckTest, FindsAHintThatLeavesTheScreen) {
+    const platform::DisplayObject& endTurn = scene.img.at("uiend");
+    const double scale = scene.sysinfo.scale;
+    scene.sysinfo.images->showPopup(scene.sparr, scene.sysinfo, "info247", endTurn.x() / scale - 10,
+                                    endTurn.y() / scale - 50, PopupMotion{30, 120, 0, 0, 0, -0.5, 1}, "uistage");
+    ASSERT_EQ(faults("uistage"), "");
+    scene.sparr.at("uistage").childAt(scene.sparr.at("uistage").numChildren() - 1)->setScaleX(1.3);
+    EXPECT_NE(faults("uistage").find("pop-up info247"), std::string::npos) << faults("uistage");
+    EXPECT_NE(faults("uistage").find("leaves the screen"), std::string::npos);
+}
+
 TEST(LayoutRulesTest, NumberMarksMatchOneNumberOrAny) {
     std::string number;
     EXPECT_TRUE(LayoutCheck::matches("shopthing#", "shopthing12", number));

@@ -39,7 +39,7 @@ void Button::handleTouch(const Touch& touch) {
 void Button::draw(const DrawState& parent) const {
     DrawState mine;
     if (!composeDrawState(parent, mine)) return;
-    if (!enabled_) mine.alpha *= kDisabledAlpha;
+    if (!enabled_) mine.shade *= kDisabledShade;
     for (const auto& child : children()) {
         if (child == face_ && pressed_ && down_) face_->drawWith(mine, down_.get());
         else child->draw(mine);

@@ -32,7 +32,9 @@ public:
     std::string textureName() const override { return face_->textureName(); }
     void draw(const DrawState& parent) const override;
 
-    static constexpr double kDisabledAlpha = 0.5;
+    // A disabled button is drawn darker, not fainter: a see-through label would
+    // let the face's own words show behind it.
+    static constexpr double kDisabledShade = 0.5;
 
 protected:
     void handleTouch(const Touch& touch) override;

@@ -160,6 +160,7 @@ bool DisplayObject::composeDrawState(const DrawState& parent, DrawState& mine) c
     mine.renderer = parent.renderer;
     mine.alpha = parent.alpha * alpha_;
     if (mine.alpha <= 0) return false;
+    mine.shade = parent.shade;
     mine.matrix = parent.matrix * transformationMatrix();
     mine.blend = blend_ == BlendMode::Add ? BlendMode::Add : parent.blend;
     return true;

@@ -12,6 +12,7 @@ void DrawState::submit(const Texture& texture, bool smooth) const {
     quad.tx = static_cast<float>(matrix.tx);
     quad.ty = static_cast<float>(matrix.ty);
     quad.alpha = static_cast<float>(alpha);
+    quad.shade = static_cast<float>(shade);
     quad.blend = blend;
     quad.smooth = smooth;
     renderer->submit(quad);

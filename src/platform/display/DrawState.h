@@ -11,6 +11,7 @@ struct DrawState {
     Renderer* renderer = nullptr;
     Affine matrix;
     double alpha = 1;
+    double shade = 1;
     BlendMode blend = BlendMode::Normal;
 
     // One quad of the texture at this state's map, alpha and blend.

@@ -39,6 +39,8 @@ public:
     HttpTextLoader& operator=(const HttpTextLoader&) = delete;
 
     bool hasServer() const { return !server_.empty(); }
+    // Every request has its answer, or its error, within this time.
+    double timeoutSeconds() const { return timeoutSeconds_; }
     // GET of `path` (which starts with "/" and carries its query, already encoded).
     void get(const std::string& path, Done done);
     // Runs the calls of the replies that have arrived, in the order they arrived.

@@ -13,6 +13,7 @@ struct Quad {
     const Texture* texture = nullptr;
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     float alpha = 1;
+    float shade = 1;  // the colour channels' factor: below 1 darkens the texture
     BlendMode blend = BlendMode::Normal;
     bool smooth = true;
 };

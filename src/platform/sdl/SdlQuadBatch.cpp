@@ -9,11 +9,12 @@ void SdlQuadBatch::corners(const Quad& quad, SDL_Vertex out[4]) {
     const float w = static_cast<float>(quad.texture->width());
     const float h = static_cast<float>(quad.texture->height());
     const auto alpha = static_cast<Uint8>(std::lround(std::clamp(quad.alpha, 0.0f, 1.0f) * 255));
+    const auto shade = static_cast<Uint8>(std::lround(std::clamp(quad.shade, 0.0f, 1.0f) * 255));
     const float u[4] = {0, w, 0, w};
     const float v[4] = {0, 0, h, h};
     for (int i = 0; i < 4; ++i) {
         out[i].position = {quad.a * u[i] + quad.c * v[i] + quad.tx, quad.b * u[i] + quad.d * v[i] + quad.ty};
-        out[i].color = {255, 255, 255, alpha};
+        out[i].color = {shade, shade, shade, alpha};
         out[i].tex_coord = {u[i] / w, v[i] / h};
     }
 }

@@ -107,7 +107,10 @@ TEST_F(RenderTraversalTest, AButtonShowsItsDownFaceWhilePressedAndDimsWhileDisab
     stage->dispatchTouch(TouchPhase::Ended, 5, 5);
     button->setEnabled(false);
     drawn();
-    EXPECT_FLOAT_EQ(renderer.lastFrame()[0].alpha, Button::kDisabledAlpha);
+    for (const Quad& quad : renderer.lastFrame()) {
+        EXPECT_FLOAT_EQ(quad.shade, Button::kDisabledShade) << "face and label alike";
+        EXPECT_FLOAT_EQ(quad.alpha, 1) << "a label stays whole over its face";
+    }
     EXPECT_EQ(button->alpha(), 1);
 }
 
