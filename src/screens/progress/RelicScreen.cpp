@@ -71,8 +71,6 @@ std::vector<int> RelicScreen::relicsBelowMax(Sysinfo& sysinfo) const {
     return below;
 }
 
-void RelicScreen::applyRelics(Sysinfo& sysinfo) { RelicBonuses::applyOwned(sysinfo); }
-
 void RelicScreen::showSelection(SpArr& /*spArr*/, Sysinfo& sysinfo, Img& img, const std::string& layer) {
     platform::DisplayObject& frame = img.at(layer + "choose");
     const bool selected = selectedSlot != -1;

@@ -31,8 +31,6 @@ public:
     void raiseRelic(Sysinfo& sysinfo, int pick, bool rederive = true);
     // The relics still below their maximum, in ascending order.
     std::vector<int> relicsBelowMax(Sysinfo& sysinfo) const;
-    // The relics' pass of every derivation (RelicBonuses::applyOwned).
-    void applyRelics(Sysinfo& sysinfo);
 
     // The selected relic's picture, name and description under the frame on its tile;
     // nothing of them while none is selected.
