@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boot/ServiceWiring.h"
 #include "tables/SystemCore.h"
 #include "core/Value.h"
 #include "platform/store/StoreRegistry.h"
+#include "platform/texture/TextTable.h"
+#include "ui/BuiltScene.h"
 #include "ui/PanelBuildFixture.h"
 
 namespace game::test {
@@ -107,6 +112,44 @@ TEST_F(SettingsPanelBuildTest, TheOptionsStandInTwoColumnsOnTheirOwnLayer) {
     EXPECT_DOUBLE_EQ(sparr.at("showsettingstage").y(), 0);
     EXPECT_LT(orderOf("book", "showsettingstage"), orderOf("language", "showsettingstage"));
     EXPECT_LT(orderOf("restart", "showsettingstage"), orderOf("home", "showsettingstage"));
+}
+
+// Whether every pixel of the picture but a rim `inset` wide is one colour: a face
+// with no words on it.
+bool plainInside(const platform::Pixels& pixels, int inset) {
+    const auto at = [&pixels](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+        return std::vector<std::uint8_t>(pixels.rgba.begin() + i, pixels.rgba.begin() + i + 4);
+    };
+    for (int y = inset; y < pixels.height - inset; ++y) {
+        for (int x = inset; x < pixels.width - inset; ++x) {
+            if (at(x, y) != at(inset, inset)) return false;
+        }
+    }
+    return true;
+}
+
+// The language switch reads as one option: its words are its label's, naming the
+// language the game is in, over a face as plain as the book's, which carries none.
+TEST(SettingsLanguageSwitchTest, ItsLabelCarriesItsWordsOverAPlainFace) {
+    const std::pair<const char*, const char*> languages[] = {{"eng", "Language\nEnglish"}, {"chn", "语言\n中文"}};
+    for (const auto& [language, words] : languages) {
+        const BuiltScene scene(language);
+        ASSERT_EQ(scene.failure, "") << language;
+        platform::TextureSource& textures = *scene.sysinfo.textures;
+        const int rim = 8;
+        ASSERT_TRUE(plainInside(textures.getTexture("button080")->pixels(), rim)) << "the book's face";
+        for (const char* face : {"button022", "button023"}) {
+            EXPECT_TRUE(plainInside(textures.getTexture(face)->pixels(), rim)) << face << " in " << language;
+        }
+        const auto table = platform::TextTable::load(std::string(UMBRAFOLD_SOURCE_ASSETS) + "/text/" + language,
+                                                     [](const std::string& report) { ADD_FAILURE() << report; });
+        EXPECT_EQ(table.lookup("button033"), words) << language;
+        const platform::Rect label = scene.img.at("languagebuttonmiddle").bounds(nullptr),
+                             other = scene.img.at("settingkeybuttonmiddle").bounds(nullptr);
+        EXPECT_EQ(label.width, other.width) << "the label is as large as the other options' in " << language;
+        EXPECT_EQ(label.height, other.height) << language;
+    }
 }
 
 }  // namespace
