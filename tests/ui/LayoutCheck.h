@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -43,7 +45,9 @@ struct DrawnOn {
 //   - no two elements shown together cover each other, unless one is a `backing`
 //     (the shade, the frame, a grid drawn for others to stand on) or the pair is in
 //     `drawnOn`.
-//   - a text named over a plate in `onPlate` keeps its ink inside that plate;
+//   - a text named over a plate in `onPlate` keeps its ink inside that plate, and
+//     one named in `ownPlate`, whose picture is its plate, keeps its words off the
+//     picture's edge (words that do not fit are cut there and run over its rim);
 //   - a passing pop-up of the layer (a hint, a message) lies on the screen.
 // The shade `<layer>bg`, where a screen has one, covers the whole screen under the
 // rest: a backing, off the frame, centred. Elements are the named children of the
@@ -53,10 +57,11 @@ struct LayoutRules {
     LayoutRules(std::string layer, std::string frame, std::vector<std::string> offFrame = {},
                 std::vector<std::string> backings = {}, std::vector<DrawnOn> drawnOn = {},
                 std::vector<std::string> anchored = {}, platform::Rect area = {},
-                std::vector<std::string> overhang = {}, std::vector<DrawnOn> onPlate = {})
+                std::vector<std::string> overhang = {}, std::vector<DrawnOn> onPlate = {},
+                std::vector<std::string> ownPlate = {})
         : layer(std::move(layer)), frame(std::move(frame)), offFrame(std::move(offFrame)),
           backings(std::move(backings)), drawnOn(std::move(drawnOn)), anchored(std::move(anchored)), area(area),
-          overhang(std::move(overhang)), onPlate(std::move(onPlate)) {}
+          overhang(std::move(overhang)), onPlate(std::move(onPlate)), ownPlate(std::move(ownPlate)) {}
 
     std::string layer;
     std::string frame;
@@ -67,6 +72,7 @@ struct LayoutRules {
     platform::Rect area{};  // in design pixels, where a layer is larger than the screen
     std::vector<std::string> overhang;
     std::vector<DrawnOn> onPlate;  // under: the plate, over: the text on it
+    std::vector<std::string> ownPlate;
 };
 
 class LayoutCheck {
@@ -102,15 +108,7 @@ public:
                 out << e.name << " at (" << e.box.x << ", " << e.box.y << ") falls between pixels\n";
             }
         }
-        for (const Element& plate : elements) {
-            for (const Element& text : elements) {
-                if (plate.popup || text.popup || !meant(rules.onPlate, plate.name, text.name, true)) continue;
-                if (plate.shown && text.shown && !within(text.paint, plate.box)) {
-                    out << text.name << " " << text.paint << " runs out of its plate " << plate.name << " " << plate.box
-                        << "\n";
-                }
-            }
-        }
+        out << plateFaultsOf(rules, elements);
         for (size_t a = 0; a < elements.size(); ++a) {
             for (size_t b = a + 1; b < elements.size(); ++b) {
                 const Element &first = elements[a], &second = elements[b];
@@ -126,6 +124,10 @@ public:
         }
         return out.str();
     }
+
+    // Only the promises of the texts on their plates: for a screen filled with what
+    // it shows, whose numbers move as they are written.
+    std::string plateFaults(const LayoutRules& rules) const { return plateFaultsOf(rules, elementsOf(rules.layer)); }
 
     // Whether `name` matches `pattern`, a '#' in it standing for a number (which
     // `number` receives) and a '*' for any number.
@@ -168,6 +170,7 @@ private:
         platform::Rect paint;  // the part of the box that is painted
         bool shown;
         bool popup = false;  // named by its picture: "pop-up info247"
+        const platform::Image* image = nullptr;
     };
 
     std::vector<Element> elementsOf(const std::string& layer) const {
@@ -180,7 +183,8 @@ private:
                 continue;
             }
             if (isLayer(name)) continue;
-            elements.push_back({name, child->bounds(&container), paintedPart(*child, &container), child->visible()});
+            elements.push_back({name, child->bounds(&container), paintedPart(*child, &container), child->visible(),
+                                false, dynamic_cast<const platform::Image*>(child.get())});
         }
         return elements;
     }
@@ -198,6 +202,45 @@ private:
         }
         if (!paint) return std::nullopt;
         return Element{"pop-up " + body->children().front()->textureName(), object.bounds(&layer), *paint, true, true};
+    }
+
+    static std::string plateFaultsOf(const LayoutRules& rules, const std::vector<Element>& elements) {
+        std::ostringstream out;
+        for (const Element& text : elements) {
+            if (text.shown && text.image && named(rules.ownPlate, text.name) && !edgeIsClear(*text.image)) {
+                out << text.name << " " << text.paint << " runs out of its own plate\n";
+            }
+        }
+        for (const Element& plate : elements) {
+            for (const Element& text : elements) {
+                if (plate.popup || text.popup || !meant(rules.onPlate, plate.name, text.name, true)) continue;
+                if (plate.shown && text.shown && !within(text.paint, plate.box)) {
+                    out << text.name << " " << text.paint << " runs out of its plate " << plate.name << " " << plate.box
+                        << "\n";
+                }
+            }
+        }
+        return out.str();
+    }
+
+    // Whether the picture's outermost ring of pixels is its rim alone, one colour all
+    // round, with no word drawn over it.
+    static bool edgeIsClear(const platform::Image& image) {
+        const platform::Pixels& pixels = image.texture()->pixels();
+        if (pixels.width == 0 || pixels.height == 0) return true;
+        const auto colour = [&pixels](int x, int y) {
+            const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+            return std::array<std::uint8_t, 4>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2],
+                                               pixels.rgba[at + 3]};
+        };
+        const auto rim = colour(0, 0);
+        for (int x = 0; x < pixels.width; ++x) {
+            if (colour(x, 0) != rim || colour(x, pixels.height - 1) != rim) return false;
+        }
+        for (int y = 0; y < pixels.height; ++y) {
+            if (colour(0, y) != rim || colour(pixels.width - 1, y) != rim) return false;
+        }
+        return true;
     }
 
     // A layer of its own, not a number widget (which lives in the layer table too).

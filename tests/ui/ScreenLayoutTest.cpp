@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/display/Image.h"
+#include "platform/render/Texture.h"
 #include "ui/BuiltScene.h"
 #include "ui/LayoutCheck.h"
 #include "ui/ScreenLayoutRules.h"
@@ -92,6 +95,19 @@ TEST_F(LayoutCheckTest, FindsATextWidenedOutOfItsPlate) {
     scene.img.at("yesstagebg5").setScaleX(1.6);
     EXPECT_NE(faults("yesstage").find("yesstagebg5"), std::string::npos) << faults("yesstage");
     EXPECT_NE(faults("yesstage").find("runs out of its plate yesstagebg4"), std::string::npos);
+}
+
+// A description too long for its picture is cut at the picture's edge: the words'
+// last row lies over the rim there.
+TEST_F(LayoutCheckTest, FindsWordsCutAtTheEdgeOfTheirOwnPlate) {
+    ASSERT_EQ(faults("upgrade2stage"), "");
+    auto& description = scene.img.as<platform::Image>("upskillinfo2");
+    platform::Pixels cut = description.texture()->pixels();
+    const std::size_t lastRow = static_cast<std::size_t>(cut.height - 1) * cut.width * 4;
+    for (int channel = 0; channel < 4; ++channel) cut.rgba[lastRow + cut.width * 2 + channel] = 255;
+    description.setTexture(std::make_shared<platform::Texture>("mob002p1", std::make_shared<platform::Pixels>(cut)));
+    EXPECT_NE(faults("upgrade2stage").find("upskillinfo2"), std::string::npos) << faults("upgrade2stage");
+    EXPECT_NE(faults("upgrade2stage").find("runs out of its own plate"), std::string::npos);
 }
 
 // The end-turn hint where the battle shows it, 10 left of the button and 50 above.
