@@ -12,14 +12,18 @@
 namespace game::test {
 
 // The whole game booted headless to its ready stage on a data folder of its own, which
-// goes with it. For benchmarks that time the game's own path without a test fixture.
+// goes with it. For benchmarks that time the game's own path without a test fixture,
+// and for tests that need the game's own fonts (`media`) on a window of their own
+// (`given`: its size and language).
 struct BootedGame {
     static constexpr int kMostBootFrames = 600;
 
-    explicit BootedGame(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
+    explicit BootedGame(std::filesystem::path dataFolder, platform::HostSettings given = {},
+                        platform::HeadlessHost::Media media = {})
+        : folder(std::move(dataFolder)), settings(std::move(given)) {
         std::filesystem::remove_all(folder);
         settings.dataFolder = folder.string();
-        host = std::make_unique<platform::HeadlessHost>(settings);
+        host = std::make_unique<platform::HeadlessHost>(settings, std::move(media));
         host->app().hostDocument([this](platform::AppHost& runtime) {
             document = std::make_shared<GameDocument>(runtime, 0);
             return document;

@@ -62,6 +62,9 @@ public:
     }
 
     int buildStage() const { return sysinfo.sceneBuilder->buildStage; }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) stage_->advanceFrame();
+    }
     std::string dump(const std::string& layer) const {
         std::ostringstream out;
         platform::DisplayDump::write(out, sparr.at(layer), SceneNames(sparr, img));

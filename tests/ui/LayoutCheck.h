@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -48,7 +49,8 @@ struct DrawnOn {
 //   - a text named over a plate in `onPlate` keeps its ink inside that plate, and
 //     one named in `ownPlate`, whose picture is its plate, keeps its words off the
 //     picture's edge (words that do not fit are cut there and run over its rim);
-//   - a passing pop-up of the layer (a hint, a message) lies on the screen.
+//   - a passing pop-up of the layer (a hint, a message) lies on the screen, and
+//     clear of those named in `clearOfPopups` (a button a hint rises past).
 // The shade `<layer>bg`, where a screen has one, covers the whole screen under the
 // rest: a backing, off the frame, centred. Elements are the named children of the
 // screen's layer; a layer inside it is a screen of its own.
@@ -58,10 +60,11 @@ struct LayoutRules {
                 std::vector<std::string> backings = {}, std::vector<DrawnOn> drawnOn = {},
                 std::vector<std::string> anchored = {}, platform::Rect area = {},
                 std::vector<std::string> overhang = {}, std::vector<DrawnOn> onPlate = {},
-                std::vector<std::string> ownPlate = {})
+                std::vector<std::string> ownPlate = {}, std::vector<std::string> clearOfPopups = {})
         : layer(std::move(layer)), frame(std::move(frame)), offFrame(std::move(offFrame)),
           backings(std::move(backings)), drawnOn(std::move(drawnOn)), anchored(std::move(anchored)), area(area),
-          overhang(std::move(overhang)), onPlate(std::move(onPlate)), ownPlate(std::move(ownPlate)) {}
+          overhang(std::move(overhang)), onPlate(std::move(onPlate)), ownPlate(std::move(ownPlate)),
+          clearOfPopups(std::move(clearOfPopups)) {}
 
     std::string layer;
     std::string frame;
@@ -73,10 +76,15 @@ struct LayoutRules {
     std::vector<std::string> overhang;
     std::vector<DrawnOn> onPlate;  // under: the plate, over: the text on it
     std::vector<std::string> ownPlate;
+    std::vector<std::string> clearOfPopups;
 };
 
 class LayoutCheck {
 public:
+    // The least height of a line of words on its own plate, in design pixels: a
+    // lower-case line with an ascender at the size a phone still reads.
+    static constexpr double kReadableLine = 8;
+
     LayoutCheck(const SpArr& sparr, const Img& img, const Sysinfo& sysinfo)
         : sparr_(sparr), img_(img), sysinfo_(sysinfo), names_(sparr, img) {}
 
@@ -84,12 +92,7 @@ public:
     std::string faults(const LayoutRules& rules) const {
         std::ostringstream out;
         const std::vector<Element> elements = elementsOf(rules.layer);
-        const double scale = sysinfo_.scale;
-        const platform::Rect screen =
-            rules.area.width > 0 ? platform::Rect{rules.area.x * scale, rules.area.y * scale,
-                                                  rules.area.width * scale, rules.area.height * scale}
-                                 : platform::Rect{0, 0, static_cast<double>(sysinfo_.screenWidth),
-                                                  static_cast<double>(sysinfo_.screenHeight)};
+        const platform::Rect screen = screenOf(rules);
         // The frame may be a picture of the layer around this one.
         std::optional<platform::Rect> frame;
         if (!rules.frame.empty()) {
@@ -97,8 +100,8 @@ public:
             frame = img_.at(rules.frame).bounds(&sparr_.at(rules.layer));
         }
         for (const Element& e : elements) {
-            if (!named(rules.overhang, e.name) && !within(e.paint, screen)) out << e.name << " " << e.paint << " leaves the screen\n";
             if (e.popup) continue;
+            if (!named(rules.overhang, e.name) && !within(e.paint, screen)) out << e.name << " " << e.paint << " leaves the screen\n";
             const bool shade = e.name == rules.layer + "bg";
             if (frame && !shade && e.name != rules.frame && !named(rules.offFrame, e.name) &&
                 !within(e.paint, *frame)) {
@@ -108,7 +111,7 @@ public:
                 out << e.name << " at (" << e.box.x << ", " << e.box.y << ") falls between pixels\n";
             }
         }
-        out << plateFaultsOf(rules, elements);
+        out << plateFaultsOf(rules, elements) << popupFaultsOf(rules, elements, screen);
         for (size_t a = 0; a < elements.size(); ++a) {
             for (size_t b = a + 1; b < elements.size(); ++b) {
                 const Element &first = elements[a], &second = elements[b];
@@ -125,9 +128,31 @@ public:
         return out.str();
     }
 
+    // Only the promises of the passing pop-ups: to be asked at each frame of their
+    // flight.
+    std::string popupFaults(const LayoutRules& rules) const {
+        return popupFaultsOf(rules, elementsOf(rules.layer), screenOf(rules));
+    }
+
     // Only the promises of the texts on their plates: for a screen filled with what
     // it shows, whose numbers move as they are written.
     std::string plateFaults(const LayoutRules& rules) const { return plateFaultsOf(rules, elementsOf(rules.layer)); }
+
+    // Words on their own plate (`ownPlate`) shrunk to fit it below a readable size;
+    // for texts drawn in the game's own fonts, the built-in bitmap face having a
+    // single small size.
+    std::string smallWords(const LayoutRules& rules) const {
+        std::ostringstream out;
+        for (const Element& text : elementsOf(rules.layer)) {
+            if (!text.shown || !text.image || !named(rules.ownPlate, text.name)) continue;
+            const double line = tallestLine(*text.image) * text.box.width / sysinfo_.scale /
+                                std::max(1, text.image->texture()->pixels().width);
+            if (line > 0 && line < kReadableLine) {
+                out << text.name << " " << text.paint << " has words only " << line << " design pixels tall\n";
+            }
+        }
+        return out.str();
+    }
 
     // Whether `name` matches `pattern`, a '#' in it standing for a number (which
     // `number` receives) and a '*' for any number.
@@ -204,12 +229,34 @@ private:
         return Element{"pop-up " + body->children().front()->textureName(), object.bounds(&layer), *paint, true, true};
     }
 
+    platform::Rect screenOf(const LayoutRules& rules) const {
+        const double scale = sysinfo_.scale;
+        if (rules.area.width > 0) {
+            return {rules.area.x * scale, rules.area.y * scale, rules.area.width * scale, rules.area.height * scale};
+        }
+        return {0, 0, static_cast<double>(sysinfo_.screenWidth), static_cast<double>(sysinfo_.screenHeight)};
+    }
+
+    static std::string popupFaultsOf(const LayoutRules& rules, const std::vector<Element>& elements,
+                                     const platform::Rect& screen) {
+        std::ostringstream out;
+        for (const Element& popup : elements) {
+            if (!popup.popup) continue;
+            if (!within(popup.paint, screen)) out << popup.name << " " << popup.paint << " leaves the screen\n";
+            for (const Element& e : elements) {
+                if (!e.popup && e.shown && named(rules.clearOfPopups, e.name) && covers(popup.paint, e.paint)) {
+                    out << popup.name << " " << popup.paint << " passes over " << e.name << " " << e.paint << "\n";
+                }
+            }
+        }
+        return out.str();
+    }
+
     static std::string plateFaultsOf(const LayoutRules& rules, const std::vector<Element>& elements) {
         std::ostringstream out;
         for (const Element& text : elements) {
-            if (text.shown && text.image && named(rules.ownPlate, text.name) && !edgeIsClear(*text.image)) {
-                out << text.name << " " << text.paint << " runs out of its own plate\n";
-            }
+            if (!text.shown || !text.image || !named(rules.ownPlate, text.name)) continue;
+            if (!edgeIsClear(*text.image)) out << text.name << " " << text.paint << " runs out of its own plate\n";
         }
         for (const Element& plate : elements) {
             for (const Element& text : elements) {
@@ -221,6 +268,29 @@ private:
             }
         }
         return out.str();
+    }
+
+    // The height of the tallest line of words on a picture that is its own plate, in
+    // its texture's pixels: the tallest run of rows with ink other than the plate's
+    // fill inside its rim; 0 for a picture without words.
+    static int tallestLine(const platform::Image& image) {
+        const platform::Pixels& pixels = image.texture()->pixels();
+        constexpr int kRim = 2;
+        if (pixels.width <= 2 * kRim || pixels.height <= 2 * kRim) return 0;
+        const auto colour = [&pixels](int x, int y) {
+            const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+            return std::array<std::uint8_t, 4>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2],
+                                               pixels.rgba[at + 3]};
+        };
+        const auto fill = colour(kRim, kRim);
+        int tallest = 0, run = 0;
+        for (int y = kRim; y < pixels.height - kRim; ++y) {
+            bool inked = false;
+            for (int x = kRim; x < pixels.width - kRim && !inked; ++x) inked = colour(x, y) != fill;
+            run = inked ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+        return tallest;
     }
 
     // Whether the picture's outermost ring of pixels is its rim alone, one colour all

@@ -122,6 +122,36 @@ TEST_F(LayoutCheckTest, FindsAHintThatLeavesTheScreen) {
     EXPECT_NE(faults("uistage").find("leaves the screen"), std::string::npos);
 }
 
+// The sell hint where the information panel shows it, 23 left of the sell button and
+// 50 above, rising as the one-time hints rise: its words keep clear of the panel's
+// close button and on the screen at every frame of its flight.
+TEST(SellHintLayoutTest, TheSellHintRisesClearOfTheCloseButton) {
+    for (const char* language : {"eng", "chn"}) {
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{720, 1280}}) {
+            BuiltScene scene(language, width, height);
+            ASSERT_EQ(scene.failure, "") << language;
+            const platform::Container& panel = scene.sparr.at("UIinfostage");
+            const int before = panel.numChildren();
+            const platform::DisplayObject& sell = scene.img.at("uisell");
+            const double scale = scene.sysinfo.scale;
+            for (const char* picture : {"image074", "info298"}) {
+                scene.sysinfo.images->showPopup(scene.sparr, scene.sysinfo, picture, sell.x() / scale - 23,
+                                                sell.y() / scale - 50, PopupMotion{30, 120, 0, 0, 0, -0.5, 1},
+                                                "UIinfostage");
+            }
+            const LayoutCheck check(scene.sparr, scene.img, scene.sysinfo);
+            int frame = 0;
+            for (; panel.numChildren() > before && frame < 1000; ++frame) {
+                const std::string faults = check.popupFaults(layoutRulesOf("UIinfostage"));
+                EXPECT_EQ(faults, "") << language << " at " << width << " x " << height << ", frame " << frame;
+                if (!faults.empty()) break;
+                scene.frames(1);
+            }
+            EXPECT_GT(frame, 100) << "the hint stays up long enough to read";
+        }
+    }
+}
+
 TEST(LayoutRulesTest, NumberMarksMatchOneNumberOrAny) {
     std::string number;
     EXPECT_TRUE(LayoutCheck::matches("shopthing#", "shopthing12", number));

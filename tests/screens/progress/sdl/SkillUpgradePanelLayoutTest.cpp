@@ -1,18 +1,19 @@
-// The skill panel keeps every unit's skill names and descriptions on their plates,
-// drawn with the game's own fonts, at the phone sizes and in both languages.
+// The skill panel keeps every unit's skill names and descriptions on their plates at
+// a size a phone reads, drawn with the game's own fonts, at the phone sizes and in
+// both languages.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "boot/GameDocument.h"
 #include "boot/GameRoot.h"
 #include "data/DataManager.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/sdl/SdlMedia.h"
 #include "screens/progress/MenuFlow.h"
 #include "screens/progress/SkillUpgradePanel.h"
+#include "support/BootedGame.h"
 #include "support/TempFolder.h"
 #include "ui/LayoutCheck.h"
 #include "ui/ScreenLayoutRules.h"
@@ -29,42 +30,40 @@ struct Window {
 class SkillUpgradePanelLayoutTest : public ::testing::TestWithParam<Window> {
 protected:
     void SetUp() override {
+        platform::HostSettings settings;
         settings.width = GetParam().width;
         settings.height = GetParam().height;
         settings.language = GetParam().language;
-        settings.dataFolder = (temp.path() / "data").string();
-        host = std::make_unique<platform::HeadlessHost>(
-            settings, platform::SdlMedia::headless(settings, [](const std::string&) {}));
-        host->app().hostDocument([this](platform::AppHost& runtime) {
-            document = std::make_shared<GameDocument>(runtime, 0);
-            return document;
-        });
-        for (int frame = 0; frame < 400 && !running(); ++frame) host->frames(1);
-        ASSERT_TRUE(running());
+        game = std::make_unique<BootedGame>(temp.path() / "data", settings,
+                                            platform::SdlMedia::headless(settings, [](const std::string&) {}));
+        ASSERT_TRUE(game->ready());
     }
-    bool running() const { return document->root() && document->root()->bootStage() == GameRoot::BootStage::Running; }
 
-    // The panel as it shows the unit, in preview, so that no unit need be owned.
+    // What the panel breaks as it shows the unit, in preview, so that no unit need be
+    // owned.
     std::string faultsOf(int index, bool isBoss) {
-        GameRoot& root = *document->root();
+        GameRoot& root = game->root();
         root.sysinfo.menuFlow->skillUpgradePanel->refresh(root.sparr, root.sysinfo, root.img, index, isBoss, true);
-        return LayoutCheck(root.sparr, root.img, root.sysinfo).plateFaults(layoutRulesOf(SkillUpgradePanel::kLayer));
+        const LayoutCheck check(root.sparr, root.img, root.sysinfo);
+        const LayoutRules& rules = layoutRulesOf(SkillUpgradePanel::kLayer);
+        return check.plateFaults(rules) + check.smallWords(rules);
     }
 
     TempFolder temp;
-    platform::HostSettings settings;
-    std::unique_ptr<platform::HeadlessHost> host;
-    std::shared_ptr<GameDocument> document;
+    std::unique_ptr<BootedGame> game;
 };
 
+// Every unit the unit list offers: its monsters in their order, and the bosses.
 TEST_P(SkillUpgradePanelLayoutTest, EveryUnitsSkillsKeepToTheirPlates) {
-    const DataManager& data = *document->root()->sysinfo.data;
-    for (const bool isBoss : {false, true}) {
-        const std::size_t units = (isBoss ? data.bossBase : data.mobBase).length();
-        ASSERT_GT(units, 0u);
-        for (std::size_t index = 0; index < units; ++index) {
-            EXPECT_EQ(faultsOf(static_cast<int>(index), isBoss), "") << (isBoss ? "boss " : "monster ") << index;
-        }
+    const DataManager& data = *game->root().sysinfo.data;
+    ASSERT_GT(data.mobOrder.length(), 0u);
+    for (std::size_t i = 0; i < data.mobOrder.length(); ++i) {
+        const int monster = static_cast<int>(data.mobOrder.get(static_cast<int>(i)).toInteger());
+        EXPECT_EQ(faultsOf(monster, false), "") << "monster " << monster;
+    }
+    ASSERT_GT(data.bossBase.length(), 0u);
+    for (std::size_t boss = 0; boss < data.bossBase.length(); ++boss) {
+        EXPECT_EQ(faultsOf(static_cast<int>(boss), true), "") << "boss " << boss;
     }
 }
 
