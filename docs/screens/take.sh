@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots shown in the README, in English and in Chinese, rendered
-# headless by the game itself: the title on a first start, then the level and
-# difficulty screens reached by taps on a game with some floors and levels won.
+# headless by the game itself: the title and its settings on a first start, then the
+# level and difficulty screens reached by taps on a game with some floors and levels won.
 # Usage: docs/screens/take.sh [path to the umbrafold binary]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,7 +30,10 @@ shots() {  # language code, file suffix
     local data playdata
     data=$(mktemp -d)
     run "$1" "$data" "frames 120
-screenshot title-$2.png"
+screenshot title-$2.png
+tap setting
+frames 40
+screenshot settings-$2.png"
     playdata=$(run "$1" "$data" "frames 60
 store Umbrafoldsysinfo" | progress)
     run "$1" "$data" "set Umbrafoldsysinfo playdata $playdata
@@ -81,18 +84,7 @@ show totgamestage
 show UIinfostage
 frames 2
 screenshot infopanel-$2.png
-hide UIinfostage
-show winfailstage
-frames 2
-screenshot result-$2.png
-hide winfailstage
-show menustage
-hide totgamestage
-hide difficulty2stage
-hide floor2stage
-show shopstage
-frames 2
-screenshot shop-$2.png"
+hide UIinfostage"
     rm -rf "$data"
     battle "$1" "$2"
 }
@@ -154,8 +146,8 @@ shots zh-CN chn
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
     --gtest_filter='BoardPictureTest.*:HeroPhasePictureTest.*:BattleHooksPictureTest.*:SkillViewPictureTest.*' \
     >/dev/null
-# The shop with a selection and the treasure box are reached by taps in a running
-# game: the test that walks through them renders each step into this folder.
+# The shop, as it opens and with a selection, and the treasure box are reached in a
+# running game: the test that walks through them renders each step into this folder.
 UMBRAFOLD_SCREENS_DIR="$PWD" SDL_AUDIODRIVER=dummy "$(dirname "$game")/umbrafold_tests" \
     --gtest_filter='ShopPicturesTest.*' >/dev/null
 # The win and fail screens of a first-floor battle, the unit list, the skill panel and

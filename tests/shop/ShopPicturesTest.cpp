@@ -13,9 +13,9 @@
 namespace game::test {
 namespace {
 
-// The shop with a selection and the treasure box as a player meets them, in both
-// languages. With UMBRAFOLD_SCREENS_DIR naming a folder (docs/screens/take.sh does), each
-// step is also rendered there as a PNG.
+// The shop as it opens and with a selection, and the treasure box, as a player meets
+// them, in both languages. With UMBRAFOLD_SCREENS_DIR naming a folder
+// (docs/screens/take.sh does), each step is also rendered there as a PNG.
 class ShopPicturesTest : public ShopFixture {
 protected:
     void start(const char* deviceLanguage, const char* suffix) {
@@ -40,7 +40,9 @@ protected:
     }
 
     void walkThrough() {
-        openShop(0);
+        openShop();  // as the floor screens open it
+        EXPECT_TRUE(visible("shopstagechoose"));
+        picture("shop");
         tap("shopthing12");
         EXPECT_TRUE(shows("shopthingname", "image163n"));
         EXPECT_TRUE(visible("shopstagechoose"));
