@@ -270,6 +270,11 @@ private:
         return out.str();
     }
 
+    static std::array<std::uint8_t, 4> colourAt(const platform::Pixels& pixels, int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+        return {pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2], pixels.rgba[at + 3]};
+    }
+
     // The height of the tallest line of words on a picture that is its own plate, in
     // its texture's pixels: the tallest run of rows with ink other than the plate's
     // fill inside its rim; 0 for a picture without words.
@@ -277,11 +282,7 @@ private:
         const platform::Pixels& pixels = image.texture()->pixels();
         constexpr int kRim = 2;
         if (pixels.width <= 2 * kRim || pixels.height <= 2 * kRim) return 0;
-        const auto colour = [&pixels](int x, int y) {
-            const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-            return std::array<std::uint8_t, 4>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2],
-                                               pixels.rgba[at + 3]};
-        };
+        const auto colour = [&pixels](int x, int y) { return colourAt(pixels, x, y); };
         const auto fill = colour(kRim, kRim);
         int tallest = 0, run = 0;
         for (int y = kRim; y < pixels.height - kRim; ++y) {
@@ -298,11 +299,7 @@ private:
     static bool edgeIsClear(const platform::Image& image) {
         const platform::Pixels& pixels = image.texture()->pixels();
         if (pixels.width == 0 || pixels.height == 0) return true;
-        const auto colour = [&pixels](int x, int y) {
-            const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-            return std::array<std::uint8_t, 4>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2],
-                                               pixels.rgba[at + 3]};
-        };
+        const auto colour = [&pixels](int x, int y) { return colourAt(pixels, x, y); };
         const auto rim = colour(0, 0);
         for (int x = 0; x < pixels.width; ++x) {
             if (colour(x, 0) != rim || colour(x, pixels.height - 1) != rim) return false;
