@@ -12,7 +12,7 @@
 #include "screens/progress/UnitListRelicBuild.h"
 #include "screens/title/TitleLogoGift.h"
 #include "screens/title/TitleScreenBuild.h"
-#include "services/RankVersionBuild.h"
+#include "screens/title/TitlePanelsBuild.h"
 #include "services/SettingsPanelBuild.h"
 #include "services/SmallPanelsBuild.h"
 #include "shop/ShopScreenBuild.h"
@@ -36,7 +36,7 @@ void ServiceWiring::registerLayouts(SceneBuilder& builder) {
     builder.addLayout(Step::MenuScreens, "menustage", UnitListRelicBuild::build);
     builder.addLayout(Step::MenuScreens, "menustage", DifficultyScreenBuild::build);
     builder.addLayout(Step::MenuScreens, "menustage", EncounterDifficultyBuild::build);
-    builder.addLayout(Step::MenuScreens, "menustage", RankVersionBuild::buildRank);
+    builder.addLayout(Step::MenuScreens, "menustage", TitlePanelsBuild::buildRank);
 
     builder.addLayout(Step::Panels, "settingstage", SettingsPanelBuild::build);
     builder.addLayout(Step::Panels, "shopstage", ShopScreenBuild::build);
@@ -49,7 +49,7 @@ void ServiceWiring::registerLayouts(SceneBuilder& builder) {
     builder.addLayout(Step::Panels, "yesstage", SmallPanelsBuild::buildYesNo);
     builder.addLayout(Step::Panels, "keystage", SmallPanelsBuild::buildGiftCode);
 
-    builder.addLayout(Step::Version, "versionstage", RankVersionBuild::buildVersion);
+    builder.addLayout(Step::Version, "versionstage", TitlePanelsBuild::buildVersion);
 }
 
 void ServiceWiring::install(Sysinfo& sysinfo) {

@@ -9,7 +9,7 @@
 #include "platform/app/AssetFolder.h"
 #include "platform/texture/TextureSource.h"
 #include "ui/PanelBuildFixture.h"
-#include "services/RankVersionBuild.h"
+#include "screens/title/TitlePanelsBuild.h"
 #include "services/SettingsPanelBuild.h"
 #include "shop/ShopScreenBuild.h"
 #include "screens/progress/SkillUpgradeBuild.h"
@@ -132,7 +132,7 @@ TEST_F(PanelFitTest, TheSkillRowsKeepToTheirPitchAboveTheFootBar) {
 }
 
 TEST_F(PanelFitTest, RowsOfButtonsAndPlacesNeverTouch) {
-    build("versionstage", RankVersionBuild::buildVersion);
+    build("versionstage", TitlePanelsBuild::buildVersion);
     EXPECT_FALSE(box("versionstageinfo").overlaps(box("versionstageyes")));
     EXPECT_FALSE(box("versionstageyes").overlaps(box("versionstageclose")));
     EXPECT_TRUE(box("versiontext").within(box("versionstagebg5")));

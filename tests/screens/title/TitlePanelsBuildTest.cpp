@@ -1,4 +1,4 @@
-#include "services/RankVersionBuild.h"
+#include "screens/title/TitlePanelsBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 namespace game::test {
 namespace {
 
-class RankVersionBuildTest : public PanelBuildFixture {
+class TitlePanelsBuildTest : public PanelBuildFixture {
 protected:
     void SetUp() override {
         PanelBuildFixture::SetUp();
         layer("menustage");
-        RankVersionBuild::buildRank(context(), "menustage");
+        TitlePanelsBuild::buildRank(context(), "menustage");
         layer("versionstage");
-        RankVersionBuild::buildVersion(context(), "versionstage");
+        TitlePanelsBuild::buildVersion(context(), "versionstage");
     }
     const platform::DisplayObject* childNamed(const std::string& layerKey, const std::string& texture) const {
         for (const auto& child : sparr.at(layerKey).children()) {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(RankVersionBuildTest, TheVersionPanelKeepsTheSharedTextKey) {
+TEST_F(TitlePanelsBuildTest, TheVersionPanelKeepsTheSharedTextKey) {
     EXPECT_FALSE(sparr.at("rankstage").visible());
     EXPECT_EQ(sparr.at("menustage").getChildIndex(sparr.get("rankstage").get()), 0);
     EXPECT_EQ(textureOf("versiontext"), "info367");
@@ -38,7 +38,7 @@ TEST_F(RankVersionBuildTest, TheVersionPanelKeepsTheSharedTextKey) {
     EXPECT_EQ(sparr.at("rankstage").getChildIndex(rankText), 4);
 }
 
-TEST_F(RankVersionBuildTest, BothPanelsAskWithAYesAndACloseButton) {
+TEST_F(TitlePanelsBuildTest, BothPanelsAskWithAYesAndACloseButton) {
     for (const std::string layerKey : {"rankstage", "versionstage"}) {
         SCOPED_TRACE(layerKey);
         EXPECT_LT(right(layerKey + "yes"), left(layerKey + "close"));
@@ -47,7 +47,7 @@ TEST_F(RankVersionBuildTest, BothPanelsAskWithAYesAndACloseButton) {
     EXPECT_EQ(middleOf("rankstageclose"), "button016");
 }
 
-TEST_F(RankVersionBuildTest, TheVersionPanelHasThreeButtonsOnOneRow) {
+TEST_F(TitlePanelsBuildTest, TheVersionPanelHasThreeButtonsOnOneRow) {
     EXPECT_LT(right("versionstageinfo"), left("versionstageyes"));
     EXPECT_DOUBLE_EQ(top("versionstageinfo"), top("versionstageyes"));
     EXPECT_EQ(middleOf("versionstageinfo"), "button088");

@@ -1,4 +1,4 @@
-#include "services/RankVersionBuild.h"
+#include "screens/title/TitlePanelsBuild.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ PanelElements openPanel(PanelPattern& panel, const BuildContext& context, const 
 
 }  // namespace
 
-void RankVersionBuild::buildRank(const BuildContext& context, const std::string& parent) {
+void TitlePanelsBuild::buildRank(const BuildContext& context, const std::string& parent) {
     const std::string layer = "rankstage";
     context.addLayer(layer, parent, BuildContext::Start::Hidden);
     PanelPattern panel(context, layer);
@@ -40,7 +40,7 @@ void RankVersionBuild::buildRank(const BuildContext& context, const std::string&
     panel.confirmButton(layer + "yes", 100);
 }
 
-void RankVersionBuild::buildVersion(const BuildContext& context, const std::string& layer) {
+void TitlePanelsBuild::buildVersion(const BuildContext& context, const std::string& layer) {
     PanelPattern panel(context, layer);
     const PanelElements version = openPanel(panel, context, "info370", "info367");
     version.button({layer + "info", "button206", PanelPattern::kPressed, "button088", 55, 310});
