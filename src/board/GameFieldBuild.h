@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The battle's game field and bar: the board's layers, its ground and highlight
-// grids, and the bar with its numbers and buttons. The game-screen step makes it
-// first, so everything else of the battle draws over it.
+// The battle's game field: the board's layers, its ground and highlight grids, and the
+// layer of its tips. The game-screen step makes it first, so everything else of the
+// battle draws over it.
 class GameFieldBuild {
 public:
     // The ground picture of a tile stands this many design pixels left of the tile.

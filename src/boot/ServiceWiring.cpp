@@ -11,13 +11,16 @@
 #include "screens/progress/SkillUpgradeBuild.h"
 #include "screens/progress/UnitListRelicBuild.h"
 #include "screens/title/TitleLogoGift.h"
-#include "screens/title/TitleScreenBuild.h"
 #include "screens/title/TitlePanelsBuild.h"
+#include "screens/title/TitleScreenBuild.h"
 #include "services/SettingsPanelBuild.h"
 #include "services/SmallPanelsBuild.h"
+#include "services/VersionPanelBuild.h"
 #include "shop/ShopScreenBuild.h"
+#include "shop/TreasureBoxBuild.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
+#include "turns/BattleBarBuild.h"
 #include "turns/BattleEntryDoor.h"
 #include "ui/ImageFactory.h"
 #include "ui/SceneBuilder.h"
@@ -28,6 +31,7 @@ namespace game {
 void ServiceWiring::registerLayouts(SceneBuilder& builder) {
     using Step = SceneBuilder::Step;
     builder.addLayout(Step::GameScreen, "totgamestage", GameFieldBuild::build);
+    builder.addLayout(Step::GameScreen, "totgamestage", BattleBarBuild::build);
     builder.addLayout(Step::GameScreen, "totgamestage", InfoPanelBuild::build);
     builder.addLayout(Step::GameScreen, "totgamestage", ResultScreenBuild::build);
 
@@ -43,13 +47,13 @@ void ServiceWiring::registerLayouts(SceneBuilder& builder) {
     builder.addLayout(Step::Panels, "upgrade2stage", SkillUpgradeBuild::buildSkillUpgrade);
     builder.addLayout(Step::Panels, "resetstage", SkillUpgradeBuild::buildReset);
     builder.addLayout(Step::Panels, "aboutstage", SmallPanelsBuild::buildAbout);
-    builder.addLayout(Step::Panels, "boxstage", SmallPanelsBuild::buildBox);
+    builder.addLayout(Step::Panels, "boxstage", TreasureBoxBuild::build);
     builder.addLayout(Step::Panels, "bookstage", SmallPanelsBuild::buildBook);
-    builder.addLayout(Step::Panels, "getappstage", SmallPanelsBuild::buildGetApp);
+    builder.addLayout(Step::Panels, "getappstage", TitlePanelsBuild::buildGetApp);
     builder.addLayout(Step::Panels, "yesstage", SmallPanelsBuild::buildYesNo);
     builder.addLayout(Step::Panels, "keystage", SmallPanelsBuild::buildGiftCode);
 
-    builder.addLayout(Step::Version, "versionstage", TitlePanelsBuild::buildVersion);
+    builder.addLayout(Step::Version, "versionstage", VersionPanelBuild::build);
 }
 
 void ServiceWiring::install(Sysinfo& sysinfo) {

@@ -9,8 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPressed = PanelPattern::kPressed;
-
 // Backdrop and standard frame; F is the frame's top.
 PanelElements openPanel(PanelPattern& panel, const BuildContext& context) {
     panel.backdrop();
@@ -21,12 +19,9 @@ PanelElements openPanel(PanelPattern& panel, const BuildContext& context) {
 constexpr int kBodyTop = 40;          // text and pages, under the title
 constexpr int kQuestionPlate = 120;   // the plate behind a question
 constexpr int kQuestionOnPlate = 5;  // the question inside its plate
-constexpr int kPictureBelowText = 150;
 // The book's arrows stand under the page, at the story floor list's arrow places.
 constexpr int kBookArrows = 246;
 constexpr int kArrowSide = 45;
-// The treasure box counts its places from 34 below F.
-constexpr int kBoxBase = 34;
 // The keypad's places: a 58-pixel column pitch from x 69, rows 60 apart from F+100.
 constexpr int kKeyLeft = 69, kKeyTop = 100, kKeyColumnPitch = 58, kKeyRowPitch = 60;
 
@@ -42,23 +37,6 @@ void SmallPanelsBuild::buildAbout(const BuildContext& context, const std::string
     panel.confirmButton(layer + "close", "center");
 }
 
-void SmallPanelsBuild::buildBox(const BuildContext& context, const std::string& layer) {
-    PanelPattern panel(context, layer);
-    panel.backdrop();
-    const PanelElements box(context, layer, panel.frame(layer + "bg2", "image029", "center-40", kBoxBase));
-    box.picture({layer + "bg3", "info360", "center", -25});
-    box.picture({layer + "bg5", "image072", "center", 67});
-    box.button({"Boxbox", "image063", "image063", "", "center", 102});
-    box.picture({"Boxboxname", "info228", "center", 69});
-    box.picture({layer + "bg7", "image006", "center", 264});
-    box.picture({"Boxshengwu", "image101", "center", 107});
-    box.number({"Boxgetzuan", 200, 74});
-    box.picture({"Boxget", "mob001n", "center", 71});
-    box.picture({"Boxget2", "image169n", "center", 71});
-    box.picture({"Boxgettype", "mob001", "center", 106});
-    box.button({layer + "close", PanelPattern::kConfirmFace, kPressed, PanelPattern::kConfirmMiddle, "center", 276});
-}
-
 void SmallPanelsBuild::buildBook(const BuildContext& context, const std::string& layer) {
     PanelPattern panel(context, layer);
     const PanelElements book = openPanel(panel, context);
@@ -70,16 +48,6 @@ void SmallPanelsBuild::buildBook(const BuildContext& context, const std::string&
     panel.confirmButton(layer + "close", "center");
     book.button({layer + "left", "button017", "button101", "", kArrowSide, kBookArrows});
     book.button({layer + "right", "button018", "button101", "", "right45", kBookArrows});
-}
-
-void SmallPanelsBuild::buildGetApp(const BuildContext& context, const std::string& layer) {
-    PanelPattern panel(context, layer);
-    openPanel(panel, context);
-    panel.centred(layer + "bg3", "info372", 8);
-    panel.footBar(layer + "bg4");
-    panel.centred(layer + "bg5", "info371", kBodyTop);
-    panel.centred(layer + "bg6", "image226", kPictureBelowText);
-    panel.confirmButton(layer + "close", "center");
 }
 
 void SmallPanelsBuild::buildYesNo(const BuildContext& context, const std::string& layer) {

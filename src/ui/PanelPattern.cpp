@@ -48,6 +48,16 @@ void PanelPattern::cancelButton(const std::string& key, const Position& x, int o
     make(key, kCancelFace, x, offset, kPressed, kCancelMiddle);
 }
 
+PanelElements PanelPattern::platePanel(const std::string& title, const std::string& text) {
+    backdrop();
+    const PanelElements elements(context_, layer_, frame(layer_ + "bg22", "image029", "center"));
+    centred(layer_ + "bg23", title, 7);
+    elements.pictureOnScreen(layer_ + "bg5", "image071", "center", "center");
+    elements.pictureOnScreen("versiontext", text, "center", "center");
+    footBar(layer_ + "bg7", 298);
+    return elements;
+}
+
 void PanelPattern::make(const std::string& key, const std::string& texture, const Position& x, int offset,
                         const std::string& pressed, const std::string& middle) const {
     context_.images().createImage(context_.sparr(), context_.img(), context_.sysinfo(), key, texture, layer_, x,

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "ui/BuildContext.h"
+#include "ui/PanelElements.h"
 #include "ui/Position.h"
 
 namespace game {
@@ -44,6 +45,12 @@ public:
     void footBar(const std::string& key, int offset = 297) const { centred(key, "image006", offset); }
     void confirmButton(const std::string& key, const Position& x, int offset = 310) const;
     void cancelButton(const std::string& key, const Position& x, int offset = 310) const;
+
+    // The plate panel of the rank and version panels: backdrop, the frame centred on the
+    // screen, `title` on it, a plate and `text` on it centred on the screen both ways
+    // whatever the frame's line, then the foot bar. The text's key is "versiontext" in
+    // both: the panel made later keeps the key, the other's text still shows with it.
+    PanelElements platePanel(const std::string& title, const std::string& text);
 
     const std::string& layer() const { return layer_; }
 

@@ -26,6 +26,7 @@
 #include "turns/BattleParts.h"
 #include "ui/EffectSpawner.h"
 #include "board/GameFieldBuild.h"
+#include "turns/BattleBarBuild.h"
 #include "ui/PanelBuildFixture.h"
 
 namespace game::test {
@@ -42,6 +43,7 @@ protected:
         PanelBuildFixture::SetUp();
         layer("totgamestage");
         GameFieldBuild::build(context(), "totgamestage");
+        BattleBarBuild::build(context(), "totgamestage");
         stores = std::make_unique<platform::StoreRegistry>(
             folder.string(), [this](const std::string& message) { reports.push_back(message); });
         sysinfo.system = std::make_shared<SystemCore>();

@@ -29,6 +29,7 @@
 #include "turns/UnitAnimator.h"
 #include "turns/UnitHooks.h"
 #include "board/GameFieldBuild.h"
+#include "turns/BattleBarBuild.h"
 #include "board/InfoPanelBuild.h"
 #include "screens/progress/MenuFlow.h"
 #include "ui/EffectSpawner.h"
@@ -125,6 +126,7 @@ protected:
         layer("bgstage");
         layer("totgamestage");
         GameFieldBuild::build(context(), "totgamestage");
+        BattleBarBuild::build(context(), "totgamestage");
         InfoPanelBuild::build(context(), "totgamestage");
 
         platform::AppHost::Services services;

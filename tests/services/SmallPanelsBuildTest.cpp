@@ -40,15 +40,6 @@ TEST_F(SmallPanelsBuildTest, TheKeypadPlacesFormTwoRowsOfFourMadeColumnByColumn)
     EXPECT_EQ(middleOf("keyyes"), "button075");
 }
 
-TEST_F(SmallPanelsBuildTest, TheTreasureBoxOpensIntoWhatItGave) {
-    build("boxstage", SmallPanelsBuild::buildBox);
-    EXPECT_EQ(button("Boxbox").downTexture()->name(), "image063");
-    EXPECT_EQ(textureOf("Boxget2"), "image169n");
-    EXPECT_EQ(img.glyphs("Boxgetzuan")->size(), 4u);
-    // The caption line lies under the pictures that replace the box.
-    EXPECT_LT(orderOf("Boxbox", "boxstage"), orderOf("Boxgettype", "boxstage"));
-}
-
 TEST_F(SmallPanelsBuildTest, EachPanelDrawsOverItsShadeWithItsOwnButtons) {
     struct Panel {
         const char* layer;
@@ -57,7 +48,6 @@ TEST_F(SmallPanelsBuildTest, EachPanelDrawsOverItsShadeWithItsOwnButtons) {
     const Panel panels[] = {
         {"aboutstage", SmallPanelsBuild::buildAbout},
         {"bookstage", SmallPanelsBuild::buildBook},
-        {"getappstage", SmallPanelsBuild::buildGetApp},
         {"yesstage", SmallPanelsBuild::buildYesNo},
     };
     for (const Panel& p : panels) {

@@ -9,6 +9,7 @@
 #include "board/BoardState.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
+#include "turns/BattleBarBuild.h"
 #include "boot/ServiceWiring.h"
 #include "core/Value.h"
 #include "data/BigInt.h"
@@ -61,6 +62,7 @@ struct BattleFieldRig {
         const BuildContext context(img, sysinfo, sparr);
         context.addLayer("totgamestage", "stage");
         GameFieldBuild::build(context, "totgamestage");
+        BattleBarBuild::build(context, "totgamestage");
     }
 
     core::Value encode(double n) const { return sysinfo.codec->TakeButton(n); }

@@ -20,6 +20,7 @@
 #include "tables/RunStateLayout.h"
 #include "board/BoardUnits.h"
 #include "board/GameFieldBuild.h"
+#include "turns/BattleBarBuild.h"
 #include "platform/app/AssetFolder.h"
 #include "platform/display/Stage.h"
 #include "platform/texture/TextureSource.h"
@@ -51,7 +52,9 @@ protected:
             sparr.at(name == std::string("winfailstage") ? "totgamestage" : "stage").addChild(layer);
             sparr.set(name, layer);
         }
-        GameFieldBuild::build(BuildContext(img, sysinfo, sparr), "totgamestage");
+        const BuildContext context(img, sysinfo, sparr);
+        GameFieldBuild::build(context, "totgamestage");
+        BattleBarBuild::build(context, "totgamestage");
         for (const char* name : {"uiend", "restart", "home", "renew"}) {
             auto button = std::make_shared<platform::Button>();
             button->setEnabled(false);

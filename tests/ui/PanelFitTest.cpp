@@ -9,11 +9,12 @@
 #include "platform/app/AssetFolder.h"
 #include "platform/texture/TextureSource.h"
 #include "ui/PanelBuildFixture.h"
-#include "screens/title/TitlePanelsBuild.h"
 #include "services/SettingsPanelBuild.h"
 #include "shop/ShopScreenBuild.h"
 #include "screens/progress/SkillUpgradeBuild.h"
 #include "services/SmallPanelsBuild.h"
+#include "services/VersionPanelBuild.h"
+#include "shop/TreasureBoxBuild.h"
 
 namespace game::test {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(PanelFitTest, TheSkillRowsKeepToTheirPitchAboveTheFootBar) {
 }
 
 TEST_F(PanelFitTest, RowsOfButtonsAndPlacesNeverTouch) {
-    build("versionstage", TitlePanelsBuild::buildVersion);
+    build("versionstage", VersionPanelBuild::build);
     EXPECT_FALSE(box("versionstageinfo").overlaps(box("versionstageyes")));
     EXPECT_FALSE(box("versionstageyes").overlaps(box("versionstageclose")));
     EXPECT_TRUE(box("versiontext").within(box("versionstagebg5")));
@@ -154,7 +155,7 @@ TEST_F(PanelFitTest, RowsOfButtonsAndPlacesNeverTouch) {
     build("yesstage", SmallPanelsBuild::buildYesNo);
     EXPECT_TRUE(box("yesstagebg5").within(box("yesstagebg4")));
 
-    build("boxstage", SmallPanelsBuild::buildBox);
+    build("boxstage", TreasureBoxBuild::build);
     EXPECT_FALSE(box("Boxboxname").overlaps(box("Boxbox")));
     EXPECT_TRUE(box("Boxbox").within(box("boxstagebg5")));
     EXPECT_LT(box("boxstagebg5").bottom, box("boxstagebg7").top);

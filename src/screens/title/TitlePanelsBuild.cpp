@@ -9,19 +9,9 @@ namespace game {
 
 namespace {
 
-// The frame stands centred on the screen; the plate and its text are centred on the
-// screen both ways, whatever the frame's line.
-PanelElements openPanel(PanelPattern& panel, const BuildContext& context, const std::string& title,
-                        const std::string& text) {
-    const std::string& layer = panel.layer();
-    panel.backdrop();
-    const PanelElements elements(context, layer, panel.frame(layer + "bg22", "image029", "center"));
-    panel.centred(layer + "bg23", title, 7);
-    elements.pictureOnScreen(layer + "bg5", "image071", "center", "center");
-    elements.pictureOnScreen("versiontext", text, "center", "center");
-    panel.footBar(layer + "bg7", 298);
-    return elements;
-}
+// Body places below F.
+constexpr int kBodyTop = 40;  // the text, under the title
+constexpr int kPictureBelowText = 150;
 
 }  // namespace
 
@@ -29,7 +19,7 @@ void TitlePanelsBuild::buildRank(const BuildContext& context, const std::string&
     const std::string layer = "rankstage";
     context.addLayer(layer, parent, BuildContext::Start::Hidden);
     PanelPattern panel(context, layer);
-    const PanelElements rank = openPanel(panel, context, "info398", "info397");
+    const PanelElements rank = panel.platePanel("info398", "info397");
     // Above the plate: the heroes the player has defeated in all battles, and the rank
     // that count earns.
     rank.picture({layer + "kills", "info399", 40, 52});
@@ -40,12 +30,15 @@ void TitlePanelsBuild::buildRank(const BuildContext& context, const std::string&
     panel.confirmButton(layer + "yes", 100);
 }
 
-void TitlePanelsBuild::buildVersion(const BuildContext& context, const std::string& layer) {
+void TitlePanelsBuild::buildGetApp(const BuildContext& context, const std::string& layer) {
     PanelPattern panel(context, layer);
-    const PanelElements version = openPanel(panel, context, "info370", "info367");
-    version.button({layer + "info", "button206", PanelPattern::kPressed, "button088", 55, 310});
-    panel.confirmButton(layer + "yes", "center");
-    version.button({layer + "close", "button205", PanelPattern::kPressed, "button015", "right55", 310});
+    panel.backdrop();
+    panel.frame(layer + "bg2");
+    panel.centred(layer + "bg3", "info372", 8);
+    panel.footBar(layer + "bg4");
+    panel.centred(layer + "bg5", "info371", kBodyTop);
+    panel.centred(layer + "bg6", "image226", kPictureBelowText);
+    panel.confirmButton(layer + "close", "center");
 }
 
 }  // namespace game

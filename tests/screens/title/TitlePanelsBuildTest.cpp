@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "services/VersionPanelBuild.h"
 #include "ui/PanelBuildFixture.h"
 
 namespace game::test {
@@ -16,7 +17,7 @@ protected:
         layer("menustage");
         TitlePanelsBuild::buildRank(context(), "menustage");
         layer("versionstage");
-        TitlePanelsBuild::buildVersion(context(), "versionstage");
+        VersionPanelBuild::build(context(), "versionstage");
     }
     const platform::DisplayObject* childNamed(const std::string& layerKey, const std::string& texture) const {
         for (const auto& child : sparr.at(layerKey).children()) {
@@ -47,13 +48,13 @@ TEST_F(TitlePanelsBuildTest, BothPanelsAskWithAYesAndACloseButton) {
     EXPECT_EQ(middleOf("rankstageclose"), "button016");
 }
 
-TEST_F(TitlePanelsBuildTest, TheVersionPanelHasThreeButtonsOnOneRow) {
-    EXPECT_LT(right("versionstageinfo"), left("versionstageyes"));
-    EXPECT_DOUBLE_EQ(top("versionstageinfo"), top("versionstageyes"));
-    EXPECT_EQ(middleOf("versionstageinfo"), "button088");
-    EXPECT_EQ(middleOf("versionstageyes"), "button075");
-    EXPECT_EQ(button("versionstageclose").upTexture()->name(), "button205");
-    EXPECT_EQ(middleOf("versionstageclose"), "button015");
+TEST_F(TitlePanelsBuildTest, TheGetAppPanelDrawsOverItsShadeWithItsOwnClose) {
+    layer("getappstage");
+    TitlePanelsBuild::buildGetApp(context(), "getappstage");
+    EXPECT_EQ(orderOf("getappstagebg", "getappstage"), 0);
+    EXPECT_TRUE(img.at("getappstageclose").visible());
+    EXPECT_EQ(middleOf("getappstageclose"), "button075");
+    EXPECT_GT(top("getappstagebg6"), top("getappstagebg5"));
 }
 
 }  // namespace
