@@ -152,5 +152,32 @@ TEST(SettingsLanguageSwitchTest, ItsLabelCarriesItsWordsOverAPlainFace) {
     }
 }
 
+// The action effect switch's face carries its state in words, each state its own, and
+// nothing lies over them: its middle picture shows no mark between the lines.
+TEST(SettingsActionEffectSwitchTest, ItsFaceNamesItsStateWithNothingOverIt) {
+    struct Faces {
+        const char* language;
+        const char* on;
+        const char* off;
+    };
+    const Faces languages[] = {{"eng", "Effects\non", "Effects\noff"}, {"chn", "特效\n开", "特效\n关"}};
+    for (const Faces& faces : languages) {
+        const BuiltScene scene(faces.language);
+        ASSERT_EQ(scene.failure, "") << faces.language;
+        platform::TextureSource& textures = *scene.sysinfo.textures;
+        const auto table = platform::TextTable::load(std::string(UMBRAFOLD_SOURCE_ASSETS) + "/text/" + faces.language,
+                                                     [](const std::string& report) { ADD_FAILURE() << report; });
+        EXPECT_EQ(table.lookup("button096"), faces.on) << faces.language;
+        EXPECT_EQ(table.lookup("button097"), faces.off) << faces.language;
+        EXPECT_NE(textures.getTexture("button096")->pixels().rgba, textures.getTexture("button097")->pixels().rgba)
+            << "the two states look alike in " << faces.language;
+        const platform::Pixels& middle = textures.getTexture("button095")->pixels();
+        ASSERT_GT(middle.rgba.size(), 0u);
+        for (std::size_t alpha = 3; alpha < middle.rgba.size(); alpha += 4) {
+            ASSERT_EQ(middle.rgba[alpha], 0) << "a mark over the face's words in " << faces.language;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::test
