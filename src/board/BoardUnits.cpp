@@ -173,8 +173,9 @@ void BoardUnits::placeUnit(SpArr& sparr, Sysinfo& sysinfo, Img& img, int kind, i
     const std::string container = BoardState::containerKey(name, index);
     addSprite(sparr, container, unitLayer, (size * column + size / 2) * s, bottom);
     ImageFactory& images = *sysinfo.images;
-    images.createImage(sparr, img, sysinfo, name + id, unit.get(UnitSlot::texture).toText(), container, -size / 2,
-                       -size);
+    const std::string picture = unit.get(UnitSlot::texture).toText();
+    images.createImage(sparr, img, sysinfo, name + id, picture, container, -size / 2, -size);
+    if (kind == UnitKind::neutral) images.setPicture(img, sysinfo, name + id, picture, kNeutralLook);
     if (hasStatusIcons(name)) {
         images.createImage(sparr, img, sysinfo, name + "yun" + id, "icon004", container, 0, 5 - size);
         images.createImage(sparr, img, sysinfo, name + "yunb" + id, "icon012", container, 0, 5 - size);

@@ -39,6 +39,10 @@ public:
     SiteMap neutralSites;       // kind 5
     SiteMap deadHeroSites;      // kind 9
 
+    // The look of a neutral building's picture (TextureSource): a building of either
+    // side's that stands on the board as neither's wears it.
+    static constexpr const char* kNeutralLook = "neutral";
+
     // The prefix of every view name of a unit of that kind; "" for no kind.
     static std::string kindName(int kind);
     // The site map of a kind; core::GameError for a number that names no unit list.

@@ -76,7 +76,12 @@ void InfoPanelContents::fill(int index, const std::string& kind, bool reset) {
     }
     if (hasPicture(record)) {
         const std::string stem = record.get(UnitSlot::texture).asText();
-        picture(layer_ + "type", stem);
+        // A neutral building as the board shows it.
+        if (kind == "neutralbuilding") {
+            sysinfo_.images->setPicture(img_, sysinfo_, layer_ + "type", stem, BoardUnits::kNeutralLook);
+        } else {
+            picture(layer_ + "type", stem);
+        }
         picture(layer_ + "name", stem + "n");
     }
 }

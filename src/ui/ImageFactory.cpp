@@ -159,6 +159,11 @@ void ImageFactory::setPicture(Img& img, Sysinfo& sysinfo, const std::string& nam
     picture.setTexture(textureSource(sysinfo).getTexture(texture));
 }
 
+void ImageFactory::setPicture(Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture,
+                              const std::string& variant) const {
+    img.as<platform::Image>(name).setTexture(textureSource(sysinfo).getTexture(texture, variant));
+}
+
 bool ImageFactory::showsPicture(const Img& img, Sysinfo& sysinfo, const std::string& name,
                                 const std::string& texture) const {
     return img.as<platform::Image>(name).texture() == textureSource(sysinfo).getTexture(texture);

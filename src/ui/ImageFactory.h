@@ -98,6 +98,9 @@ public:
     // Gives the picture Img[name] (an image, or a button's face "...buttonup") the
     // texture `texture` of the texture source, which refuses names it does not know.
     void setPicture(Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture) const;
+    // The same with the texture as the source shows it as `variant` (TextureSource).
+    void setPicture(Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture,
+                    const std::string& variant) const;
     // Whether Img[name] shows the very texture that the source hands out for `texture`.
     bool showsPicture(const Img& img, Sysinfo& sysinfo, const std::string& name, const std::string& texture) const;
 

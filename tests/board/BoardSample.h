@@ -35,11 +35,8 @@ struct SampleLayout {
     }
 };
 
-// A battle of the game's own records: monsters (the boss first, then every type in
-// turn), the player's buildings, heroes, hero buildings, ruins and a grave; a few
-// monsters stunned, poisoned and burning, or bound.
-inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) {
-    const DataManager& data = *sysinfo.data;
+// A battle on the layout's ground with every unit list empty, on turn 0 of floor 1.
+inline core::Value emptyRunState(Sysinfo& sysinfo, const SampleLayout& layout) {
     const int columns = sysinfo.columns;
     core::Value run = core::Value::array(13);
     core::Value ground = core::Value::array();
@@ -51,7 +48,24 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
     for (int column = 1; column + 1 < layout.columns; ++column) ground.set(layout.rockRow * columns + column, 500);
     run.set(6, ground);
     for (int kind : {0, 1, 3, 4, 5, 9}) run.set(kind, core::Value::array());
+    core::Value battle = core::Value::array(20);
+    battle.set(0, 5);
+    battle.set(1, 0);
+    battle.set(5, core::Value::array({true, 0}));
+    battle.set(6, 0);
+    battle.set(13, core::Value::array({false, -1}));
+    run.set(2, battle);
+    return run;
+}
 
+// A battle of the game's own records: monsters (the boss first, then every type in
+// turn), the player's buildings, heroes, hero buildings, ruins and a neutral watchtower
+// between them, and a grave; a few
+// monsters stunned, poisoned and burning, or bound.
+inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) {
+    const DataManager& data = *sysinfo.data;
+    const int columns = sysinfo.columns;
+    core::Value run = emptyRunState(sysinfo, layout);
     const core::Value heroes = data.basedatahero->heroes;
     const auto recordFor = [&](int kind, int i) -> core::Value {
         switch (kind) {
@@ -59,7 +73,7 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
             case 1: return heroes.get(i % static_cast<int>(heroes.length()));
             case 3: return data.builds.get(i == 0 ? 11 : 2 + i % 6);
             case 4: return data.buildBase.get(10);
-            case 5: return data.buildBase.get(9);
+            case 5: return data.buildBase.get(i == 1 ? 0 : 9);  // a watchtower of neither side's
             default: return data.buildBase.get(16);
         }
     };
@@ -83,14 +97,6 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
     mobs.get(2).get("state").set(1, 2);  // poisoned
     mobs.get(2).get("state").set(2, 1);  // and burning
     mobs.get(3).get("state").set(3, 0);  // bound
-
-    core::Value battle = core::Value::array(20);
-    battle.set(0, 5);
-    battle.set(1, 0);
-    battle.set(5, core::Value::array({true, 0}));
-    battle.set(6, 0);
-    battle.set(13, core::Value::array({false, -1}));
-    run.set(2, battle);
     return run;
 }
 

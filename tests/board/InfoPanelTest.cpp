@@ -7,6 +7,8 @@
 
 #include "board/CombatFixture.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/texture/TextureSource.h"
 #include "turns/BattlePanel.h"
 #include "turns/PanelInput.h"
 
@@ -213,6 +215,22 @@ TEST_F(InfoPanelTest, AnEnemyShowsItsDescription) {
     EXPECT_EQ(indices(), (std::vector<int>{-1, -1, -1, -1, -1}));
     EXPECT_FALSE(partShown("uihuifu"));
     EXPECT_FALSE(layerShown("UIskillstage"));
+}
+
+// A neutral building shows on the panel as the board shows it: a watchtower of neither
+// side's in the neutral look, under its own picture's name and words.
+TEST_F(InfoPanelTest, ANeutralWatchtowerShowsInTheNeutralLook) {
+    sysinfo.textures = std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS),
+                                                                 "eng", nullptr, nullptr, core::ErrorSink{});
+    const int tower = put(kNeutrals, 60, record("build000", {{S::actionsPerTurn, 1}}));
+    refresh(tower, "neutralbuilding");
+    const auto& type = img.as<platform::Image>("UIinfostagetype");
+    EXPECT_EQ(type.texture(), sysinfo.textures->getTexture("build000", BoardUnits::kNeutralLook));
+    EXPECT_NE(type.texture(), sysinfo.textures->getTexture("build000"));
+    EXPECT_EQ(textureOf("UIinfostagename"), "build000n");
+    refresh(put(kBuildings, 41, record("build000", {{S::hp, 10}})), "showbuild");
+    EXPECT_EQ(img.as<platform::Image>("UIinfostagetype").texture(), sysinfo.textures->getTexture("build000"))
+        << "the player's own watchtower in the player's look";
 }
 
 TEST_F(InfoPanelTest, TheGraveOffersTheReviveWhileItemsLast) {

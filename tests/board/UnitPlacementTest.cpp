@@ -6,6 +6,8 @@
 
 #include "board/BoardFixture.h"
 #include "platform/display/Image.h"
+#include "platform/texture/PixelPainter.h"
+#include "platform/texture/TextureSource.h"
 #include "turns/BattleHooks.h"
 #include "turns/UnitEffects.h"
 
@@ -119,6 +121,34 @@ TEST_F(UnitPlacementTest, BuildingsHaveBarsButNoStatusAndGravesNeither) {
     place(0, 0);
     EXPECT_FALSE(sparr.has("mobstage0"));
     EXPECT_EQ(decode(battle().get(8)), 0);
+}
+
+// A watchtower that stands as a landmark of neither side's keeps its picture's name yet
+// wears the ruin's grey block, drawn from the game's own look tables; the player's own
+// watchtower keeps the player's blue arch.
+TEST_F(UnitPlacementTest, ANeutralWatchtowerWearsTheNeutralLookUnderItsOwnName) {
+    sysinfo.textures = std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS),
+                                                                 "eng", nullptr, nullptr, core::ErrorSink{});
+    put(5, unit(39, {{0, "build000"}, {2, 8}, {7, 1}}, false));
+    put(5, unit(41, {{0, "build009"}, {2, 5}, {7, 1}}, false));
+    put(3, building(37, "build000"));
+    place(5, 0);
+    place(5, 1);
+    place(3, 0);
+    const auto neutral = img.as<platform::Image>("neutralbuilding0").texture();
+    const auto ruin = img.as<platform::Image>("neutralbuilding1").texture();
+    const auto ours = img.as<platform::Image>("building0").texture();
+    EXPECT_EQ(neutral->name(), "build000");
+    EXPECT_EQ(ours, sysinfo.textures->getTexture("build000"));
+    EXPECT_EQ(ruin, sysinfo.textures->getTexture("build009")) << "a ruin is neutral in its own look";
+    ASSERT_NE(neutral, ours);
+    // The body beside the symbol, above the caption.
+    const auto body = [](const platform::Texture& texture) {
+        platform::Pixels pixels = texture.pixels();
+        return platform::PixelPainter(pixels).at(7, 12);
+    };
+    EXPECT_EQ(body(*neutral), body(*ruin)) << "the ruin's grey";
+    EXPECT_NE(body(*neutral), body(*ours));
 }
 
 // A drop-in falls 100 design pixels in 0.3 s, then the dust rises; with effects off

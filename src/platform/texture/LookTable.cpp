@@ -57,7 +57,7 @@ bool readColours(const std::string& field, Look& look) {
 }
 
 std::optional<Look> readLook(std::istringstream& fields) {
-    std::string shape, colours, symbol, caption, extra;
+    std::string shape, colours, symbol, caption, crown, extra;
     if (!(fields >> shape >> colours >> symbol)) return std::nullopt;
     Look look;
     const auto silhouette = shapeNamed(shape);
@@ -67,6 +67,10 @@ std::optional<Look> readLook(std::istringstream& fields) {
     if (fields >> caption) {
         look.captioned = caption != "-";
         if (look.captioned) look.captionFrom = caption;
+    }
+    if (fields >> crown) {
+        if (crown != "crown") return std::nullopt;
+        look.crowned = true;
     }
     if (fields >> extra) return std::nullopt;
     return look;
@@ -87,8 +91,8 @@ void LookTable::parseInto(std::string_view text, const core::ErrorSink& report) 
             looks_.set(key, std::move(*look));
         } else if (report) {
             report("looks line " + std::to_string(number) +
-                   ": expected KEY SHAPE FILL[/RIM] SYMBOL [CAPTION] (shapes round, shield, arch, gable, block, "
-                   "badge, tile; colours RRGGBB or RRGGBBAA), got '" + line + "'");
+                   ": expected KEY SHAPE FILL[/RIM] SYMBOL [CAPTION [crown]] (shapes round, shield, arch, gable, "
+                   "block, badge, tile; colours RRGGBB or RRGGBBAA), got '" + line + "'");
         }
     });
 }

@@ -21,6 +21,9 @@ struct Look {
     // The letters that, after the picture's name, name the text picture whose words
     // are the caption ("n": "mob004n"); empty: the picture's own words.
     std::string captionFrom;
+    // A boss, whose crown the board sets at the picture's left: its caption is written
+    // right of the crown.
+    bool crowned = false;
     bool operator==(const Look&) const = default;
 };
 
@@ -35,6 +38,8 @@ public:
     static LookTable load(const std::string& path, const core::ErrorSink& report);
 
     const Look* lookup(std::string_view name) const { return looks_.find(name); }
+    // Only a look given for exactly this key, never a family's or the default.
+    const Look* lookupExact(std::string_view key) const { return looks_.findExact(key); }
 
 private:
     void parseInto(std::string_view text, const core::ErrorSink& report);

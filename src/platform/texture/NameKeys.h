@@ -23,8 +23,13 @@ public:
         }
     }
 
+    const Entry* findExact(std::string_view name) const {
+        auto it = names_.find(name);
+        return it != names_.end() ? &it->second : nullptr;
+    }
+
     const Entry* find(std::string_view name) const {
-        if (auto it = names_.find(name); it != names_.end()) return &it->second;
+        if (const Entry* exact = findExact(name)) return exact;
         for (std::size_t length = name.size(); length > 0; --length) {
             if (auto it = prefixes_.find(name.substr(0, length)); it != prefixes_.end()) return &it->second;
         }

@@ -125,12 +125,22 @@ int shadeOf(std::string_view name, int range) {
     return static_cast<int>(std::hash<std::string_view>{}(name) % static_cast<std::size_t>(2 * range + 1)) - range;
 }
 
-// Where a captioned silhouette puts its parts, in parts of its height: the caption's
-// ribbon below the board's shield pips, the symbol under it, and the dark foot from
-// where the board lays the unit's info bar.
-constexpr double kCaptionTop = 4.0 / 48;
-constexpr double kCaptionBottom = 16.0 / 48;
+// Where a captioned silhouette puts its parts, in parts of the board's 48-pixel tile:
+// the symbol below the board's shield pips, the caption's ribbon under it, and the dark
+// foot from where the board lays the unit's info bar. The ribbon lies below the stun
+// stars that circle over a unit's head (to 20 of 48) and the poison and fire marks at
+// its top right (to 20 of 48 as well), and above the info bar.
+constexpr double kSymbolTop = 4.0 / 48;
+constexpr double kCaptionTop = 20.0 / 48;
+constexpr double kCaptionBottom = 30.0 / 48;  // the first row below it
 constexpr double kFootTop = 31.0 / 48;
+// A boss's crown stands at the picture's left edge from 25 of 48 down, 12 wide: a
+// crowned unit's name is written right of it.
+constexpr double kCrownRight = 13.0 / 48;
+// Marks that the board lays over a whole unit from its top-left corner, larger than
+// the unit: the bind.
+constexpr std::string_view kOverUnits[] = {"image090"};
+constexpr int kUnitSide = 48;
 constexpr Rgba kRibbon = {16, 16, 28, 190};
 constexpr int kFootShade = -70;
 // An uncaptioned silhouette's symbol takes this part of its side, a tile's symbol less.
@@ -140,7 +150,21 @@ constexpr int kGroundSymbolShade = -38;
 
 int part(int side, double share) { return static_cast<int>(side * share); }
 
+bool laysOverUnits(std::string_view name) {
+    return std::find(std::begin(kOverUnits), std::end(kOverUnits), name) != std::end(kOverUnits);
+}
+
+// The box of a unit's symbol, above its caption and the row over it, inside its rim.
+PixelPainter::Extent symbolBoxAbove(int width, int height, int rim) {
+    return {rim + 1, part(height, kSymbolTop), width - rim - 2, part(height, kCaptionTop) - 2};
+}
+
 }  // namespace
+
+PixelPainter::Extent PlaceholderArt::captionBox(int width, int height, bool crowned) {
+    return {crowned ? part(width, kCrownRight) : 1, part(height, kCaptionTop), width - 2,
+            part(height, kCaptionBottom) - 1};
+}
 
 std::string_view PlaceholderArt::familyOf(std::string_view name) {
     if (isGlyphName(name)) return "num";
@@ -241,17 +265,24 @@ void PlaceholderArt::paintLook(Pixels& pixels, const std::string& name, const Lo
     painter.ringSilhouette(look.shape, rim, look.rim.value_or(lighter(look.fill, 70)));
     painter.fillSilhouette(look.shape, rim, look.fill);
     PixelPainter::Extent symbolBox;
+    const bool overUnits = laysOverUnits(name);
     if (caption && !caption->empty()) {
         symbolBox = paintCaption(pixels, look, rim, *caption);
+    } else if (overUnits) {
+        symbolBox = symbolBoxAbove(width, kUnitSide, rim);
     } else {
         const int inset = part(std::min(width, height), (1 - kSymbolPart) / 2);
         symbolBox = {inset, inset, width - 1 - inset, height - 1 - inset};
     }
-    if (look.symbol.empty()) return;
-    const int boxWidth = symbolBox.right - symbolBox.left + 1, boxHeight = symbolBox.bottom - symbolBox.top + 1;
-    if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, Fill::Symbol)) {
-        placeIn(pixels, *symbol, symbolBox, Edge::Shadow);
+    if (!look.symbol.empty()) {
+        const int boxWidth = symbolBox.right - symbolBox.left + 1;
+        const int boxHeight = symbolBox.bottom - symbolBox.top + 1;
+        if (auto symbol = fitLabel({look.symbol}, 0xFFFFFF, boxWidth, boxHeight, Fill::Symbol)) {
+            placeIn(pixels, *symbol, symbolBox, Edge::Shadow);
+        }
     }
+    // Last, so that not even the symbol's shadow falls on the band.
+    if (overUnits) clearCaptionBand(pixels);
 }
 
 void PlaceholderArt::paintGround(Pixels& pixels, const std::string& name, const Look& look) {
@@ -274,15 +305,22 @@ PixelPainter::Extent PlaceholderArt::paintCaption(Pixels& pixels, const Look& lo
     const int footTop = part(height, kFootTop);
     painter.blend(foot, 0, 0, {0, footTop, width - 1, height - 1});
     // The ribbon holds the caption: a name that fits nowhere is cut at its edges
-    // rather than written over the pips above it or the symbol below.
-    const int top = part(height, kCaptionTop), bottom = part(height, kCaptionBottom);
-    Pixels ribbon(width, bottom - top);
+    // rather than written over the symbol above it or the info bar below.
+    const PixelPainter::Extent box = captionBox(width, height, look.crowned);
+    Pixels ribbon(width, box.bottom - box.top + 1);
     PixelPainter(ribbon).fillAll(kRibbon);
-    if (auto words = fitWords(caption, 0xFFFFFF, width - 2, ribbon.height)) {
-        placeIn(ribbon, *words, {1, 0, width - 2, ribbon.height - 1}, Edge::Shadow);
+    if (auto words = fitWords(caption, 0xFFFFFF, box.right - box.left + 1, ribbon.height)) {
+        placeIn(ribbon, *words, {box.left, 0, box.right, ribbon.height - 1}, Edge::Shadow);
     }
-    painter.blend(ribbon, 0, top);
-    return {rim + 1, bottom + 1, width - rim - 2, footTop - 1};
+    painter.blend(ribbon, 0, box.top);
+    return symbolBoxAbove(width, height, rim);
+}
+
+void PlaceholderArt::clearCaptionBand(Pixels& pixels) {
+    // A row to spare on either side: a picture drawn larger is smoothed, which would
+    // blur its edge rows into the band.
+    const int top = part(kUnitSide, kCaptionTop) - 1, bottom = part(kUnitSide, kCaptionBottom) + 1;
+    PixelPainter(pixels).fill(0, top, pixels.width, bottom - top, Rgba{0, 0, 0, 0});
 }
 
 std::optional<PlaceholderArt::Layout> PlaceholderArt::fitWords(const std::string& words, std::uint32_t rgb,

@@ -35,6 +35,11 @@ public:
     // neighbouring pictures of one family can be told apart.
     static Rgba panelColour(std::string_view name);
 
+    // The box a captioned unit's words are fitted into, in a picture of that size: a
+    // band between its symbol and the board's info bar that none of the board's marks
+    // on a unit (stun stars, poison, fire, the bind, a crowned unit's crown) covers.
+    static PixelPainter::Extent captionBox(int width, int height, bool crowned);
+
     // Where a plate's word stands over one of its numbers: left edge and width.
     struct LabelSlot {
         int left;
@@ -60,13 +65,16 @@ private:
     void paintPlateLabels(Pixels& pixels, std::span<const LabelSlot> slots, std::uint32_t rgb,
                           const std::string& words);
     void paintPanel(Pixels& pixels, const std::string& name, const std::optional<std::string>& words);
-    // The silhouette, its symbol and the caption over it. Ground tiles carry their
+    // The silhouette, its symbol and the caption under it. Ground tiles carry their
     // symbol faintly; a captioned silhouette keeps its lower part, where the board lays
     // the unit's info bar, dark and free of caption and symbol.
     void paintLook(Pixels& pixels, const std::string& name, const Look& look, const std::optional<std::string>& caption);
     void paintGround(Pixels& pixels, const std::string& name, const Look& look);
     // The dark foot and the caption's ribbon; returns the box left for the symbol.
     PixelPainter::Extent paintCaption(Pixels& pixels, const Look& look, int rim, const std::string& caption);
+    // A mark laid over a whole unit leaves the band of the unit's caption clear; its
+    // symbol stands over the unit's own.
+    static void clearCaptionBand(Pixels& pixels);
     // Words wrap at the box width; the largest size at which every word stays whole on
     // its line and the lines fit the height wins. Below that only the smallest size is left.
     std::optional<Layout> fitWords(const std::string& words, std::uint32_t rgb, int boxWidth, int boxHeight);

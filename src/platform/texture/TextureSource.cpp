@@ -48,9 +48,29 @@ std::shared_ptr<const Texture> TextureSource::getTexture(const std::string& name
     if (std::shared_ptr<const Pixels> art = loadArt(name)) {
         texture = std::make_shared<const Texture>(name, std::move(art));
     } else {
-        texture = placeholder(name);
+        texture = placeholder(name, looks_.lookup(name));
     }
     textures_.emplace(name, texture);
+    return texture;
+}
+
+std::shared_ptr<const Texture> TextureSource::getTexture(const std::string& name, const std::string& variant) {
+    deliverPainterReports();
+    const std::string key = name + "+" + variant;
+    if (auto it = variants_.find(key); it != variants_.end()) return it->second;
+    if (!isValidName(name) || !isValidName(variant)) {
+        throw core::GameError("refused texture name '" + name + "' as '" + variant + "'");
+    }
+
+    std::shared_ptr<const Texture> texture;
+    if (std::shared_ptr<const Pixels> art = loadArt(key)) {
+        texture = std::make_shared<const Texture>(name, std::move(art));
+    } else if (const Look* look = looks_.lookupExact(key)) {
+        texture = placeholder(name, look);
+    } else {
+        texture = getTexture(name);
+    }
+    variants_.emplace(key, texture);
     return texture;
 }
 
@@ -59,9 +79,8 @@ void TextureSource::finishPainting() {
     deliverPainterReports();
 }
 
-std::shared_ptr<const Texture> TextureSource::placeholder(const std::string& name) {
+std::shared_ptr<const Texture> TextureSource::placeholder(const std::string& name, const Look* look) {
     const Size size = sizes_.lookup(name);
-    const Look* look = looks_.lookup(name);
     std::optional<std::string> words;
     if (!look || look->captioned) words = words_.lookup(look ? name + look->captionFrom : name);
     if (!painters_) {

@@ -36,6 +36,12 @@ public:
 
     // Throws core::GameError for a name that is not [A-Za-z0-9+_-]+.
     std::shared_ptr<const Texture> getTexture(const std::string& name);
+    // The picture `name` as the game shows it as `variant` ("neutral": a building of
+    // neither side's), for a picture whose look depends on where it stands:
+    // `assets/<name>+<variant>.png` when it exists, else a placeholder of the look
+    // `<name>+<variant>`; with neither, getTexture(name) itself. The texture carries the
+    // picture's own name. Throws core::GameError as getTexture does, for either word.
+    std::shared_ptr<const Texture> getTexture(const std::string& name, const std::string& variant);
     // Returns once every placeholder asked for is painted.
     void finishPainting();
 
@@ -44,7 +50,7 @@ public:
 
 private:
     std::shared_ptr<const Pixels> loadArt(const std::string& name);
-    std::shared_ptr<const Texture> placeholder(const std::string& name);
+    std::shared_ptr<const Texture> placeholder(const std::string& name, const Look* look);
     void deliverPainterReports();
 
     AssetFolder assets_;
@@ -58,6 +64,7 @@ private:
     PlaceholderArt art_;
     std::unique_ptr<PlaceholderPainters> painters_;  // null: placeholders are painted here
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> variants_;  // by "<name>+<variant>"
 };
 
 }  // namespace platform

@@ -17,10 +17,12 @@ TEST(LookTableTest, ReadsShapeColoursSymbolAndCaptionByExactNameThenPrefix) {
     const LookTable table = LookTable::parse(
         "# comment\n"
         "mob*      round  2F66C8         😈  n   # the player's side\n"
-        "mob001    round  2A4FB8/F2C230  🗝  n\n"
+        "mob001    round  2A4FB8/F2C230  🗝  n  crown\n"
         "mob001s*  badge  40348C         ✴\n"
         "map2*     tile   3E8A4C         🌿  -\n"
-        "image006  badge  102030         -   -\n",
+        "image006  badge  102030         -   -\n"
+        "build*    arch   3A5CA8         🗼  n\n"
+        "build000+neutral  block  77706A  🗼  n\n",
         [&](const std::string& m) { reports.push_back(m); });
     EXPECT_TRUE(reports.empty());
 
@@ -32,11 +34,13 @@ TEST(LookTableTest, ReadsShapeColoursSymbolAndCaptionByExactNameThenPrefix) {
     EXPECT_EQ(boss->symbol, "🗝");
     EXPECT_TRUE(boss->captioned);
     EXPECT_EQ(boss->captionFrom, "n");
+    EXPECT_TRUE(boss->crowned);
 
     const Look* monster = table.lookup("mob004");
     ASSERT_TRUE(monster);
     EXPECT_EQ(monster->symbol, "😈");
     EXPECT_FALSE(monster->rim) << "no rim given: a shade of the fill";
+    EXPECT_FALSE(monster->crowned);
 
     const Look* skill = table.lookup("mob001s2");
     ASSERT_TRUE(skill);
@@ -54,6 +58,12 @@ TEST(LookTableTest, ReadsShapeColoursSymbolAndCaptionByExactNameThenPrefix) {
     EXPECT_TRUE(plate->symbol.empty());
     EXPECT_FALSE(table.lookup("image007")) << "no default was given";
     EXPECT_FALSE(table.lookup("ma"));
+
+    const Look* neutral = table.lookupExact("build000+neutral");
+    ASSERT_TRUE(neutral);
+    EXPECT_EQ(neutral->shape, Silhouette::Block);
+    EXPECT_FALSE(table.lookupExact("build000+heroes")) << "an exact key only, never a family's";
+    EXPECT_FALSE(table.lookupExact("build000"));
 }
 
 TEST(LookTableTest, BadLinesAreReportedByNumberAndSkipped) {
@@ -65,12 +75,16 @@ TEST(LookTableTest, BadLinesAreReportedByNumberAndSkipped) {
         "mob4 round 2F66CG X\n"      // not hexadecimal
         "mob5 round 2F66C8/ X\n"     // empty rim
         "mob6 round 2F66C8 X n more\n"
-        "mob7 shield C23A2E Y n\n",
+        "mob7 shield C23A2E Y n\n"
+        "mob8 round 2F66C8 X n crown more\n",
         [&](const std::string& m) { reports.push_back(m); });
-    ASSERT_EQ(reports.size(), 5u);
+    ASSERT_EQ(reports.size(), 6u);
     EXPECT_NE(reports[0].find("line 2"), std::string::npos) << reports[0];
     EXPECT_NE(reports[4].find("line 6"), std::string::npos) << reports[4];
-    for (const char* bad : {"mob2", "mob3", "mob4", "mob5", "mob6"}) EXPECT_FALSE(table.lookup(bad)) << bad;
+    EXPECT_NE(reports[5].find("line 8"), std::string::npos) << reports[5];
+    for (const char* bad : {"mob2", "mob3", "mob4", "mob5", "mob6", "mob8"}) {
+        EXPECT_FALSE(table.lookup(bad)) << bad;
+    }
     ASSERT_TRUE(table.lookup("mob7"));
     EXPECT_EQ(table.lookup("mob7")->shape, Silhouette::Shield);
 }

@@ -178,26 +178,58 @@ const platform::Look kGround{platform::Silhouette::Tile, {0x3E, 0x8A, 0x4C, 255}
 
 }  // namespace
 
-// A unit's caption and symbol stay above the board's info bar, which lies over the
-// picture from 31 of 48 down, and the part under the bar is darker, so that the
-// bar's numbers and pips stand out on it.
-TEST_F(PlaceholderArtTest, AUnitsCaptionAndSymbolKeepAboveItsInfoBar) {
+// A unit's caption stands above the board's info bar, which lies over the picture
+// from 31 of 48 down, and below the marks that the board sets on a unit's top (the stun
+// stars circle down to 20 of 48, poison and fire reach it at the right); the symbol is
+// over the caption, below the shield pips. The part under the bar is darker, so that
+// the bar's numbers and pips stand out on it.
+TEST_F(PlaceholderArtTest, AUnitsCaptionKeepsBetweenItsMarksAndItsInfoBar) {
     for (const platform::Look& look : {kMonster, kHero}) {
         Pixels unit = art.paint("mob001", {48, 48}, std::string("Dungeon Warden"), &look);
         const auto ink = whiteExtent(unit);
         ASSERT_TRUE(ink) << "no caption or symbol";
-        EXPECT_LE(ink->top, 8) << "the caption starts at the top, under the shield pips";
-        EXPECT_GE(ink->top, 4) << "the caption keeps below the shield pips";
-        EXPECT_LT(ink->bottom, 31) << "ink under the info bar";
-        const auto caption = whiteExtent(unit, 0, 4, 47, 15);
+        EXPECT_GE(ink->top, 4) << "the symbol keeps below the shield pips";
+        EXPECT_LT(ink->bottom, 30) << "ink under the info bar";
+        const auto caption = whiteExtent(unit, 0, 20, 47, 29);
         ASSERT_TRUE(caption);
         EXPECT_GE(caption->right - caption->left, 20) << "the name is written across the picture";
-        const auto symbol = whiteExtent(unit, 0, 17, 47, 30);
-        EXPECT_TRUE(symbol) << "no symbol under the caption";
-        const Rgba body = PixelPainter(unit).at(24, 28);
+        EXPECT_EQ(PlaceholderArt::captionBox(48, 48, false).top, 20);
+        EXPECT_EQ(PlaceholderArt::captionBox(48, 48, false).bottom, 29);
+        const auto symbol = whiteExtent(unit, 0, 4, 47, 19);
+        EXPECT_TRUE(symbol) << "no symbol over the caption";
+        const Rgba body = PixelPainter(unit).at(8, 17);
         const Rgba foot = PixelPainter(unit).at(24, 40);
         EXPECT_LT(foot.r + foot.g + foot.b + 60, body.r + body.g + body.b) << "the foot is not darker";
     }
+}
+
+// A boss's crown stands at its picture's left from 25 of 48 down, 12 wide: its name
+// is written right of the crown.
+TEST_F(PlaceholderArtTest, ACrownedUnitsNameKeepsRightOfItsCrown) {
+    platform::Look boss = kMonster;
+    boss.crowned = true;
+    Pixels crowned = art.paint("mob001", {48, 48}, std::string("Dungeon Warden"), &boss);
+    const auto words = whiteExtent(crowned, 0, 20, 47, 29);
+    ASSERT_TRUE(words);
+    EXPECT_GE(words->left, 13);
+    EXPECT_GE(words->right - words->left, 15) << "still written across what is left";
+    EXPECT_GE(PlaceholderArt::captionBox(48, 48, true).left, 13);
+}
+
+// The bind lies over the whole unit: it leaves the band of the unit's caption clear,
+// with a row to spare on either side, and its chains stand over the unit's symbol.
+TEST_F(PlaceholderArtTest, TheBindLeavesTheCaptionBandClear) {
+    const platform::Look bind{platform::Silhouette::Badge, {0x30, 0x20, 0x38, 0x80}, std::nullopt, "X", false, ""};
+    Pixels pixels = art.paint("image090", {50, 50}, std::nullopt, &bind);
+    PixelPainter painter(pixels);
+    for (int y = 19; y <= 30; ++y) {
+        for (int x = 0; x < 50; ++x) ASSERT_EQ(painter.at(x, y).a, 0) << x << ", " << y;
+    }
+    EXPECT_EQ(painter.at(25, 32).a, 0x80) << "the see-through cover below the band";
+    const auto chains = whiteExtent(pixels);
+    ASSERT_TRUE(chains);
+    EXPECT_GE(chains->top, 4);
+    EXPECT_LT(chains->bottom, 19) << "the chains over the unit's symbol";
 }
 
 // The two sides' silhouettes differ where a glance falls: the disc leaves its corners
@@ -223,7 +255,7 @@ TEST_F(PlaceholderArtTest, ASeeThroughLookStaysSeeThroughInsideItsRim) {
     const platform::Look bind{platform::Silhouette::Badge, {0x30, 0x20, 0x38, 0x80}, std::nullopt, "", false, ""};
     Pixels pixels = art.paint("image090", {50, 50}, std::nullopt, &bind);
     PixelPainter painter(pixels);
-    EXPECT_EQ(painter.at(25, 25).a, 0x80);
+    EXPECT_EQ(painter.at(25, 35).a, 0x80);
     EXPECT_EQ(painter.at(25, 1).a, 255) << "the rim";
 }
 

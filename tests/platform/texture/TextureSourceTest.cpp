@@ -189,6 +189,42 @@ TEST_F(TextureSourceTest, APictureWithALookCarriesItsSymbolAndCaption) {
     EXPECT_EQ(withArt.getTexture("mob004")->width(), 3);
 }
 
+// A picture shown as a variant (a building of neither side's) wears the variant's own
+// look under the picture's own name, art for the variant replaces that placeholder, and
+// a picture without a look or art for the variant is its plain texture.
+TEST_F(TextureSourceTest, APictureShownAsAVariantWearsItsOwnLookUnderItsOwnName) {
+    write("looks", "build000 arch 3A5CA8 T n\nbuild000+neutral block 77706A T n\nbuild* arch 3A5CA8 B n\n");
+    write("text/eng", "build000n\tWatchtower\n");
+    TextureSource textures = source();
+    const auto own = textures.getTexture("build000");
+    const auto neutral = textures.getTexture("build000", "neutral");
+    EXPECT_NE(neutral, own);
+    EXPECT_EQ(neutral, textures.getTexture("build000", "neutral")) << "one texture a variant";
+    EXPECT_EQ(neutral->name(), "build000");
+    EXPECT_EQ(neutral->width(), own->width());
+    EXPECT_NE(neutral->pixels().rgba, own->pixels().rgba) << "the grey block, not the blue arch";
+    EXPECT_EQ(textures.getTexture("build000", "heroes"), own) << "no look of that variant: the picture itself";
+    EXPECT_EQ(textures.getTexture("build009", "neutral"), textures.getTexture("build009"))
+        << "a family's look is no variant's";
+    EXPECT_THROW(textures.getTexture("build000", "neutral/../x"), core::GameError);
+    EXPECT_THROW(textures.getTexture("build 000", "neutral"), core::GameError);
+
+    text->texts.clear();
+    TextureSource fresh = source();
+    fresh.getTexture("build000", "neutral")->pixels();
+    EXPECT_NE(std::find(text->texts.begin(), text->texts.end(), "Watchtower"), text->texts.end())
+        << "the picture's own name as caption";
+
+    write("build000+neutral.png", "not read: the loader is a fake");
+    auto loader = std::make_shared<FixedLoader>();
+    TextureSource withArt = source("eng", loader);
+    const auto art = withArt.getTexture("build000", "neutral");
+    EXPECT_EQ(art->width(), 3) << "art for the variant replaces its placeholder";
+    EXPECT_EQ(art->name(), "build000");
+    EXPECT_EQ(withArt.getTexture("build000")->width(), 20) << "and leaves the picture's own";
+    ASSERT_TRUE(reports.empty()) << reports.front();
+}
+
 // Without any font library the built-in face still draws the panel, and no name on it.
 TEST_F(TextureSourceTest, BuiltInFacePlaceholderShowsBorderPanelAndLabel) {
     TextureSource textures(AssetFolder(folder), "eng", nullptr, nullptr, {});
