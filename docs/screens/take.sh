@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots shown in the README, in English and in Chinese, rendered
 # headless by the game itself: the title and its settings on a first start, then the
-# level and difficulty screens reached by taps on a game with some floors and levels won.
+# level and difficulty screens reached by taps on a game with some floors and levels won,
+# and from the unit list a boss's skill panel.
 # Usage: docs/screens/take.sh [path to the umbrafold binary]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -75,16 +76,13 @@ frames 40
 tap floor2bg0
 frames 40
 screenshot challenge-$2.png
-show upgrade2stage
-frames 2
-screenshot skills-$2.png
-hide upgrade2stage
-hide menustage
-show totgamestage
-show UIinfostage
-frames 2
-screenshot infopanel-$2.png
-hide UIinfostage"
+tap difficulty2stageclose2
+frames 40
+tap up2
+frames 40
+tap upgraboss2
+frames 40
+screenshot skills-$2.png"
     rm -rf "$data"
     battle "$1" "$2"
 }
@@ -97,7 +95,8 @@ p[5]["0"] = [p[4]["0"][1]] * 4
 print(json.dumps(p, separators=(",", ":")))'
 }
 battle() {  # language code, file suffix: floor 1 begun by taps, its core selected; then a
-            # monster summoned and walked until it is out of moves, and a summon refused for gold
+            # monster summoned and walked until it is out of moves, a summon refused for gold,
+            # and the boss chosen
     local data playdata
     data=$(mktemp -d)
     playdata=$(run "$1" "$data" "frames 60
@@ -133,7 +132,11 @@ tap uibuildstage2
 frames 40
 tap move245
 frames 8
-screenshot refusal-$2.png"
+screenshot refusal-$2.png
+frames 120
+tap mobstage0
+frames 40
+screenshot infopanel-$2.png"
     rm -rf "$data"
 }
 shots en-US eng
