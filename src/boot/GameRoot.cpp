@@ -186,7 +186,7 @@ void GameRoot::readySteps() {
 
 // The backup goes first, so that a failing check cannot hold it back.
 void GameRoot::run() {
-    backup_->mirror();
+    backup_->follow(saveNotice_->failing());
     sysinfo.shop->checkAdvertReward(img, sysinfo, sparr);
     sysinfo.shop->checkAdvertButton(img, sysinfo, sparr);
 }

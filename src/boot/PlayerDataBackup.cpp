@@ -116,7 +116,13 @@ void PlayerDataBackup::takeOver(const Candidate& chosen, const ErrorReporter& er
     main_.close();
 }
 
+void PlayerDataBackup::follow(bool mainWritesFail) {
+    if (!mainWritesFail && mirroredAt_ == main_.generation()) return;
+    mirror();
+}
+
 void PlayerDataBackup::mirror() {
+    mirroredAt_ = main_.generation();
     const Value mine = main_.data().get(kPlayData);
     const Value copy = backup_.data().get(kPlayData);
     if (!mine.isPresent() || mine == copy || !check_.isSound(mine)) return;

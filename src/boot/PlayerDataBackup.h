@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     // Writes a deep copy of the main store's player data into the backup store when
     // it differs from the copy there, needs nothing mended, and is not older.
     void mirror();
+    // The mirror of every frame. The game flushes each change of the player data, so
+    // the copies are compared again only once the main store's generation moved;
+    // while the main store's writes fail, its changes live in memory alone and the
+    // backup store may be the one copy of them that reaches the disk: then every time.
+    void follow(bool mainWritesFail);
 
 private:
     struct Candidate {
@@ -70,6 +76,7 @@ private:
     platform::Store& main_;
     platform::Store& backup_;
     const PlayerDataCheck& check_;
+    std::optional<std::int64_t> mirroredAt_;  // the main store's generation at the last mirror
 };
 
 }  // namespace game

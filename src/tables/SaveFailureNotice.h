@@ -26,6 +26,8 @@ public:
 
     // The scene is built: messages can show from here on.
     void sceneReady();
+    // The last write did not reach the disk.
+    bool failing() const { return failing_; }
 
 private:
     void written(bool reachedDisk);

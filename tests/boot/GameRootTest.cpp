@@ -12,6 +12,7 @@
 #include "data/BigInt.h"
 #include "data/PlayerDataCheck.h"
 #include "platform/app/KeyCodes.h"
+#include "platform/store/PosixFileSystem.h"
 #include "platform/display/TextField.h"
 #include "shop/Shop.h"
 #include "ui/ImageFactory.h"
@@ -162,6 +163,39 @@ TEST_F(GameRootBoot, TheBackupFollowsTheSavedPlayerData) {
     store().flush();
     frames(1);
     EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(3));
+    // An end-turn save in the background counts as a flush too.
+    key("playdata")[1].set(0, 2);
+    store().flushInBackground("gamedata", Value(1));
+    frames(1);
+    EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(2));
+}
+
+// The disk under the main store's file refuses it; the backup store's still takes writes.
+class MainFileRefused : public platform::PosixFileSystem {
+public:
+    bool refused = false;
+    Handle openForWrite(const std::string& path) override {
+        if (refused && path.find(std::string(GameRoot::kBackupStore) + ".") == std::string::npos) {
+            throw platform::FileSystemError("the main store's file is refused");
+        }
+        return PosixFileSystem::openForWrite(path);
+    }
+};
+
+TEST_F(GameRootBoot, WhileTheMainStoreCannotSaveTheBackupTakesEachChange) {
+    const auto disk = std::make_shared<MainFileRefused>();
+    media.files = disk;
+    start();
+    runToReady();
+    disk->refused = true;
+    key("playdata")[1].set(0, 3);
+    EXPECT_FALSE(store().flush());
+    frames(1);
+    EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(3));
+    // Changed again in memory, with no flush: the backup store is the one copy that saves it.
+    key("playdata")[1].set(0, 2);
+    frames(1);
+    EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(2));
 }
 
 // ---- The boot stages ----------------------------------------------------------------
