@@ -48,7 +48,7 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     // The old parent's listeners may have changed this container meanwhile.
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
-    childrenChanged();
+    childrenChanged(*child);
     announceAdded(child);
     return child;
 }
@@ -56,11 +56,13 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
 void Container::adoptChild(std::shared_ptr<DisplayObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
-    childrenChanged();
+    childrenChanged(*children_.back());
 }
 
-void Container::childrenChanged() {
-    forgetListening(this);
+// A picture without listeners, the child that comes and goes most (a particle, a
+// pip), changes no list of the objects that hear an event.
+void Container::childrenChanged(const DisplayObject& child) {
+    if (child.hasAnyListener() || dynamic_cast<const Container*>(&child)) forgetListening(this);
     noteChange();
 }
 
@@ -100,7 +102,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index, bool dispose)
     if (at != children_.end()) {
         children_.erase(at);
         child->parent_ = nullptr;
-        childrenChanged();
+        childrenChanged(*child);
     }
     if (dispose) child->dispose();
     return child;
@@ -129,7 +131,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     auto moving = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(moving));
-    childrenChanged();
+    childrenChanged(*children_[static_cast<std::size_t>(index)]);
 }
 
 std::shared_ptr<DisplayObject> Container::childAt(int index) const {

@@ -73,7 +73,7 @@ private:
         std::vector<DisplayObject*> objects;
     };
     static void forgetListening(Container* from);
-    void childrenChanged();
+    void childrenChanged(const DisplayObject& child);
     void checkNotFlattened(const char* change) const;
     void announceAdded(const std::shared_ptr<DisplayObject>& child);
 

@@ -14,8 +14,9 @@ ListenerId EventDispatcher::listenerLimit() { return nextListenerId; }
 
 ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
     ListenerId id = nextListenerId++;
+    const bool firstOfType = !hasEventListener(type);
     entries_.push_back({id, std::move(type), std::make_shared<Listener>(std::move(listener))});
-    listenersChanged();
+    if (firstOfType) listenersChanged();
     return id;
 }
 
@@ -24,8 +25,9 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
         if (entry.id == id && entry.listener) {
             entry.listener.reset();
             hasRemoved_ = true;
+            const bool lastOfType = !hasEventListener(entry.type);
             compactIfIdle();
-            listenersChanged();
+            if (lastOfType) listenersChanged();
             return true;
         }
     }
@@ -47,6 +49,10 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& e) { return e.listener && e.type == type; });
+}
+
+bool EventDispatcher::hasAnyListener() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.listener != nullptr; });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {

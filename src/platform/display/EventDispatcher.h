@@ -33,6 +33,7 @@ public:
     // Every listener of the type, or every listener at all for an empty type.
     void removeEventListeners(std::string_view type = {});
     bool hasEventListener(std::string_view type) const;
+    bool hasAnyListener() const;
 
     // Sends the event to this object's listeners; display objects also bubble it.
     virtual void dispatchEvent(Event& event);
@@ -44,7 +45,8 @@ protected:
     // Calls this object's listeners of the event's type whose id is below `limit`.
     void invokeListeners(Event& event, ListenerId limit);
     static void beginDispatch(Event& event, EventDispatcher* target);
-    // A listener came or went.
+    // The object began or stopped listening to a type: a second listener of a type,
+    // or one of several going, leaves the objects that hear it as they were.
     virtual void listenersChanged() {}
 
 private:

@@ -185,6 +185,46 @@ TEST_F(FrameDispatchTest, KeptListenerListsFollowEveryChangeBelowThem) {
     EXPECT_EQ(frameOrder(), (std::vector<std::string>{"b"}));
 }
 
+// The kept lists change only when an object begins or stops listening to a type, and
+// a picture without listeners comes and goes without touching them: each of these
+// still reaches the frames.
+TEST_F(FrameDispatchTest, KeptListenerListsFollowPicturesAndListenersOfOneType) {
+    auto layerA = layer("a", *stage);
+    listen(*layerA);
+    auto picture = std::make_shared<Image>();
+    picture->setName("picture");
+    const auto frameOrder = [&] {
+        order.clear();
+        stage->advanceFrame();
+        return order;
+    };
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a"}));
+    layerA->addChild(picture);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a"})) << "a picture without listeners added";
+    const ListenerId first = picture->addEventListener(event::EnterFrame, [&](Event&) { order.push_back("first"); });
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a", "first"})) << "the picture's first listener";
+    picture->addEventListener(event::EnterFrame, [&](Event&) { order.push_back("second"); });
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a", "first", "second"})) << "a second of the type";
+    picture->removeEventListener(first);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a", "second"})) << "one of two removed";
+    picture->removeEventListeners(event::EnterFrame);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a"})) << "the last removed";
+    // Neither list may keep the picture once it listens no more: it goes, and is gone.
+    const ListenerId again = picture->addEventListener(event::EnterFrame, [&](Event&) { order.push_back("again"); });
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a", "again"}));
+    picture->removeEventListener(again);
+    layerA->removeChild(picture.get());
+    picture.reset();
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a"})) << "a picture that stopped listening, removed";
+    auto listening = std::make_shared<Image>();
+    listening->setName("listening");
+    listen(*listening);
+    layerA->addChild(listening);
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a", "listening"})) << "a listening picture added";
+    layerA->removeChild(listening.get());
+    EXPECT_EQ(frameOrder(), (std::vector<std::string>{"a"})) << "a listening picture removed";
+}
+
 // A frame of the same count looks the same: only a change that may show counts.
 TEST_F(FrameDispatchTest, OnlyChangesThatMayShowCountAsChanges) {
     auto image = std::make_shared<Image>();
