@@ -39,8 +39,10 @@ struct Run {
     platform::BlendMode blend = platform::BlendMode::Add;
 };
 
-// One particle, its fields named as the effect designers write them.
+// One particle, its fields named as the effect designers write them. It lives inside
+// its frame listener: a frame reaches it through one allocation fewer.
 struct Particle {
+    std::shared_ptr<Run> run;
     int SrL = 0;       // respawns left
     int SsR = 0;       // direction, whole degrees
     int SsT = 0;       // step counter, from minus the delay
@@ -57,10 +59,11 @@ struct Particle {
     double Ns = 0;
     int hold = 0;      // frames lived
     std::shared_ptr<platform::Image> img;
-    platform::ListenerId listener = 0;
+    // Known only once the listener holding the particle is added; read as it ends.
+    std::shared_ptr<platform::ListenerId> listener;
 };
 
-void phymove(const std::shared_ptr<Run>& run, Particle& particle);
+void phymove(Particle& particle);
 
 std::shared_ptr<platform::Image> particlePicture(const Run& run) {
     auto image = std::make_shared<platform::Image>(run.textures->getTexture(run.burst.Rtexture));
@@ -78,52 +81,57 @@ std::shared_ptr<platform::Image> particlePicture(const Run& run) {
 void phy(const std::shared_ptr<Run>& run, int respawns, double x, double y) {
     const Burst& burst = run->burst;
     core::Random& random = core::Random::shared();
-    auto particle = std::make_shared<Particle>();
-    particle->SrL = respawns;
-    particle->SsR = burst.Rr == -1 ? static_cast<int>(std::round(random.next() * 360)) : burst.Rr;
+    Particle particle;
+    particle.run = run;
+    particle.SrL = respawns;
+    particle.SsR = burst.Rr == -1 ? static_cast<int>(std::round(random.next() * 360)) : burst.Rr;
     const double extra = std::round(random.next() * burst.Sp * 1000) / 1000;
-    particle->SsS = (burst.Sp + extra * burst.Rp) * run->t;
-    particle->SsL = static_cast<int>(std::round(random.next() * burst.Ntime));
+    particle.SsS = (burst.Sp + extra * burst.Rp) * run->t;
+    particle.SsL = static_cast<int>(std::round(random.next() * burst.Ntime));
     // The scale enters once more here: a particle covers speed × t² screen pixels a
     // frame, so effects spread wider on larger screens.
-    particle->SrX = particle->SsS * run->t * std::cos(particle->SsR * kRadiansPerDegree);
-    particle->SrY = particle->SsS * run->t * std::sin(particle->SsR * kRadiansPerDegree);
+    particle.SrX = particle.SsS * run->t * std::cos(particle.SsR * kRadiansPerDegree);
+    particle.SrY = particle.SsS * run->t * std::sin(particle.SsR * kRadiansPerDegree);
     // A delayed particle fades more slowly, over its delay and its life together;
     // with both 0 the first step takes it straight to nothing.
-    particle->SrA = 1.0 / (burst.Rtime + particle->SsL);
-    particle->SsT = -particle->SsL;
-    particle->SsX = particle->Nx = x;
-    particle->SsY = particle->Ny = y;
-    particle->ScS = burst.Lr;
-    particle->Ns = run->t;
+    particle.SrA = 1.0 / (burst.Rtime + particle.SsL);
+    particle.SsT = -particle.SsL;
+    particle.SsX = particle.Nx = x;
+    particle.SsY = particle.Ny = y;
+    particle.ScS = burst.Lr;
+    particle.Ns = run->t;
 
-    particle->img = particlePicture(*run);
-    particle->img->setX(x);
-    particle->img->setY(y);
+    particle.img = particlePicture(*run);
+    particle.img->setX(x);
+    particle.img->setY(y);
+    const auto listener = std::make_shared<platform::ListenerId>();
+    particle.listener = listener;
     run->state->snum += 1;
     // Only ever called from a frame event of "stage", so the layer is alive.
-    particle->listener = run->frames.lock()->addEventListener(
-        platform::event::EnterFrame, [run, particle](platform::Event&) { phymove(run, *particle); });
+    *listener = run->frames.lock()->addEventListener(
+        platform::event::EnterFrame, [particle = std::move(particle)](platform::Event&) mutable { phymove(particle); });
 }
 
-void endParticle(const std::shared_ptr<Run>& run, Particle& particle) {
-    if (auto frames = run->frames.lock()) frames->removeEventListener(particle.listener);
+void endParticle(Particle& particle) {
+    const std::shared_ptr<Run>& run = particle.run;
+    if (auto frames = run->frames.lock()) frames->removeEventListener(*particle.listener);
     particle.img->removeFromParent(true);
     run->state->snum -= 1;
     // No cap test: the respawn takes the place just freed.
     if (particle.SrL > 0) phy(run, particle.SrL - 1, particle.SsX, particle.SsY);
 }
 
-void phymove(const std::shared_ptr<Run>& run, Particle& particle) {
+void phymove(Particle& particle) {
+    const Run& run = *particle.run;
     particle.hold += 1;
     // Without a delay a particle shows on its first frame and steps on it too.
     if (particle.hold == std::max(particle.SsL, 1)) {
         // A layer that is gone shows nothing; the particle still lives out its count.
-        if (auto layer = run->layer.lock()) layer->addChild(particle.img);
+        if (auto layer = run.layer.lock()) layer->addChild(particle.img);
     }
     if (particle.hold <= particle.SsL) return;
-    if (particle.SsT > run->burst.Rtime) {
-        endParticle(run, particle);
+    if (particle.SsT > run.burst.Rtime) {
+        endParticle(particle);
         return;
     }
     particle.SsT += 1;
