@@ -86,7 +86,8 @@ void InfoPanelContents::fill(int index, const std::string& kind, bool reset) {
     }
 }
 
-// The copy of what the kind names, with the shown indices and highlights that go with it.
+// What the kind names, read where it lives (the panel changes no record), with the shown
+// indices and highlights that go with it.
 core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     BoardUnits& board = *sysinfo_.board;
     const DataManager& data = *sysinfo_.data;
@@ -97,10 +98,10 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
         if (!hasPicture(entry)) return {};
         board.showTiles(sparr_, sysinfo_, img_, index, "showmob");
         panel_.shownUnit = index;
-        return data.deepCopy(entry);
+        return entry;
     }
     if (kind == "showbuild") {
-        const core::Value record = data.deepCopy(unitEntry(UnitKind::building, index));
+        const core::Value record = unitEntry(UnitKind::building, index);
         board.showTiles(sparr_, sysinfo_, img_, index, "showbuild");
         panel_.shownBuilding = index;
         panel_.shownMobOption = -1;
@@ -110,22 +111,22 @@ core::Value InfoPanelContents::takeRecord(int index, const std::string& kind) {
     if (kind == "mob") {
         board.showTiles(sparr_, sysinfo_, img_, panel_.shownBuilding, "mob");
         panel_.shownMobOption = index;
-        return data.deepCopy(data.mobs.get(index));
+        return data.mobs.get(index);
     }
     if (kind == "buildbuild") {
         board.showTiles(sparr_, sysinfo_, img_, panel_.shownBuilding, "buildbuild");
         panel_.shownBuildOption = index;
-        return data.deepCopy(data.builds.get(index - UnitSlot::firstBuildingId));
+        return data.builds.get(index - UnitSlot::firstBuildingId);
     }
     panel_.shownBuilding = -1;
     panel_.shownMobOption = -1;
-    if (kind == "build") return data.deepCopy(data.builds.get(index));
+    if (kind == "build") return data.builds.get(index);
     const int list = kind == "hero"              ? UnitKind::hero
                      : kind == "herobuilding"    ? UnitKind::heroBuilding
                      : kind == "neutralbuilding" ? UnitKind::neutral
                                                  : -1;
     if (list < 0) throw core::GameError("the information panel shows no kind '" + kind + "'");
-    const core::Value record = data.deepCopy(unitEntry(list, index));
+    const core::Value record = unitEntry(list, index);
     drawEnemy(record);
     return record;
 }
