@@ -5,28 +5,26 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
 void AboutPanel::open(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
-    if (open_) return;
-    open_ = true;
+    ScreenStack& screens = sysinfo.system->screens();
+    if (!screens.canOpen(kLayer)) return;
     sysinfo.data->basedataboss->settingsCounter = 0;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    sysinfo.system->screens().onBack(kLayer, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
-    ScreenSlide::open(spArr, sysinfo, kLayer, [this, &spArr, &sysinfo, &img] {
-        bindings_.bind(img, "aboutstageclose", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
-    });
+    screens.onBack(kLayer, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    screens.open(spArr, sysinfo, img, kLayer, *this);
+}
+
+void AboutPanel::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    bindings_.bind(img, "aboutstageclose", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
 }
 
 void AboutPanel::close(SpArr& spArr, Sysinfo& sysinfo) {
-    bindings_.clear();
-    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::close(spArr, sysinfo, kLayer, [this, &sysinfo] {
-        sysinfo.data->basedataboss->settingsCounter = 0;
-        open_ = false;
-    });
+    const bool closing = sysinfo.system->screens().close(
+        spArr, sysinfo, kLayer, [&sysinfo] { sysinfo.data->basedataboss->settingsCounter = 0; });
+    if (closing) sysinfo.system->playSound(spArr, "res/sound/open.mp3");
 }
 
 }  // namespace game

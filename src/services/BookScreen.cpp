@@ -9,7 +9,6 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -24,21 +23,23 @@ std::string pagePicture(int page) {
 }  // namespace
 
 void BookScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
-    if (open_) return;
-    open_ = true;
+    ScreenStack& screens = sysinfo.system->screens();
+    if (!screens.canOpen(kLayer)) return;
     turn(sysinfo, img, 0);
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    sysinfo.system->screens().onBack(kLayer, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
-    ScreenSlide::open(spArr, sysinfo, kLayer, [this, &spArr, &sysinfo, &img] {
-        bindings_.bind(img, "bookstageclose", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
-        bindings_.bind(img, "bookstageleft", [this, &spArr, &sysinfo, &img] {
-            sysinfo.system->playSound(spArr, "res/sound/click.mp3");
-            turn(sysinfo, img, page_ - 1);
-        });
-        bindings_.bind(img, "bookstageright", [this, &spArr, &sysinfo, &img] {
-            sysinfo.system->playSound(spArr, "res/sound/click.mp3");
-            turn(sysinfo, img, page_ + 1);
-        });
+    screens.onBack(kLayer, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    screens.open(spArr, sysinfo, img, kLayer, *this);
+}
+
+void BookScreen::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    bindings_.bind(img, "bookstageclose", [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    bindings_.bind(img, "bookstageleft", [this, &spArr, &sysinfo, &img] {
+        sysinfo.system->playSound(spArr, "res/sound/click.mp3");
+        turn(sysinfo, img, page_ - 1);
+    });
+    bindings_.bind(img, "bookstageright", [this, &spArr, &sysinfo, &img] {
+        sysinfo.system->playSound(spArr, "res/sound/click.mp3");
+        turn(sysinfo, img, page_ + 1);
     });
 }
 
@@ -51,9 +52,7 @@ void BookScreen::turn(Sysinfo& sysinfo, Img& img, int page) {
 }
 
 void BookScreen::close(SpArr& spArr, Sysinfo& sysinfo) {
-    bindings_.clear();
-    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::close(spArr, sysinfo, kLayer, [this] { open_ = false; });
+    if (sysinfo.system->screens().close(spArr, sysinfo, kLayer)) sysinfo.system->playSound(spArr, "res/sound/open.mp3");
 }
 
 }  // namespace game

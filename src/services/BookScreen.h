@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -11,13 +12,15 @@ class Img;
 // The book screen (Sysinfo::book): the dungeon guide on "bookstage", a page at a
 // time ("book000" onwards), turned by the two arrows, which are disabled at the ends.
 // It always opens on the first page.
-class BookScreen {
+class BookScreen : public Screen {
 public:
     static constexpr const char* kLayer = "bookstage";
     static constexpr int kPages = 6;
 
     void open(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     int page() const { return page_; }
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
 private:
     void turn(Sysinfo& sysinfo, Img& img, int page);
@@ -25,7 +28,6 @@ private:
 
     ButtonBindings bindings_;
     int page_ = 0;
-    bool open_ = false;
 };
 
 }  // namespace game

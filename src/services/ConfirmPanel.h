@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -12,19 +13,20 @@ class Img;
 
 // The yes/no question "yesstage" over the settings: no closes the question alone; yes
 // closes it without its closing sound and carries out what was asked.
-class ConfirmPanel {
+class ConfirmPanel : public Screen {
 public:
     static constexpr const char* kLayer = "yesstage";
 
     // Does nothing while the question is already asked.
     void ask(SpArr& spArr, Sysinfo& sysinfo, Img& img, std::function<void()> onYes);
-    bool isOpen() const { return open_; }
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
 private:
     void close(SpArr& spArr, Sysinfo& sysinfo, bool withSound);
 
     ButtonBindings bindings_;
-    bool open_ = false;
+    std::function<void()> onYes_;  // what this question asks
 };
 
 }  // namespace game

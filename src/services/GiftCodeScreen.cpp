@@ -22,7 +22,6 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -64,17 +63,15 @@ std::string GiftCodeScreen::code() const {
 }
 
 void GiftCodeScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
-    if (open_) return;
-    open_ = true;
+    ScreenStack& screens = sysinfo.system->screens();
+    if (!screens.canOpen(kLayer)) return;
     cursor_ = 0;
     for (int place = 0; place < kPlaces; ++place) {
         const int digit = 1 + static_cast<int>(std::floor(core::Random::shared().next() * 9));
         setDigit(img, sysinfo, place, digit);
     }
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::open(spArr, sysinfo, kLayer, [this, &spArr, &sysinfo, &img] {
-        if (open_) bind(spArr, sysinfo, img);
-    });
+    screens.open(spArr, sysinfo, img, kLayer, *this);
 }
 
 void GiftCodeScreen::setDigit(Img& img, Sysinfo& sysinfo, int place, int digit) {
@@ -193,9 +190,8 @@ void GiftCodeScreen::answer(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std:
     if (!granted.isArray()) granted = core::Value::array();
     granted.push(core::Value(sent));
     sysinfo.system->store->data().set(kGrantedKey, granted);
-    bindings_.clear();
+    sysinfo.system->screens().release(kLayer);
     spArr.at(kLayer).setVisible(false);
-    open_ = false;
     sysinfo.treasureBox->open(img, sysinfo, spArr, core::Value(TreasureBox::kCurrencyTag),
                               core::Value(rule::giftCodeAmount));
 }
@@ -206,8 +202,7 @@ void GiftCodeScreen::refuse(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std:
 }
 
 void GiftCodeScreen::close(SpArr& spArr, Sysinfo& sysinfo) {
-    bindings_.clear();
-    ScreenSlide::close(spArr, sysinfo, kLayer, [this] { open_ = false; });
+    sysinfo.system->screens().close(spArr, sysinfo, kLayer);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ class Img;
 // places, each 1 to 9, set by taps (one step up, 9 back to 1) or typed on the
 // keyboard, then sent to the game's server. The reply "G" grants a treasure box of
 // the second currency; a code is granted at most once.
-class GiftCodeScreen {
+class GiftCodeScreen : public Screen {
 public:
     static constexpr const char* kLayer = "keystage";
     static constexpr int kPlaces = 8;
@@ -38,10 +39,11 @@ public:
     // The code as the places show it, eight digits in index order.
     std::string code() const;
     bool waitingForServer() const { return *pending_; }
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
 private:
     void setDigit(Img& img, Sysinfo& sysinfo, int place, int digit);
-    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void touch(Img& img, Sysinfo& sysinfo, double x, double y);
     void key(SpArr& spArr, Sysinfo& sysinfo, Img& img, int keyCode);
     void send(SpArr& spArr, Sysinfo& sysinfo, Img& img);
@@ -56,7 +58,6 @@ private:
 
     std::array<int, kPlaces> digits_{};
     int cursor_ = 0;  // the place the next typed digit goes to
-    bool open_ = false;
     // Shared with the request in flight, which may answer after this screen is gone.
     std::shared_ptr<bool> pending_ = std::make_shared<bool>(false);
     std::shared_ptr<GiftCodeScreen*> self_ = std::make_shared<GiftCodeScreen*>(this);

@@ -9,7 +9,6 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
-#include "ui/ScreenSlide.h"
 
 namespace game {
 
@@ -36,14 +35,17 @@ bool isSet(Sysinfo& sysinfo, const char* key) {
 }  // namespace
 
 void SettingsScreen::openSettings(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool sound, const std::string& layer) {
-    if (open_) return;
-    open_ = true;
+    ScreenStack& screens = sysinfo.system->screens();
+    if (!screens.canOpen(layer_)) return;
+    screens_ = &screens;
     layer_ = layer;
     showVariant(spArr, sysinfo, img, spArr.at("menustage").visible());
     if (sound) sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    sysinfo.system->screens().onBack(layer_, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
-    ScreenSlide::open(spArr, sysinfo, layer_, [this, &spArr, &sysinfo, &img] { bind(spArr, sysinfo, img); });
+    screens.onBack(layer_, [this, &spArr, &sysinfo] { close(spArr, sysinfo); });
+    screens.open(spArr, sysinfo, img, layer_, *this);
 }
+
+bool SettingsScreen::isOpen() const { return screens_ && !screens_->canOpen(layer_); }
 
 void SettingsScreen::showVariant(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool overTitle) const {
     for (const char* name : kBattleOnly) img.at(name).setVisible(!overTitle);
@@ -83,12 +85,9 @@ void SettingsScreen::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
 }
 
 void SettingsScreen::close(SpArr& spArr, Sysinfo& sysinfo, std::function<void()> then) {
-    bindings_.clear();
-    sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::close(spArr, sysinfo, layer_, [this, then = std::move(then)] {
-        open_ = false;
-        if (then) then();
-    });
+    if (sysinfo.system->screens().close(spArr, sysinfo, layer_, std::move(then))) {
+        sysinfo.system->playSound(spArr, "res/sound/open.mp3");
+    }
 }
 
 void SettingsScreen::flip(SpArr& spArr, Sysinfo& sysinfo, Img& img, const char* key) const {

@@ -5,6 +5,7 @@
 
 #include "services/AboutPanel.h"
 #include "services/ConfirmPanel.h"
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -12,13 +13,14 @@ namespace game {
 struct Sysinfo;
 class SpArr;
 class Img;
+class ScreenStack;
 
 // The settings screen (Sysinfo::settings) on the panel "settingstage", in two variants:
 // over the title it switches the language, over a battle it offers the book, a
 // restart and the way home, each of those two behind a yes/no question. The three
 // switches (music, sound effects, action effects) are written to the store at once
 // and obeyed at once.
-class SettingsScreen {
+class SettingsScreen : public Screen {
 public:
     static constexpr const char* kLayer = "settingstage";
     static constexpr const char* kOptions = "showsettingstage";
@@ -27,7 +29,10 @@ public:
     // Opens the panel; does nothing while it is open or opening.
     void openSettings(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool sound = true,
                       const std::string& layer = kLayer);
-    bool isOpen() const { return open_; }
+    // From its opening until it has slid away.
+    bool isOpen() const;
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
     // What "restart" and "home" carry out once the player has said yes; the battle sets them.
     std::function<void()> restartBattle;
@@ -35,7 +40,6 @@ public:
 
 private:
     void showVariant(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool overTitle) const;
-    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img);
     void close(SpArr& spArr, Sysinfo& sysinfo, std::function<void()> then = {});
     void flip(SpArr& spArr, Sysinfo& sysinfo, Img& img, const char* key) const;
     void switchLanguage(SpArr& spArr, Sysinfo& sysinfo) const;
@@ -44,7 +48,7 @@ private:
     AboutPanel about_;
     ConfirmPanel confirm_;
     std::string layer_ = kLayer;
-    bool open_ = false;
+    const ScreenStack* screens_ = nullptr;  // the stack that runs it, once it has opened
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "ui/ScreenSlide.h"
+#include "tables/ScreenSlide.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/display/Container.h"
+#include "tables/Screen.h"
+#include "tables/ScreenSlide.h"
 #include "tables/SpArr.h"
 
 namespace game {
@@ -60,7 +62,20 @@ bool ScreenStack::drawnAbove(const SpArr& spArr, const std::string& layer, bool 
 
 bool ScreenStack::isOnTop(const SpArr& spArr, const std::string& layer) const {
     const auto self = spArr.get(layer);
-    return self && self->isShowing() && !drawnAbove(spArr, layer, false);
+    return self && self->isShowing() && !held(spArr, layer) && !drawnAbove(spArr, layer, false);
+}
+
+// The layer is, or lies in, a screen that slides.
+bool ScreenStack::held(const SpArr& spArr, const std::string& layer) const {
+    const platform::DisplayObject* self = spArr.get(layer).get();
+    for (const auto& [name, running] : running_) {
+        if (running.life != Life::Opening && running.life != Life::Closing) continue;
+        const platform::DisplayObject* sliding = spArr.get(name).get();
+        for (const platform::DisplayObject* object = self; object; object = object->parent()) {
+            if (object == sliding) return true;
+        }
+    }
+    return false;
 }
 
 std::string ScreenStack::top(const SpArr& spArr) const {
@@ -77,6 +92,62 @@ std::string ScreenStack::top(const SpArr& spArr) const {
         }
     }
     return best;
+}
+
+ScreenStack::Life ScreenStack::life(const std::string& layer) const {
+    const auto it = running_.find(layer);
+    return it == running_.end() ? Life::Hidden : it->second.life;
+}
+
+void ScreenStack::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer, Screen& screen) {
+    Running& running = running_[layer];
+    if (running.life == Life::Opening) return;
+    if (running.life == Life::Open) running.screen->unbind();
+    running.screen = &screen;
+    if (running.life == Life::Open || !screen.slides()) {
+        show(spArr, layer);
+        running.life = Life::Opening;
+        rest(spArr, sysinfo, img, layer);
+        return;
+    }
+    running.life = Life::Opening;
+    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] { rest(spArr, sysinfo, img, layer); });
+}
+
+// A screen released during its slide stays unbound when the slide ends.
+void ScreenStack::rest(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) {
+    Running& running = running_[layer];
+    if (running.life != Life::Opening) return;
+    running.life = Life::Open;
+    running.screen->bind(spArr, sysinfo, img);
+}
+
+bool ScreenStack::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> closed) {
+    const auto it = running_.find(layer);
+    if (it == running_.end() || it->second.life != Life::Open) return false;
+    Running& running = it->second;
+    running.life = Life::Closing;
+    running.screen->unbind();
+    if (!running.screen->slides()) {
+        hide(spArr, layer);
+        shut(layer, closed);
+        return true;
+    }
+    ScreenSlide::close(spArr, sysinfo, layer, [this, layer, closed = std::move(closed)] { shut(layer, closed); });
+    return true;
+}
+
+void ScreenStack::shut(const std::string& layer, const std::function<void()>& closed) {
+    running_[layer].life = Life::Hidden;
+    if (closed) closed();
+}
+
+void ScreenStack::release(const std::string& layer) {
+    const auto it = running_.find(layer);
+    if (it == running_.end()) return;
+    const bool bound = it->second.life == Life::Open;
+    it->second.life = Life::Hidden;
+    if (bound) it->second.screen->unbind();
 }
 
 void ScreenStack::show(SpArr& spArr, const std::string& layer) const { spArr.at(layer).setVisible(true); }

@@ -6,7 +6,7 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/MenuSounds.h"
-#include "ui/ScreenSlide.h"
+#include "tables/ScreenSlide.h"
 
 namespace game {
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "tables/Img.h"
+#include "tables/Screen.h"
 #include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
 
 namespace game {
 namespace {
@@ -112,6 +115,130 @@ TEST_F(ScreenStackTest, TheLayerOfMessagesAboveEveryScreenCoversOnlyWithTheLoadi
     stack_.show(spArr_, "loadingstage");
     EXPECT_EQ(stack_.top(spArr_), "loadingstage");
     EXPECT_FALSE(stack_.isOnTop(spArr_, "startstage"));
+}
+
+// A screen that writes down what the stack asks of it.
+class LoggedScreen : public Screen {
+public:
+    LoggedScreen(std::vector<std::string>& log, bool slides) : log_(log), slides_(slides) {}
+    void bind(SpArr&, Sysinfo&, Img&) override { log_.push_back("bind"); }
+    void unbind() override { log_.push_back("unbind"); }
+    bool slides() const override { return slides_; }
+
+private:
+    std::vector<std::string>& log_;
+    bool slides_;
+};
+
+class ScreenLifeTest : public ScreenStackTest {
+protected:
+    enum class Do { Open, Close, Back, Release, Wait, Look };
+    struct Step {
+        Do what;
+        double seconds = 0;
+    };
+    struct Case {
+        const char* name;
+        bool slides;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+    };
+
+    static constexpr const char* kLayer = "settingstage";
+
+    // Runs the steps on the settings panel over the title. A look notes the screen's life
+    // and who hears a touch: the panel, the title under it, or nobody while it slides.
+    std::vector<std::string> run(const Case& c) {
+        SetUp();
+        stack_ = ScreenStack();
+        std::vector<std::string> log;
+        LoggedScreen screen(log, c.slides);
+        sysinfo_.scale = 1.5;
+        const auto close = [&] {
+            if (!stack_.close(spArr_, sysinfo_, kLayer, [&] { log.push_back("closed"); })) log.push_back("kept");
+        };
+        stack_.onBack(kLayer, close);
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+                case Do::Open: stack_.open(spArr_, sysinfo_, img_, kLayer, screen); break;
+                case Do::Close: close(); break;
+                case Do::Back: stack_.back(spArr_); break;
+                case Do::Release: stack_.release(kLayer); break;
+                case Do::Wait: stage_->juggler().advanceTime(step.seconds); break;
+                case Do::Look: log.push_back(look()); break;
+            }
+        }
+        return log;
+    }
+
+    std::string look() const {
+        static const char* lives[] = {"hidden", "opening", "open", "closing"};
+        std::string seen = lives[static_cast<int>(stack_.life(kLayer))];
+        if (stack_.isOnTop(spArr_, kLayer)) seen += ", panel hears";
+        if (stack_.isOnTop(spArr_, "showsettingstage")) seen += ", its part hears";
+        if (stack_.isOnTop(spArr_, "startstage")) seen += ", title hears";
+        return seen;
+    }
+
+    Sysinfo sysinfo_;
+    Img img_;
+};
+
+TEST_F(ScreenLifeTest, OpenAndCloseRunTheSlideHoldTouchesAndBindTheScreen) {
+    const Step open{Do::Open}, close{Do::Close}, back{Do::Back}, release{Do::Release}, look{Do::Look};
+    const Step part{Do::Wait, 0.2}, rest{Do::Wait, 0.31};  // the slide takes half a second
+    const Step slide{Do::Wait, 0.51};
+    const std::vector<Case> cases = {
+        {"open binds once it rests, holding touches until then", true,
+         {look, open, look, part, look, rest, look},
+         {"hidden, title hears", "opening", "opening", "bind", "open, panel hears, its part hears"}},
+        {"close unbinds at once, holds touches and hides at the end", true,
+         {open, slide, close, look, part, look, rest, look},
+         {"bind", "unbind", "closing", "closing", "closed", "hidden, title hears"}},
+        {"a close during the slide-in is refused", true,
+         {open, part, close, rest, look},
+         {"kept", "bind", "open, panel hears, its part hears"}},
+        {"a second open while sliding in neither binds nor restarts the slide", true,
+         {open, part, open, rest, look},
+         {"bind", "open, panel hears, its part hears"}},
+        {"an open while closing brings it back, and its close never ends", true,
+         {open, slide, close, part, open, slide, look},
+         {"bind", "unbind", "bind", "open, panel hears, its part hears"}},
+        {"an open of a screen resting open binds it anew", true,
+         {open, slide, open, look},
+         {"bind", "unbind", "bind", "open, panel hears, its part hears"}},
+        {"the back key is held during the slide and closes the screen at rest", true,
+         {open, back, slide, back, slide, look},
+         {"kept", "bind", "unbind", "closed", "hidden, title hears"}},
+        {"a screen released while sliding in stays unbound and as it is", true,
+         {open, part, release, slide, look},
+         {"hidden, panel hears, its part hears"}},
+        {"a screen released at rest is unbound", true,
+         {open, slide, release, look},
+         {"bind", "unbind", "hidden, panel hears, its part hears"}},
+        {"a screen that does not slide binds and hides at once", false,
+         {open, look, close, look},
+         {"bind", "open, panel hears, its part hears", "unbind", "closed", "hidden, title hears"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c), c.log) << c.name;
+}
+
+TEST_F(ScreenLifeTest, TheSlideComesFromAboveAndRestsInPlace) {
+    std::vector<std::string> log;
+    LoggedScreen screen(log, true);
+    sysinfo_.scale = 1.5;
+    platform::Container& layer = spArr_.at(kLayer);
+    stack_.open(spArr_, sysinfo_, img_, kLayer, screen);
+    EXPECT_TRUE(layer.visible());
+    EXPECT_DOUBLE_EQ(layer.y(), -150);
+    EXPECT_DOUBLE_EQ(layer.alpha(), 0);
+    stage_->juggler().advanceTime(0.51);
+    EXPECT_DOUBLE_EQ(layer.y(), 0);
+    EXPECT_DOUBLE_EQ(layer.alpha(), 1);
+    stack_.close(spArr_, sysinfo_, kLayer);
+    stage_->juggler().advanceTime(0.51);
+    EXPECT_FALSE(layer.visible());
+    EXPECT_DOUBLE_EQ(layer.y(), -150);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "ui/ScreenSlide.h"
+#include "tables/ScreenSlide.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/progress/MenuFlow.h"
 #include "ui/ImageFactory.h"
-#include "ui/ScreenSlide.h"
+#include "tables/ScreenSlide.h"
 
 namespace game::test {
 

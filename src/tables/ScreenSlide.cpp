@@ -1,4 +1,4 @@
-#include "ui/ScreenSlide.h"
+#include "tables/ScreenSlide.h"
 
 #include <memory>
 

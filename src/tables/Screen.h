@@ -1,0 +1,25 @@
+#pragma once
+
+namespace game {
+
+struct Sysinfo;
+class SpArr;
+class Img;
+
+// A screen as the screen stack runs it. The stack shows it, slides it in and calls
+// `bind` once it rests, so no handler hears a touch during the slide; `unbind` as its
+// close begins, or when a battle leaves it behind. Each opening binds afresh, so no two
+// openings hear the same button.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Hooks the handlers of this opening.
+    virtual void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) = 0;
+    // Takes them off again.
+    virtual void unbind() = 0;
+    // Whether it comes and goes by the slide; the battle shows and hides at once.
+    virtual bool slides() const { return true; }
+};
+
+}  // namespace game
