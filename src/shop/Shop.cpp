@@ -25,7 +25,6 @@
 #include "tables/SystemCore.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "tables/ScreenSlide.h"
 
 namespace game {
 
@@ -88,17 +87,14 @@ void Shop::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index, const std::
     selectedSlot = index;
     refresh(spArr, sysinfo, img);
     // A second press of a shop button while the screen comes or rests only selects.
-    if (state_ == State::Opening || state_ == State::Open) return;
-    state_ = State::Opening;
-    sysinfo.system->screens().onBack(layer, [this] { close(0); });
-    ScreenSlide::open(spArr, sysinfo, layer, [this] {
-        state_ = State::Open;
-        bind();
-    });
+    ScreenStack& screens = sysinfo.system->screens();
+    screens.onBack(layer, [this] { close(0); });
+    screens.open(spArr, sysinfo, img, layer, *this);
 }
 
-void Shop::bind() {
-    Img& img = *img_;
+bool Shop::isOpen() const { return sysinfo_ && sysinfo_->system->screens().isOpen(layer_); }
+
+void Shop::bind(SpArr&, Sysinfo&, Img& img) {
     bindings_.bind(img, layer_ + "close", [this] { close(0); });
     bindings_.bind(img, layer_ + "buy", [this] { onBuy(); });
     bindings_.bind(img, layer_ + "use", [this] { onUse(); });
@@ -116,13 +112,9 @@ void Shop::bind() {
 }
 
 void Shop::close(int mode) {
-    if (state_ != State::Open) return;
-    if (mode == 0) sysinfo_->system->playSound(*spArr_, "res/sound/open.mp3");
-    bindings_.clear();
-    state_ = State::Closing;
-    ScreenSlide::close(*spArr_, *sysinfo_, layer_, [this] {
-        if (state_ == State::Closing) state_ = State::Hidden;
-    });
+    if (!sysinfo_) return;
+    const bool closing = sysinfo_->system->screens().close(*spArr_, *sysinfo_, layer_);
+    if (closing && mode == 0) sysinfo_->system->playSound(*spArr_, "res/sound/open.mp3");
 }
 
 void Shop::checkClose() {

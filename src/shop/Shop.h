@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class Img;
 // The shop (Sysinfo::shop): its catalogue of 24 slots, the prices in the current
 // price mode, the item counts it keeps in the player data (sub-array 8), and its
 // screen "shopstage", which opens over the menus or a running battle.
-class Shop {
+class Shop : public Screen {
 public:
     static constexpr const char* kLayer = "shopstage";
     static constexpr int kDefaultSlot = 5;
@@ -38,7 +39,9 @@ public:
     void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index = kDefaultSlot, const std::string& layer = kLayer);
     // Slides the screen away: mode 0 with the closing sound, 1 silently.
     void close(int mode = 0);
-    bool isOpen() const { return state_ == State::Open; }
+    bool isOpen() const;
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
     // Selects the cell under a touch that ended at `point` (stage coordinates).
     void touchSlots(SpArr& spArr, Sysinfo& sysinfo, Img& img, const core::Value& point);
@@ -54,15 +57,11 @@ public:
     void checkAdvertButton(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
 private:
-    enum class State { Hidden, Opening, Open, Closing };
-
-    void bind();
     void checkClose();
     void onBuy();
     void onInfo();
     void onUse();
 
-    State state_ = State::Hidden;
     std::string layer_ = kLayer;
     // The tables of the scene that opened the screen; its handlers work on them.
     SpArr* spArr_ = nullptr;

@@ -19,6 +19,7 @@
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
+#include "turns/BattleScreen.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 
@@ -66,7 +67,7 @@ int ShopGrid::countLayout(const Shop& shop, int characters) {
 }
 
 bool ShopGrid::itemsUsable(SpArr& spArr, Sysinfo& sysinfo) {
-    if (!spArr.at("totgamestage").visible() || !sysinfo.runState.isArray()) return false;
+    if (!sysinfo.system->screens().isOpen(BattleScreen::kLayer) || !sysinfo.runState.isArray()) return false;
     const BattleFlow& flow = *sysinfo.battleFlow;
     return !flow.battleOver && !flow.enemyTurn && !resultShowing(spArr);
 }

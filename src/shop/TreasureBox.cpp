@@ -17,7 +17,6 @@
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "tables/ScreenSlide.h"
 
 namespace game {
 
@@ -68,7 +67,7 @@ void TreasureBox::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Value& ki
     auto opening = std::make_shared<Opening>(Opening{kind.toText(), value, layer});
     platform::ErrorReporter::guard("treasure box", [&] {
         if (opening->currency()) creditGift(sysinfo, opening->value);
-        if (shown_) {
+        if (!sysinfo.system->screens().canOpen(opening->layer)) {
             waiting_.push_back(opening);
             return;
         }
@@ -88,14 +87,11 @@ void TreasureBox::creditGift(Sysinfo& sysinfo, const Value& amount) const {
 }
 
 void TreasureBox::show(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening) {
-    shown_ = true;
-    bindings_.clear();
+    shown_ = opening;
     reset(img, sysinfo, opening->layer);
     setUpPrize(img, sysinfo, spArr, *opening);
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    ScreenSlide::open(spArr, sysinfo, opening->layer, [this, &img, &sysinfo, &spArr, opening] {
-        bind(img, sysinfo, spArr, opening);
-    });
+    sysinfo.system->screens().open(spArr, sysinfo, img, opening->layer, *this);
 }
 
 void TreasureBox::reset(Img& img, Sysinfo& sysinfo, const std::string& layer) const {
@@ -124,7 +120,8 @@ void TreasureBox::setUpPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Ope
     sysinfo.images->setPicture(img, sysinfo, isGood(opening.kind) ? kGoodName : kUnitName, picture + "n");
 }
 
-void TreasureBox::bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening) {
+void TreasureBox::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    const std::shared_ptr<Opening> opening = shown_;
     bindings_.bind(img, opening->layer + "close", [=, this, &img, &sysinfo, &spArr] {
         close(img, sysinfo, spArr, *opening);
     });
@@ -160,10 +157,8 @@ void TreasureBox::openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Openin
 void TreasureBox::close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) {
     if (!img.as<platform::Button>(opening.layer + "close").enabled()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
-    bindings_.clear();
     // The next prize that came while this one showed opens once this box has gone.
-    ScreenSlide::close(spArr, sysinfo, opening.layer, [this, &img, &sysinfo, &spArr] {
-        shown_ = false;
+    sysinfo.system->screens().close(spArr, sysinfo, opening.layer, [this, &img, &sysinfo, &spArr] {
         if (waiting_.empty()) return;
         const auto next = waiting_.front();
         waiting_.pop_front();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Value.h"
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -17,7 +18,7 @@ class Img;
 // one prize. A currency gift is credited and saved the moment the box opens; goods
 // and units were stored by the shop before, and the box only reveals them. The player
 // taps the closed box to see the prize, then closes the screen.
-class TreasureBox {
+class TreasureBox : public Screen {
 public:
     // The kind of a gift of the second currency; no picture has this name.
     static constexpr const char* kCurrencyTag = "currencygift";
@@ -36,6 +37,9 @@ public:
               const core::Value& value = core::Value(-1), const std::string& layer = kLayer);
     // The box counts as closed while its face shows the closed picture.
     bool isClosed(Img& img, Sysinfo& sysinfo) const;
+    // The close button and the box of the prize that shows.
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
 
 private:
     struct Opening;
@@ -44,12 +48,11 @@ private:
     void show(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening);
     void reset(Img& img, Sysinfo& sysinfo, const std::string& layer) const;
     void setUpPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
-    void bind(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::shared_ptr<Opening>& opening);
     void openBox(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening) const;
     void close(Img& img, Sysinfo& sysinfo, SpArr& spArr, const Opening& opening);
 
     ButtonBindings bindings_;
-    bool shown_ = false;  // from an opening until its box has slid away
+    std::shared_ptr<Opening> shown_;  // the prize of the box that opened last
     std::deque<std::shared_ptr<Opening>> waiting_;
 };
 

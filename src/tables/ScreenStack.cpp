@@ -50,11 +50,23 @@ bool ScreenStack::isGroup(const std::string& name) {
     return std::any_of(std::begin(kGroupLayers), std::end(kGroupLayers), [&name](const char* g) { return name == g; });
 }
 
+bool ScreenStack::underBattle(const SpArr& spArr, const platform::DisplayObject* object) {
+    const auto battle = spArr.get(kBattle);
+    if (!battle || !battle->isShowing()) return false;
+    const platform::DisplayObject* menu = spArr.get(kMenu).get();
+    for (; object; object = object->parent()) {
+        if (object == menu) return true;
+    }
+    return false;
+}
+
 bool ScreenStack::drawnAbove(const SpArr& spArr, const std::string& layer, bool countPassing) const {
     const auto self = spArr.get(layer);
+    if (underBattle(spArr, self.get())) return true;
     for (const auto& [name, other] : spArr.entries()) {
         if (!other || other == self || !isScreenName(name) || isGroup(name) || !other->isShowing()) continue;
         if (!countPassing && passing_.contains(name)) continue;
+        if (underBattle(spArr, other.get())) continue;
         if (drawnAfterOutside(self.get(), other.get())) return true;
     }
     return false;
@@ -101,10 +113,9 @@ ScreenStack::Life ScreenStack::life(const std::string& layer) const {
 
 void ScreenStack::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer, Screen& screen) {
     Running& running = running_[layer];
-    if (running.life == Life::Opening) return;
-    if (running.life == Life::Open) running.screen->unbind();
+    if (running.life == Life::Opening || running.life == Life::Open) return;
     running.screen = &screen;
-    if (running.life == Life::Open || !screen.slides()) {
+    if (!screen.slides()) {
         show(spArr, layer);
         running.life = Life::Opening;
         rest(spArr, sysinfo, img, layer);

@@ -30,8 +30,13 @@ public:
     enum class Life { Hidden, Opening, Open, Closing };
     // Layers that only group screens ("stage", the battle, the menu, and the overlay of
     // passing messages and the loading screen above everything); they are never a
-    // screen on top themselves, while the screens inside them are.
+    // screen on top themselves, while the screens inside them are. The battle still opens
+    // and closes through the stack.
     static constexpr const char* kGroupLayers[] = {"stage", "totgamestage", "menustage", "bgstage"};
+    // The battle and the menu take turns on the stage: while the battle shows it covers
+    // every screen of the menu, though the menu is drawn after it.
+    static constexpr const char* kBattle = "totgamestage";
+    static constexpr const char* kMenu = "menustage";
 
     // The outermost screen that nothing showing is drawn above, but its own sub-layers;
     // "" when no screen shows.
@@ -47,7 +52,7 @@ public:
     bool canOpen(const std::string& layer) const { return life(layer) == Life::Hidden; }
 
     // Shows the layer and slides it in; at rest the screen binds. Nothing while it slides
-    // in; a screen resting open binds anew, one on its way out comes back.
+    // in or rests open; a screen on its way out comes back.
     void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer, Screen& screen);
     // Unbinds a screen resting open and slides it away; once it is hidden, `closed` runs.
     // False, and nothing, for a screen that does not rest open.
@@ -79,6 +84,7 @@ private:
     void rest(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer);
     void shut(const std::string& layer, const std::function<void()>& closed);
     bool held(const SpArr& spArr, const std::string& layer) const;
+    static bool underBattle(const SpArr& spArr, const platform::DisplayObject* object);
     bool drawnAbove(const SpArr& spArr, const std::string& layer, bool countPassing) const;
     static bool isGroup(const std::string& name);
 

@@ -17,12 +17,10 @@
 #include "services/SettingsScreen.h"
 #include "tables/BattleFlow.h"
 #include "tables/LevelCode.h"
-#include "turns/BattleBar.h"
-#include "turns/BoardTouch.h"
+#include "turns/BattleScreen.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SavedBattle.h"
-#include "turns/SidePanel.h"
 #include "data/PlayerDataLayout.h"
 #include "ui/NumberWidgets.h"
 #include "ui/EffectSpawner.h"
@@ -79,9 +77,12 @@ void BattleEntry::resume() {
 }
 
 void BattleEntry::leave() {
-    releaseTouches();
+    // A battle shown by other means than the stack goes the same way.
+    if (!sysinfo_.system->screens().close(sparr_, sysinfo_, BattleScreen::kLayer)) {
+        BattleScreen::stop(sysinfo_);
+        setShown(BattleScreen::kLayer, false);
+    }
     setShown("menustage", true);
-    setShown("totgamestage", false);
     setTrack(kMenuTrack);
     SavedBattle(sysinfo_).refreshRenewButton(img_);
 }
@@ -93,35 +94,27 @@ void BattleEntry::enter(double killedWorth) {
     offerRestartAndHome();
     sysinfo_.board->buildBoard(sparr_, sysinfo_, img_);
     platform::ErrorReporter::guard("the battle bar", [&] { drawBar(); });
-    takeTouches();
     if (sysinfo_.effects) {
         sysinfo_.effects->setSoundPlayer([&sparr = sparr_, flow = std::weak_ptr<BattleFlow>(sysinfo_.battleFlow)](
                                              const std::string& sound) {
             if (const auto current = flow.lock()) current->PlaySound(sparr, sound);
         });
     }
-    setShown("totgamestage", true);
+    takeTouches();
     setShown("winfailstage", false);
     setShown("menustage", false);
     const Value code = sysinfo_.runState.get(RunStateLayout::record).get(BattleRecord::levelCode);
     setTrack(battleTrack(sysinfo_, static_cast<int>(code.toNumber())));
 }
 
-// The board of the new battle is built: the player's touches now reach it.
+// The battle opens on the stack; one begun again over the running one binds afresh.
 void BattleEntry::takeTouches() {
-    BattleFlow& flow = *sysinfo_.battleFlow;
-    flow.soundThrough(sysinfo_.system);
-    flow.boardTouch->attach(sparr_, sysinfo_, img_);
-    flow.battleBar->bind(sparr_, sysinfo_, img_);
-}
-
-// The battle is left for the menu: its deferred steps stop and touches go.
-void BattleEntry::releaseTouches() {
-    BattleFlow& flow = *sysinfo_.battleFlow;
-    flow.endBattle();
-    flow.boardTouch->detach();
-    flow.battleBar->unbind();
-    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
+    ScreenStack& screens = sysinfo_.system->screens();
+    if (screens.isOpen(BattleScreen::kLayer)) {
+        screen_.bind(sparr_, sysinfo_, img_);
+        return;
+    }
+    screens.open(sparr_, sysinfo_, img_, BattleScreen::kLayer, screen_);
 }
 
 // The bar's counters as the battle stands: its gold, the two currencies and, on a

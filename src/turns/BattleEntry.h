@@ -5,6 +5,7 @@ namespace game {
 struct Sysinfo;
 class Img;
 class SpArr;
+class BattleScreen;
 
 // The way into a battle and back out: what the image factory's battle start, resume
 // and leave do. Every way in begins a new battle in the battle flow (so nothing of the
@@ -17,7 +18,8 @@ public:
     static constexpr int kFirstFightTrack = 3;  // then 4 and 5
     static constexpr int kFloorsPerChapterTrack = 10;
 
-    BattleEntry(SpArr& sparr, Img& img, Sysinfo& sysinfo) : sparr_(sparr), img_(img), sysinfo_(sysinfo) {}
+    BattleEntry(SpArr& sparr, Img& img, Sysinfo& sysinfo, BattleScreen& screen)
+        : sparr_(sparr), img_(img), sysinfo_(sysinfo), screen_(screen) {}
 
     // A new battle; a bad choice is reported in the error log and starts nothing.
     void start(int levelCode, int tier, int boss, bool restart);
@@ -32,7 +34,6 @@ public:
 private:
     void enter(double killedWorth);
     void takeTouches();
-    void releaseTouches();
     // The board's own build of the units, tiles and site maps from the run state.
     void offerRestartAndHome();
     void enableBattleButtons();
@@ -43,6 +44,7 @@ private:
     SpArr& sparr_;
     Img& img_;
     Sysinfo& sysinfo_;
+    BattleScreen& screen_;
 };
 
 }  // namespace game

@@ -6,11 +6,11 @@ namespace game {
 
 void BattleEntryDoor::start(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss,
                             bool restart) {
-    BattleEntry(sparr, img, sysinfo).start(levelCode, tier, boss, restart);
+    BattleEntry(sparr, img, sysinfo, screen_).start(levelCode, tier, boss, restart);
 }
 
-void BattleEntryDoor::resume(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).resume(); }
+void BattleEntryDoor::resume(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo, screen_).resume(); }
 
-void BattleEntryDoor::leave(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo).leave(); }
+void BattleEntryDoor::leave(SpArr& sparr, Img& img, Sysinfo& sysinfo) { BattleEntry(sparr, img, sysinfo, screen_).leave(); }
 
 }  // namespace game

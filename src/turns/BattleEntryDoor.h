@@ -1,5 +1,6 @@
 #pragma once
 
+#include "turns/BattleScreen.h"
 #include "ui/BattleDoor.h"
 
 namespace game {
@@ -10,6 +11,9 @@ public:
     void start(SpArr& sparr, Img& img, Sysinfo& sysinfo, int levelCode, int tier, int boss, bool restart) override;
     void resume(SpArr& sparr, Img& img, Sysinfo& sysinfo) override;
     void leave(SpArr& sparr, Img& img, Sysinfo& sysinfo) override;
+
+private:
+    BattleScreen screen_;
 };
 
 }  // namespace game

@@ -6,34 +6,31 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "ui/MenuSounds.h"
-#include "tables/ScreenSlide.h"
 
 namespace game {
 
-void ScreenHooks::slideIn(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> opened) {
-    unhook();
-    state_ = State::Opening;
-    ScreenSlide::open(spArr, sysinfo, layer, [this, opened = std::move(opened)] {
-        state_ = State::Open;
-        opened();
-    });
+bool ScreenHooks::canOpen() const { return !stack_ || stack_->canOpen(layer_); }
+
+bool ScreenHooks::isOpen() const { return stack_ && stack_->isOpen(layer_); }
+
+void ScreenHooks::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer,
+                       std::function<void()> hook) {
+    stack_ = &sysinfo.system->screens();
+    layer_ = layer;
+    hook_ = std::move(hook);
+    stack_->open(spArr, sysinfo, img, layer, *this);
 }
 
-void ScreenHooks::slideOut(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer) {
-    unhook();
-    state_ = State::Closing;
-    ScreenSlide::close(spArr, sysinfo, layer, [this] { state_ = State::Hidden; });
-}
-
-void ScreenHooks::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer) {
-    if (!isOpen()) return;
-    sysinfo.system->playSound(spArr, MenuSounds::open);
-    slideOut(spArr, sysinfo, layer);
+void ScreenHooks::close(SpArr& spArr, Sysinfo& sysinfo) {
+    if (stack_ && stack_->close(spArr, sysinfo, layer_)) sysinfo.system->playSound(spArr, MenuSounds::open);
 }
 
 void ScreenHooks::release() {
-    unhook();
-    state_ = State::Released;
+    if (stack_) stack_->release(layer_);
+}
+
+void ScreenHooks::bind(SpArr&, Sysinfo&, Img&) {
+    if (hook_) hook_();
 }
 
 void ScreenHooks::onPressed(Img& img, const std::string& key, std::function<void()> pressed) {
@@ -48,7 +45,7 @@ void ScreenHooks::listen(platform::DisplayObject& source, const std::string& typ
     hooks_.push_back({source.shared_from_this(), source.addEventListener(type, std::move(listener))});
 }
 
-void ScreenHooks::unhook() {
+void ScreenHooks::unbind() {
     for (const Hook& hook : hooks_) {
         if (auto source = hook.source.lock()) source->removeEventListener(hook.id);
     }

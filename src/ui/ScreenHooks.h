@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/EventDispatcher.h"
+#include "tables/Screen.h"
 
 namespace platform {
 class DisplayObject;
@@ -16,26 +17,22 @@ namespace game {
 struct Sysinfo;
 class SpArr;
 class Img;
+class ScreenStack;
 
-// Where a menu screen stands in its life, and the handlers of its present opening:
-// they are hooked when its slide-in is over and unhooked by its close or its release
-// only, so no two openings ever hear the same button.
-class ScreenHooks {
+// A menu screen as the screen stack runs it, with the handlers of its present opening:
+// the stack hooks them when the slide-in is over and they are unhooked by the close or
+// the release only, so no two openings ever hear the same button.
+class ScreenHooks : public Screen {
 public:
-    enum class State { Hidden, Opening, Open, Closing, Released };
+    // Only a screen that is hidden opens again.
+    bool canOpen() const;
+    bool isOpen() const;
 
-    State state() const { return state_; }
-    // Only a screen that is hidden or released opens again.
-    bool canOpen() const { return state_ == State::Hidden || state_ == State::Released; }
-    bool isOpen() const { return state_ == State::Open; }
-
-    // Slides the layer in; when it rests, the screen is open and `opened` hooks its handlers.
-    void slideIn(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> opened);
-    // Unhooks this opening's handlers and slides the layer away, then hides it.
-    void slideOut(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer);
+    // Opens SpArr[layer] through the screen stack; once it rests, `hook` hooks its handlers.
+    void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer, std::function<void()> hook);
     // A close button or the back key: the closing sound, then the slide away; nothing
     // unless the screen is open.
-    void close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer);
+    void close(SpArr& spArr, Sysinfo& sysinfo);
     // Unhooks this opening's handlers and leaves the layer as it is.
     void release();
 
@@ -44,15 +41,19 @@ public:
     // Hooks a handler of this opening on every frame of the "stage" layer.
     void onFrame(SpArr& spArr, std::function<void()> frame);
 
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override;
+
 private:
     struct Hook {
         std::weak_ptr<platform::DisplayObject> source;
         platform::ListenerId id;
     };
     void listen(platform::DisplayObject& source, const std::string& type, platform::Listener listener);
-    void unhook();
 
-    State state_ = State::Hidden;
+    ScreenStack* stack_ = nullptr;  // the stack that runs it, once it has opened
+    std::string layer_;
+    std::function<void()> hook_;
     std::vector<Hook> hooks_;
 };
 

@@ -63,6 +63,8 @@ TEST_F(ScreenStackTest, TheTopIsTheOutermostScreenNothingCovers) {
         {{"settingstage"}, {}, "settingstage"},              // its sub-layer belongs to it
         {{"settingstage", "yesstage"}, {}, "yesstage"},      // a panel over a panel
         {{"totgamestage"}, {"menustage"}, "uistage"},
+        {{"totgamestage"}, {}, "uistage"},                    // the battle covers the menu drawn after it
+        {{"totgamestage", "settingstage"}, {}, "settingstage"},
         {{}, {"menustage"}, ""},
         {{"loadingstage"}, {}, "loadingstage"},
     };
@@ -204,9 +206,9 @@ TEST_F(ScreenLifeTest, OpenAndCloseRunTheSlideHoldTouchesAndBindTheScreen) {
         {"an open while closing brings it back, and its close never ends", true,
          {open, slide, close, part, open, slide, look},
          {"bind", "unbind", "bind", "open, panel hears, its part hears"}},
-        {"an open of a screen resting open binds it anew", true,
+        {"an open of a screen resting open changes nothing", true,
          {open, slide, open, look},
-         {"bind", "unbind", "bind", "open, panel hears, its part hears"}},
+         {"bind", "open, panel hears, its part hears"}},
         {"the back key is held during the slide and closes the screen at rest", true,
          {open, back, slide, back, slide, look},
          {"kept", "bind", "unbind", "closed", "hidden, title hears"}},
@@ -217,8 +219,9 @@ TEST_F(ScreenLifeTest, OpenAndCloseRunTheSlideHoldTouchesAndBindTheScreen) {
          {open, slide, release, look},
          {"bind", "unbind", "hidden, panel hears, its part hears"}},
         {"a screen that does not slide binds and hides at once", false,
-         {open, look, close, look},
-         {"bind", "open, panel hears, its part hears", "unbind", "closed", "hidden, title hears"}},
+         {open, look, close, look, open, open, look},
+         {"bind", "open, panel hears, its part hears", "unbind", "closed", "hidden, title hears", "bind",
+          "open, panel hears, its part hears"}},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c), c.log) << c.name;
 }

@@ -145,6 +145,20 @@ TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
     EXPECT_TRUE(enabled("renew")) << "the battle left can be renewed";
 }
 
+TEST_F(BattleEntryTest, TheBattleOpensAndClosesOnTheScreenStack) {
+    const ScreenStack& screens = sysinfo.system->screens();
+    EXPECT_FALSE(screens.isOpen("totgamestage"));
+    start(0);
+    EXPECT_TRUE(screens.isOpen("totgamestage")) << "open at once: a battle does not slide";
+    start(0, 0, 0, true);
+    EXPECT_TRUE(screens.isOpen("totgamestage")) << "begun again over the running one";
+    factory.leaveBattle(sparr, img, sysinfo);
+    EXPECT_FALSE(screens.isOpen("totgamestage"));
+    EXPECT_FALSE(shown("totgamestage"));
+    start(0);
+    EXPECT_TRUE(screens.isOpen("totgamestage")) << "a battle left opens again";
+}
+
 TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
     start(0, 1);
     record().set(BR::turn, 7);

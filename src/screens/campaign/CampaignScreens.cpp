@@ -3,6 +3,7 @@
 #include "platform/store/Store.h"
 #include "screens/campaign/CampaignProgress.h"
 #include "tables/Img.h"
+#include "turns/BattleScreen.h"
 #include "tables/ScreenStack.h"
 #include "tables/SpArr.h"
 #include "tables/Sysinfo.h"
@@ -107,7 +108,7 @@ void CampaignScreens::startBattle(SpArr& spArr, Sysinfo& sysinfo, Img& img, int 
     store.close();
     sysinfo.images->startBattle(spArr, img, sysinfo, levelCode, tier, bossIndex);
     // A battle that could not start leaves the player where they chose it.
-    if (!spArr.at("totgamestage").isShowing()) return;
+    if (!sysinfo.system->screens().isOpen(BattleScreen::kLayer)) return;
     floorScreen.closeRequested = true;
     floorScreen2.closeRequested = true;
     difficultyScreen.closeRequested = true;

@@ -43,7 +43,7 @@ void DifficultyScreen::openDifficulty(SpArr& spArr, Sysinfo& sysinfo, Img& img, 
     hintFrames_ = 0;
     hintLock_ = -1;
     refresh(spArr, sysinfo, img);
-    slide_.slideIn(spArr, sysinfo, layer_, [this, &spArr, &sysinfo, &img] { hookHandlers(spArr, sysinfo, img); });
+    slide_.open(spArr, sysinfo, img, layer_, [this, &spArr, &sysinfo, &img] { hookHandlers(spArr, sysinfo, img); });
 }
 
 void DifficultyScreen::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer) {
@@ -87,7 +87,7 @@ void DifficultyScreen::refreshDifficultyButtons(SpArr&, Sysinfo& sysinfo, Img& i
 
 void DifficultyScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "fight", [this, &spArr, &sysinfo, &img] { fight(spArr, sysinfo, img); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo); });
     slide_.onFrame(spArr, [this, &img] { checkClose(img); });
 }
 
@@ -115,7 +115,7 @@ void DifficultyScreen::fight(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
 
 
 void DifficultyScreen::back(SpArr& spArr, Sysinfo& sysinfo) {
-    if (!hintRunning()) slide_.close(spArr, sysinfo, layer_);
+    if (!hintRunning()) slide_.close(spArr, sysinfo);
 }
 
 }  // namespace game

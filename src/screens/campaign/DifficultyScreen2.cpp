@@ -84,7 +84,7 @@ void DifficultyScreen2::openDifficulty(SpArr& spArr, Sysinfo& sysinfo, Img& img,
     difficulty = 0;
     closeRequested = false;
     refresh(spArr, sysinfo, img, index);
-    slide_.slideIn(spArr, sysinfo, layer_, [this, &spArr, &sysinfo, &img] { hookHandlers(spArr, sysinfo, img); });
+    slide_.open(spArr, sysinfo, img, layer_, [this, &spArr, &sysinfo, &img] { hookHandlers(spArr, sysinfo, img); });
 }
 
 void DifficultyScreen2::refresh(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index, const std::string& layer) {
@@ -146,7 +146,7 @@ void DifficultyScreen2::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
         slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo, &img] { fight(spArr, sysinfo, img); });
     }
     for (const char* suffix : {"close", "close2"}) {
-        slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
+        slide_.onPressed(img, layer_ + suffix, [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo); });
     }
     slide_.onFrame(spArr, [this] {
         if (closeRequested) slide_.release();
@@ -166,6 +166,6 @@ void DifficultyScreen2::fight(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
 }
 
 
-void DifficultyScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
+void DifficultyScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo); }
 
 }  // namespace game

@@ -50,7 +50,7 @@ void FloorScreen::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool s
     page = static_cast<int>(sysinfo.playerData.get(L::scalars).get(L::storyPosition).toInteger()) / kTilesPerPage;
     refreshTiles(spArr, sysinfo, img);
     refreshPager(spArr, sysinfo, img);
-    slide_.slideIn(spArr, sysinfo, layer_, [this, &spArr, &sysinfo, &img] {
+    slide_.open(spArr, sysinfo, img, layer_, [this, &spArr, &sysinfo, &img] {
         hookHandlers(spArr, sysinfo, img);
         closeRequested = false;
         showHints(spArr, sysinfo, img);
@@ -63,7 +63,7 @@ void FloorScreen::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
     slide_.onPressed(img, "up", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->unitListScreen->open(spArr, sysinfo, img); });
     slide_.onPressed(img, "bag", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->relicScreen->open(spArr, sysinfo, img); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo); });
     slide_.onFrame(spArr, [this] { checkClose(); });
 }
 
@@ -75,7 +75,7 @@ void FloorScreen::turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step) {
 }
 
 
-void FloorScreen::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
+void FloorScreen::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo); }
 
 void FloorScreen::checkClose() {
     if (closeRequested) slide_.release();

@@ -72,7 +72,7 @@ void FloorScreen2::openFloorList(SpArr& spArr, Sysinfo& sysinfo, Img& img, bool 
     }
     refreshTiles(spArr, sysinfo, img);
     refreshPager(spArr, sysinfo, img);
-    slide_.slideIn(spArr, sysinfo, layer_, [this, &spArr, &sysinfo, &img] {
+    slide_.open(spArr, sysinfo, img, layer_, [this, &spArr, &sysinfo, &img] {
         hookHandlers(spArr, sysinfo, img);
         closeRequested = false;
     });
@@ -84,7 +84,7 @@ void FloorScreen2::hookHandlers(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
     slide_.onPressed(img, "shop2", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
     slide_.onPressed(img, "up2", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->unitListScreen->open(spArr, sysinfo, img); });
     slide_.onPressed(img, "bag2", [&spArr, &sysinfo, &img] { sysinfo.menuFlow->relicScreen->open(spArr, sysinfo, img); });
-    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo, layer_); });
+    slide_.onPressed(img, layer_ + "close", [this, &spArr, &sysinfo] { slide_.close(spArr, sysinfo); });
     slide_.onFrame(spArr, [this] {
         if (closeRequested) slide_.release();
     });
@@ -98,7 +98,7 @@ void FloorScreen2::turnPage(SpArr& spArr, Sysinfo& sysinfo, Img& img, int step) 
 }
 
 
-void FloorScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo, layer_); }
+void FloorScreen2::back(SpArr& spArr, Sysinfo& sysinfo) { slide_.close(spArr, sysinfo); }
 
 int FloorScreen2::levelOfEntry(const Sysinfo& sysinfo, int entry) const {
     if (entry < 0 || entry >= kEntriesPerPage) return -1;

@@ -26,10 +26,9 @@ namespace game {
 
 namespace {
 
-// The title screen is what the player sees: it is on top and no battle runs. The logo
-// keeps its own flag set under a battle or a panel, so the gift must not rely on it.
+// The title screen is what the player sees: nothing covers it, a battle least of all.
+// The logo keeps its own flag set under a battle or a panel, so the gift must not rely on it.
 bool titleOnTop(const Sysinfo& sysinfo, const SpArr& spArr) {
-    if (const auto battle = spArr.get("totgamestage"); battle && battle->isShowing()) return false;
     return sysinfo.system->screens().isOnTop(spArr, "startstage");
 }
 

@@ -110,13 +110,13 @@ void RelicScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::stri
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     selectedSlot = -1;
     refresh(spArr, sysinfo, img);
-    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
-        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
-            hooks_.close(spArr, sysinfo, layer);
+    hooks_.open(spArr, sysinfo, img, layer, [this, &spArr, &sysinfo, &img, layer] {
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo] {
+            hooks_.close(spArr, sysinfo);
         });
     });
-    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        hooks_.close(spArr, sysinfo, layer);
+    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo] {
+        hooks_.close(spArr, sysinfo);
     });
 }
 

@@ -22,7 +22,6 @@
 #include "ui/EffectSpawner.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
-#include "tables/ScreenSlide.h"
 
 namespace game {
 
@@ -149,7 +148,9 @@ void ResultScreen::open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won, cons
     if (flow.battleOver) return;
     flow.battleOver = true;
     lastWon = won;
-    bindings_.clear();
+    // An opening the last battle never closed starts afresh.
+    sysinfo.system->screens().release(layer_);
+    layer_ = layer;
     Opening opening;
     {
         // The prize and the drop of the battle it pays for are one write: a kill leaves
@@ -197,18 +198,27 @@ void ResultScreen::countKills(Sysinfo& sysinfo) {
 // At rest the close button and the box answer, and the progress goes to the platform.
 void ResultScreen::slideIn(Img& img, Sysinfo& sysinfo, SpArr& spArr, const std::string& layer,
                            const Opening& opening) {
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &img, &sysinfo, &spArr, layer, opening] {
-        bindings_.bind(img, layer + "close", [this, &img, &sysinfo, &spArr] { close(img, sysinfo, spArr); });
-        if (opening) {
-            bindings_.bind(img, S::kBox, [this, &img, &sysinfo, &spArr, opening] {
-                openPrizeBox(img, sysinfo, spArr, *opening);
-            });
-        }
-        submitProgress(sysinfo, spArr);
+    opening_ = opening;
+    ScreenStack& screens = sysinfo.system->screens();
+    screens.open(spArr, sysinfo, img, layer, *this);
+    screens.onBack(layer, [this, &img, &sysinfo, &spArr, layer] {
+        if (sysinfo.system->screens().isOpen(layer) && closeButton(img, layer).enabled()) close(img, sysinfo, spArr);
     });
-    sysinfo.system->screens().onBack(layer, [this, &img, &sysinfo, &spArr, layer] {
-        if (!bindings_.empty() && closeButton(img, layer).enabled()) close(img, sysinfo, spArr);
-    });
+}
+
+void ResultScreen::bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
+    bindings_.bind(img, layer_ + "close", [this, &img, &sysinfo, &spArr] { close(img, sysinfo, spArr); });
+    if (opening_) {
+        bindings_.bind(img, S::kBox, [this, &img, &sysinfo, &spArr, opening = opening_] {
+            openPrizeBox(img, sysinfo, spArr, *opening);
+        });
+    }
+    submitProgress(sysinfo, spArr);
+}
+
+void ResultScreen::unbind() {
+    bindings_.clear();
+    opening_.reset();
 }
 
 void ResultScreen::dropSavedBattle(Sysinfo& sysinfo) {
@@ -288,7 +298,8 @@ void ResultScreen::revealPrize(Img& img, Sysinfo& sysinfo, SpArr& spArr, BattleS
 }
 
 void ResultScreen::close(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
-    bindings_.clear();
+    // The battle's leaving hides the screen with it.
+    sysinfo.system->screens().release(layer_);
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     sysinfo.images->leaveBattle(spArr, img, sysinfo);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tables/Screen.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class BattleSettlement;
 
 // The result screen that settles a finished battle, and the hand-over of the
 // player's progress to the platform's leaderboard and achievements.
-class ResultScreen {
+class ResultScreen : public Screen {
 public:
     static constexpr const char* kLayer = "winfailstage";
 
@@ -24,6 +25,9 @@ public:
     // A battle already over opens nothing. A settlement that fails is reported and the
     // screen still comes with a working close button, the saved battle gone.
     void open(Img& img, Sysinfo& sysinfo, SpArr& spArr, bool won = true, const std::string& layer = kLayer);
+    // At rest: the close button, the prize box of a win, and the hand-over of the progress.
+    void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override;
 
     // On build target 1 it asks the platform services, through their mailbox keys in
     // the main store, to submit the kill total at once, then raises each achievement
@@ -53,6 +57,8 @@ private:
     void close(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
     ButtonBindings bindings_;
+    std::string layer_ = kLayer;
+    Opening opening_;  // the settlement of this opening; none when it failed or the battle was lost
 };
 
 }  // namespace game

@@ -103,9 +103,9 @@ void SkillUpgradePanel::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, int index
     img.as<platform::Button>(layer + "reset").setEnabled(!preview);
     refresh(spArr, sysinfo, img, index, isBoss, preview);
     const Shown unit{index, isBoss, preview, layer};
-    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, unit] { hook(spArr, sysinfo, img, unit); });
-    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        hooks_.close(spArr, sysinfo, layer);
+    hooks_.open(spArr, sysinfo, img, layer, [this, &spArr, &sysinfo, &img, unit] { hook(spArr, sysinfo, img, unit); });
+    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo] {
+        hooks_.close(spArr, sysinfo);
     });
 }
 
@@ -115,8 +115,8 @@ void SkillUpgradePanel::hook(SpArr& spArr, Sysinfo& sysinfo, Img& img, const Sho
             buySkillLevel(spArr, sysinfo, img, unit, skill);
         });
     }
-    hooks_.onPressed(img, unit.layer + "close", [this, &spArr, &sysinfo, layer = unit.layer] {
-        hooks_.close(spArr, sysinfo, layer);
+    hooks_.onPressed(img, unit.layer + "close", [this, &spArr, &sysinfo] {
+        hooks_.close(spArr, sysinfo);
     });
     hooks_.onPressed(img, unit.layer + "reset", [this, &spArr, &sysinfo, &img, unit] {
         openReset(spArr, sysinfo, img, unit.index, unit.isBoss, unit.preview);

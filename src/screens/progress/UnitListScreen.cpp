@@ -56,15 +56,15 @@ void UnitListScreen::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::s
     if (!hooks_.canOpen()) return;
     sysinfo.system->playSound(spArr, "res/sound/open.mp3");
     refresh(spArr, sysinfo, img, layer);
-    hooks_.slideIn(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] {
+    hooks_.open(spArr, sysinfo, img, layer, [this, &spArr, &sysinfo, &img, layer] {
         hooks_.onPressed(img, layer + "shop", [&spArr, &sysinfo, &img] { sysinfo.shop->open(spArr, sysinfo, img); });
-        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo, layer] {
-            hooks_.close(spArr, sysinfo, layer);
+        hooks_.onPressed(img, layer + "close", [this, &spArr, &sysinfo] {
+            hooks_.close(spArr, sysinfo);
         });
         hooks_.onPressed(img, layer + "reset", [this, &spArr, &sysinfo, &img] { openReset(spArr, sysinfo, img); });
     });
-    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo, layer] {
-        hooks_.close(spArr, sysinfo, layer);
+    sysinfo.system->screens().onBack(layer, [this, &spArr, &sysinfo] {
+        hooks_.close(spArr, sysinfo);
     });
 }
 

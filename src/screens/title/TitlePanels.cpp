@@ -29,8 +29,8 @@ std::string TitlePanels::rankTitle(double kills) {
 
 void TitlePanels::attach(SpArr& spArr, Sysinfo& sysinfo) {
     ScreenStack& screens = sysinfo.system->screens();
-    screens.onBack(kRank, [this, &spArr, &sysinfo] { rank_.close(spArr, sysinfo, kRank); });
-    screens.onBack(kGetApp, [this, &spArr, &sysinfo] { getApp_.close(spArr, sysinfo, kGetApp); });
+    screens.onBack(kRank, [this, &spArr, &sysinfo] { rank_.close(spArr, sysinfo); });
+    screens.onBack(kGetApp, [this, &spArr, &sysinfo] { getApp_.close(spArr, sysinfo); });
 }
 
 void TitlePanels::openRank(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
@@ -52,8 +52,8 @@ void TitlePanels::openGetApp(SpArr& spArr, Sysinfo& sysinfo, Img& img) {
 void TitlePanels::open(ScreenHooks& panel, SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer,
                        std::function<void()> hookMore) {
     sysinfo.system->playSound(spArr, MenuSounds::open);
-    panel.slideIn(spArr, sysinfo, layer, [this, &panel, &spArr, &sysinfo, &img, layer, hookMore = std::move(hookMore)] {
-        panel.onPressed(img, layer + "close", [&panel, &spArr, &sysinfo, layer] { panel.close(spArr, sysinfo, layer); });
+    panel.open(spArr, sysinfo, img, layer, [this, &panel, &spArr, &sysinfo, &img, layer, hookMore = std::move(hookMore)] {
+        panel.onPressed(img, layer + "close", [&panel, &spArr, &sysinfo] { panel.close(spArr, sysinfo); });
         if (hookMore) hookMore();
     });
 }
@@ -65,7 +65,7 @@ void TitlePanels::showLeaderboard(SpArr& spArr, Sysinfo& sysinfo) {
     store.data().set("showleader", true);
     store.flush();
     store.close();
-    rank_.close(spArr, sysinfo, kRank);
+    rank_.close(spArr, sysinfo);
 }
 
 }  // namespace game
