@@ -19,8 +19,8 @@
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "tables/BattleFlow.h"
-#include "turns/UnitAnimator.h"
-#include "turns/UnitHooks.h"
+#include "board/UnitAnimator.h"
+#include "board/UnitHooks.h"
 
 namespace game {
 

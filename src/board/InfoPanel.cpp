@@ -16,7 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "tables/ScreenStack.h"
 #include "tables/BattleFlow.h"
-#include "turns/PanelInput.h"
+#include "board/PanelTaps.h"
 
 namespace game {
 

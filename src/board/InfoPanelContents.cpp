@@ -19,7 +19,7 @@
 #include "platform/display/Button.h"
 #include "platform/store/Store.h"
 #include "tables/BattleFlow.h"
-#include "turns/BattlePanel.h"
+#include "tables/BattlePanel.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 

@@ -14,7 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/texture/TextureSource.h"
 #include "tables/BattleFlow.h"
-#include "turns/SkillView.h"
+#include "board/SkillMarks.h"
 
 namespace game {
 

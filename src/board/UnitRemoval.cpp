@@ -25,7 +25,7 @@
 #include "platform/texture/TextureSource.h"
 #include "screens/progress/ResultScreen.h"
 #include "tables/BattleFlow.h"
-#include "turns/UnitHooks.h"
+#include "board/UnitHooks.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 

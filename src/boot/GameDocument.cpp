@@ -131,8 +131,9 @@ void GameDocument::dropMisshapenSettings() {
     for (const Setting& setting : kSettings) {
         const Value value = keys.get(setting.key);
         if (!value.isPresent() || setting.fits(value)) continue;
-        errors_->reportError(std::string("the setting ") + setting.key + " held " +
-                             core::SafeText::of(core::ValueJson::write(value).text) + "; it is back at its default");
+        platform::ErrorReporter::report(std::string("the setting ") + setting.key + " held " +
+                                        core::SafeText::of(core::ValueJson::write(value).text) +
+                                        "; it is back at its default");
         keys.set(setting.key, Value());
     }
 }

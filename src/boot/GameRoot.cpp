@@ -113,7 +113,7 @@ void GameRoot::createServices() {
 void GameRoot::preparePlayerData() {
     DataManager& data = *sysinfo.data;
     data.loadBaseData(sysinfo);
-    backup_->restoreNewest(*sysinfo.errors);
+    backup_->restoreNewest();
     sysinfo.playerData = Value::array();
     // A new game is stored unflushed: the first flush of the upgrade below writes it.
     if (!store_.data().get("playdata").isPresent()) store_.data().set("playdata", data.newPlayerData());

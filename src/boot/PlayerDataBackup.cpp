@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tables/ErrorReporter.h"
 #include "data/PlayerDataCheck.h"
+#include "platform/display/ErrorReporter.h"
 #include "platform/store/Store.h"
 
 namespace game {
@@ -18,17 +18,17 @@ constexpr const char* kPlayData = "playdata";
 }  // namespace
 
 PlayerDataBackup::Candidate PlayerDataBackup::checked(const char* where, const Value& playdata,
-                                                      std::int64_t generation, const ErrorReporter& errors) const {
+                                                      std::int64_t generation) const {
     Candidate candidate{where, playdata, Value(), false, generation, false};
     if (!playdata.isPresent()) return candidate;
     const PlayerDataCheck::Result result = check_.check(playdata);
     const std::size_t shown = std::min(result.problems.size(), kReportLines);
     for (std::size_t line = 0; line < shown; ++line) {
-        errors.reportError(std::string("saved player data in ") + where + ": " + result.problems[line]);
+        platform::ErrorReporter::report(std::string("saved player data in ") + where + ": " + result.problems[line]);
     }
     if (result.problems.size() > shown) {
-        errors.reportError(std::string("saved player data in ") + where + ": " +
-                           std::to_string(result.problems.size() - shown) + " more problems not listed");
+        platform::ErrorReporter::report(std::string("saved player data in ") + where + ": " +
+                                        std::to_string(result.problems.size() - shown) + " more problems not listed");
     }
     // Sound data goes on exactly as saved; only what was reported is changed.
     candidate.sound = result.verdict == Verdict::Sound;
@@ -36,12 +36,12 @@ PlayerDataBackup::Candidate PlayerDataBackup::checked(const char* where, const V
     return candidate;
 }
 
-PlayerDataBackup::Candidate PlayerDataBackup::previousFile(const ErrorReporter& errors) const {
+PlayerDataBackup::Candidate PlayerDataBackup::previousFile() const {
     std::string problem;
     const platform::Store::Copy previous = main_.previousCopy(problem);
-    if (!problem.empty()) errors.reportError("the main store's backup file cannot be used: " + problem);
+    if (!problem.empty()) platform::ErrorReporter::report("the main store's backup file cannot be used: " + problem);
     return checked("the main store's backup file", previous.data.isObject() ? previous.data.get(kPlayData) : Value(),
-                   previous.generation, errors);
+                   previous.generation);
 }
 
 // The backup store is stamped with the generation of the main store whose data it
@@ -58,15 +58,15 @@ const PlayerDataBackup::Candidate* PlayerDataBackup::newest(const std::vector<Ca
     return best;
 }
 
-void PlayerDataBackup::restoreNewest(const ErrorReporter& errors) {
+void PlayerDataBackup::restoreNewest() {
     const Value mine = main_.data().get(kPlayData);
-    std::vector<Candidate> copies{checked("the main store", mine, main_.generation(), errors)};
+    std::vector<Candidate> copies{checked("the main store", mine, main_.generation())};
     // A save discarded on purpose leaves no player data: its backup file still holds
     // the old one and must not bring it back; only the backup store restores it.
-    if (mine.isPresent()) copies.push_back(previousFile(errors));
-    copies.push_back(checked("the backup store", backup_.data().get(kPlayData), backup_.generation(), errors));
+    if (mine.isPresent()) copies.push_back(previousFile());
+    copies.push_back(checked("the backup store", backup_.data().get(kPlayData), backup_.generation()));
     copies.back().backupStore = true;
-    keepAside(copies, errors);
+    keepAside(copies);
 
     const Candidate* chosen = newest(copies, true);
     if (!chosen) chosen = newest(copies, false);
@@ -77,7 +77,7 @@ void PlayerDataBackup::restoreNewest(const ErrorReporter& errors) {
         main_.close();
         return;
     }
-    if (chosen) return takeOver(*chosen, errors);
+    if (chosen) return takeOver(*chosen);
     if (!mine.isPresent()) return;
     // A new game follows; a saved battle of the lost player data cannot go with it.
     main_.data().set(kPlayData, Value());
@@ -89,14 +89,14 @@ void PlayerDataBackup::restoreNewest(const ErrorReporter& errors) {
 // The main store keeps its own damaged copy, else that of its backup file, which the
 // next flush replaces; the backup store keeps its own, flushed at once, since the
 // copy it holds is about to be replaced.
-void PlayerDataBackup::keepAside(const std::vector<Candidate>& copies, const ErrorReporter& errors) const {
+void PlayerDataBackup::keepAside(const std::vector<Candidate>& copies) const {
     bool mainKeeps = false;
     for (const Candidate& copy : copies) {
         if (!copy.damaged() || (mainKeeps && !copy.backupStore)) continue;
         mainKeeps = mainKeeps || !copy.backupStore;
         (copy.backupStore ? backup_ : main_).data().set(kAsideKey, copy.saved);
-        errors.reportError(std::string("the saved player data in ") + copy.where + " is damaged; it is kept as '" +
-                           kAsideKey + "'");
+        platform::ErrorReporter::report(std::string("the saved player data in ") + copy.where +
+                                        " is damaged; it is kept as '" + kAsideKey + "'");
         if (copy.backupStore) {
             backup_.flushAs(backup_.generation());  // it still holds what that generation held
             backup_.close();
@@ -106,9 +106,9 @@ void PlayerDataBackup::keepAside(const std::vector<Candidate>& copies, const Err
 
 // The main store goes on with the chosen copy, its saved battle dropped, and counts
 // on from the copy's generation so its next flush is the newest.
-void PlayerDataBackup::takeOver(const Candidate& chosen, const ErrorReporter& errors) {
-    errors.reportError(std::string("the saved player data was restored from ") + chosen.where + " (generation " +
-                       std::to_string(chosen.generation) + ")");
+void PlayerDataBackup::takeOver(const Candidate& chosen) {
+    platform::ErrorReporter::report(std::string("the saved player data was restored from ") + chosen.where +
+                                    " (generation " + std::to_string(chosen.generation) + ")");
     main_.data().set(kPlayData, chosen.data.deepCopy());
     main_.data().set("gamedata", Value());
     main_.raiseGeneration(chosen.generation);

@@ -14,7 +14,6 @@ class Store;
 
 namespace game {
 
-class ErrorReporter;
 class PlayerDataCheck;
 
 // The second copy of the saved player data, in the backup store, and the start-up
@@ -41,9 +40,9 @@ public:
     // A damaged copy of the main store (else of its backup file) is kept under
     // kAsideKey there, one of the backup store in the backup store. With no usable
     // copy the main store is left without one (and without its saved battle), so a
-    // new game is made. Everything mended, kept aside or restored is reported; a store
-    // that changed is flushed.
-    void restoreNewest(const ErrorReporter& errors);
+    // new game is made. Everything mended, kept aside or restored is reported the way
+    // every error is (platform::ErrorReporter); a store that changed is flushed.
+    void restoreNewest();
 
     // Writes a deep copy of the main store's player data into the backup store when
     // it differs from the copy there, needs nothing mended, and is not older.
@@ -66,12 +65,11 @@ private:
         bool damaged() const { return saved.isPresent() && !sound; }
     };
 
-    Candidate checked(const char* where, const core::Value& playdata, std::int64_t generation,
-                      const ErrorReporter& errors) const;
-    Candidate previousFile(const ErrorReporter& errors) const;
+    Candidate checked(const char* where, const core::Value& playdata, std::int64_t generation) const;
+    Candidate previousFile() const;
     static const Candidate* newest(const std::vector<Candidate>& copies, bool sound);
-    void keepAside(const std::vector<Candidate>& copies, const ErrorReporter& errors) const;
-    void takeOver(const Candidate& chosen, const ErrorReporter& errors);
+    void keepAside(const std::vector<Candidate>& copies) const;
+    void takeOver(const Candidate& chosen);
 
     platform::Store& main_;
     platform::Store& backup_;

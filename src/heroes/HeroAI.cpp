@@ -23,7 +23,7 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "tables/BattleFlow.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 
 namespace game {

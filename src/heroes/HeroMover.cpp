@@ -12,7 +12,7 @@
 #include "tables/Sysinfo.h"
 #include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 
 namespace game {
 

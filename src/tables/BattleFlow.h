@@ -12,8 +12,8 @@ class InfoPanel;
 class HeroAI;
 class UnitHooks;
 class UnitAnimator;
-class PanelInput;
-class SkillView;
+class PanelTaps;
+class SkillMarks;
 class BoardTouch;
 class BattleBar;
 class SystemCore;
@@ -28,7 +28,7 @@ public:
     std::shared_ptr<InfoPanel> infoPanel;
     std::shared_ptr<BattlePanel> extraPanel1;  // a SidePanel: selling the shown unit
     std::shared_ptr<BattlePanel> extraPanel2;  // a SidePanel: the recovery item on the shown monster
-    std::shared_ptr<SkillView> skillView;
+    std::shared_ptr<SkillMarks> skillView;  // a SkillView
     // True from the press of the end-turn button until the player's next turn begins.
     bool enemyTurn = false;
     // Made anew by every battle start and resume.
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<AttackResolver> attackResolver;
     // The worth of the heroes killed in this battle: what the default gem prize is made of.
     double prizeBasis = 0;
-    std::shared_ptr<PanelInput> panelInput;
+    std::shared_ptr<PanelTaps> panelInput;  // a PanelInput
     // Raised by every battle start and leave. A deferred step (BattleTimer) keeps the
     // value it was made under and does nothing once it differs.
     std::uint64_t battleGeneration = 0;

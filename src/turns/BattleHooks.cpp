@@ -11,7 +11,7 @@
 #include "data/DataManager.h"
 #include "tables/Sysinfo.h"
 #include "tables/BattleFlow.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 
 namespace game {
 

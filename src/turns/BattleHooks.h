@@ -1,6 +1,6 @@
 #pragma once
 
-#include "turns/UnitHooks.h"
+#include "board/UnitHooks.h"
 #include "turns/UnitEffects.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "turns/PanelInput.h"
 #include "turns/SidePanel.h"
 #include "turns/SkillView.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 
 namespace game {
 

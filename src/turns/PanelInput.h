@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "platform/display/Point.h"
+#include "board/PanelTaps.h"
 
 namespace game {
-
-struct Sysinfo;
-class SpArr;
-class Img;
 
 // Decides what a tap on the open information panel does: a build option shows what
 // it would summon or become, with the tiles where; sell and recovery ask for a yes
@@ -16,15 +12,13 @@ class Img;
 // marks the skill's reach. Both points are in the coordinates of the "stage" layer
 // (screen pixels); a tap counts only when it began and ended on the same control,
 // so a touch that began while the panel was still sliding in, at (0, 0), does nothing.
-class PanelInput {
+class PanelInput : public PanelTaps {
 public:
     // The share of a unit's price that selling it gives back, in percent.
     static constexpr int kSellBackPercent = 50;
 
-    virtual ~PanelInput() = default;
-
-    virtual void handleTap(Img& img, Sysinfo& sysinfo, SpArr& sparr, platform::Point end, platform::Point start,
-                           const std::string& layer);
+    void handleTap(Img& img, Sysinfo& sysinfo, SpArr& sparr, platform::Point end, platform::Point start,
+                   const std::string& layer) override;
 
     // The gold selling the unit the panel shows gives back.
     static double sellBack(Sysinfo& sysinfo, int kind, int index);

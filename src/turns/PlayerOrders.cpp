@@ -23,8 +23,8 @@
 #include "tables/LevelCode.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SkillCaster.h"
-#include "turns/UnitAnimator.h"
-#include "turns/UnitHooks.h"
+#include "board/UnitAnimator.h"
+#include "board/UnitHooks.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "turns/BattlePanel.h"
+#include "tables/BattlePanel.h"
 #include "ui/ButtonBindings.h"
 
 namespace game {

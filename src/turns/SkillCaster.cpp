@@ -17,7 +17,7 @@
 #include "turns/PlayerOrders.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 #include "turns/UnitEffects.h"
 
 namespace game {

@@ -34,7 +34,7 @@ void SkillView::showSkillTiles(Img& img, Sysinfo& sysinfo, SpArr&, int skill, in
     for (int tile : SkillCaster::targets(sysinfo, unit, *chosen)) {
         mark(img, sysinfo, tile, SkillCaster::targetMark(*chosen));
     }
-    armed_ = {index, skill};
+    arm({index, skill});
 }
 
 }  // namespace game

@@ -7,17 +7,17 @@
 
 #include "board/CombatFixture.h"
 #include "platform/display/Button.h"
+#include "board/PanelTaps.h"
 #include "platform/display/Image.h"
 #include "platform/texture/TextureSource.h"
-#include "turns/BattlePanel.h"
-#include "turns/PanelInput.h"
+#include "tables/BattlePanel.h"
 
 namespace game::test {
 namespace {
 
 using S = UnitSlot;
 
-class RecordingInput : public PanelInput {
+class RecordingInput : public PanelTaps {
 public:
     struct Tap {
         platform::Point end, start;

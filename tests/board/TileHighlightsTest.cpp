@@ -6,12 +6,12 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "turns/SkillView.h"
+#include "board/SkillMarks.h"
 
 namespace game::test {
 namespace {
 
-class RecordingSkillView : public SkillView {
+class RecordingSkillView : public SkillMarks {
 public:
     void showSkillTiles(Img&, Sysinfo&, SpArr&, int skill, int index) override { calls.push_back({skill, index}); }
     std::vector<std::pair<int, int>> calls;

@@ -8,7 +8,7 @@
 #include "board/BoardFixture.h"
 #include "core/ValueJson.h"
 #include "screens/progress/ResultScreen.h"
-#include "turns/UnitHooks.h"
+#include "board/UnitHooks.h"
 
 namespace game::test {
 namespace {

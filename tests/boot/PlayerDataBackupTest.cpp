@@ -9,6 +9,7 @@
 #include "core/ValueJson.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataCheck.h"
+#include "support/ErrorReporterGuard.h"
 #include "support/ReadText.h"
 
 namespace game::test {
@@ -41,7 +42,8 @@ protected:
         DataFixture::SetUp();
         sysinfo.data->loadBaseData(sysinfo);
         check = std::make_unique<PlayerDataCheck>(*sysinfo.data, codec);
-        errors.logFile = (folder / "errors.log").string();
+        errors->logFile = (folder / "errors.log").string();
+        reporting = std::make_unique<ErrorReporterGuard>(errors);
     }
 
     Value copyMarked(int stars) const {
@@ -117,7 +119,7 @@ protected:
         main = &stores->open(kMainStore);
         copy = &stores->open(kBackupStore);
         backup = std::make_unique<PlayerDataBackup>(*main, *copy, *check);
-        backup->restoreNewest(errors);
+        backup->restoreNewest();
     }
 
     Value backupOnDisk() {
@@ -131,7 +133,8 @@ protected:
 
     std::unique_ptr<PlayerDataCheck> check;
     Value damagedMain, damagedBackup;  // as the last leaveCopies wrote them
-    ErrorReporter errors;
+    std::shared_ptr<ErrorReporter> errors = std::make_shared<ErrorReporter>();
+    std::unique_ptr<ErrorReporterGuard> reporting;  // the game's one way into its log
     platform::Store* main = nullptr;
     platform::Store* copy = nullptr;
     std::unique_ptr<PlayerDataBackup> backup;

@@ -11,6 +11,7 @@
 #include "core/ValueJson.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataCheck.h"
+#include "support/ErrorReporterGuard.h"
 #include "support/ReadText.h"
 
 namespace game::test {
@@ -109,15 +110,16 @@ TEST_F(SaveReaderFuzzTest, AnyMutatedSaveGivesSoundDataOrAReportWithinABound) {
         if (run % 3 == 0) std::ofstream(folder / "Umbrafoldsysinfo2.json", std::ios::binary) << mutator.mutate(original);
         if (run % 4 == 0) std::ofstream(folder / "Umbrafoldsysinfo.json.bak", std::ios::binary) << mutator.mutate(original);
         reports.clear();
-        ErrorReporter errors;
-        errors.logFile = (folder / "errors.log").string();
+        const auto errors = std::make_shared<ErrorReporter>();
+        errors->logFile = (folder / "errors.log").string();
+        const ErrorReporterGuard reporting(errors);
 
         ::testing::internal::CaptureStderr();
         const auto started = std::chrono::steady_clock::now();
         stores = openStores();
         platform::Store& main = stores->open(kMainStore);
         platform::Store& backupStore = stores->open("Umbrafoldsysinfo2");
-        PlayerDataBackup(main, backupStore, *check).restoreNewest(errors);
+        PlayerDataBackup(main, backupStore, *check).restoreNewest();
         const auto took = std::chrono::steady_clock::now() - started;
         ::testing::internal::GetCapturedStderr();
 

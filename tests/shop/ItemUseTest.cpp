@@ -7,7 +7,7 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "shop/ShopFixture.h"
-#include "turns/BattlePanel.h"
+#include "tables/BattlePanel.h"
 #include "turns/RunStateBuilder.h"
 #include "tables/RunStateLayout.h"
 #include "turns/TurnCycle.h"

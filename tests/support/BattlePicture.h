@@ -18,7 +18,7 @@
 #include "support/ReferencePicture.h"
 #include "support/RunningGame.h"
 #include "tables/BattleFlow.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {

@@ -6,14 +6,14 @@
 #include "board/BoardFixture.h"
 #include "board/InfoPanel.h"
 #include "screens/progress/ResultScreen.h"
-#include "turns/BattlePanel.h"
+#include "tables/BattlePanel.h"
 #include "turns/BattleParts.h"
 #include "turns/PanelInput.h"
 #include "turns/SidePanel.h"
 #include "turns/SkillView.h"
 #include "turns/TurnFixture.h"
-#include "turns/UnitAnimator.h"
-#include "turns/UnitHooks.h"
+#include "board/UnitAnimator.h"
+#include "board/UnitHooks.h"
 
 namespace game::test {
 namespace {

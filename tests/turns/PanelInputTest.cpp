@@ -101,7 +101,7 @@ TEST_F(PanelInputTest, OnlyAWholeTapOnAControlCounts) {
     tapTile(bossSite());
     const platform::Rect box = img().at("uihuifu").bounds(nullptr);
     const platform::Point inside{box.x + box.width / 2, box.y + box.height / 2};
-    PanelInput& input = *flow().panelInput;
+    PanelTaps& input = *flow().panelInput;
     input.handleTap(img(), sysinfo(), sparr(), inside, {0, 0}, "UIinfostage");
     frames(2);
     EXPECT_FALSE(shownLayer("UIhuifustage")) << "a touch that began while the panel slid in";

@@ -9,7 +9,7 @@
 #include "support/BattlePicture.h"
 #include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 #include "turns/UnitEffects.h"
 #include "ui/ImageFactory.h"
 

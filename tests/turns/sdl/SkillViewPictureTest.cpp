@@ -7,7 +7,7 @@
 #include "tables/BattleFlow.h"
 #include "tables/RunStateLayout.h"
 #include "turns/SkillView.h"
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 #include "ui/ImageFactory.h"
 
 namespace game::test {

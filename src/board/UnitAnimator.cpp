@@ -1,4 +1,4 @@
-#include "turns/UnitAnimator.h"
+#include "board/UnitAnimator.h"
 
 #include <algorithm>
 #include <cmath>
