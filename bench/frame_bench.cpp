@@ -118,10 +118,11 @@ double cpuSecondsOf(const auto& work) {
     return static_cast<double>(end.tv_sec - begin.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - begin.tv_nsec);
 }
 
-// Timed: the walk and submit of the busy screen's quads into the headless renderer.
-// Beside it, in the same iteration, a bare copy of the same quads into a vector, one
-// by one: `walk_over_copy` is what finding the quads in the tree costs on top of
-// handing them on, both in the time the thread ran. Aim: at most 5.
+// Timed: the walk and submit of the busy screen's quads into the headless renderer,
+// each after a frame (untimed) has moved its 300 tweening pictures. Beside it, in the
+// same iteration, a bare copy of the same quads into a vector, one by one:
+// `walk_over_copy` is what finding the quads in the tree costs on top of handing them
+// on, both in the time the thread ran. Aim: at most 5.
 void BM_WalkAgainstCopy(benchmark::State& state) {
     BusyScreen screen;
     CountingRenderer renderer;
@@ -131,6 +132,7 @@ void BM_WalkAgainstCopy(benchmark::State& state) {
     copy.reserve(quads.size());
     double walk = 0, bare = 0;
     for (auto _ : state) {
+        screen.stage->advanceFrame();
         const double walked = cpuSecondsOf([&] { render(*screen.stage, renderer); });
         bare += cpuSecondsOf([&] {
             copy.clear();

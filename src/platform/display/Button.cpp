@@ -36,7 +36,8 @@ void Button::handleTouch(const Touch& touch) {
     }
 }
 
-void Button::draw(const DrawState& parent) const {
+void Button::drawContent(const DrawState& parent) const {
+    forgetChangedChildren();
     DrawState mine;
     if (!composeDrawState(parent, mine)) return;
     if (!enabled_) mine.shade *= kDisabledShade;

@@ -30,13 +30,14 @@ public:
 
     const char* kindName() const override { return "button"; }
     std::string textureName() const override { return face_->textureName(); }
-    void draw(const DrawState& parent) const override;
 
     // A disabled button is drawn darker, not fainter: a see-through label would
     // let the face's own words show behind it.
     static constexpr double kDisabledShade = 0.5;
 
 protected:
+    void drawContent(const DrawState& parent) const override;
+    bool redrawsChildByChild() const override { return false; }
     void handleTouch(const Touch& touch) override;
 
 private:

@@ -191,7 +191,8 @@ void Container::collectListening(std::vector<DisplayObject*>& out, std::string_v
     out.insert(out.end(), known->objects.begin(), known->objects.end());
 }
 
-void Container::draw(const DrawState& parent) const {
+void Container::drawContent(const DrawState& parent) const {
+    forgetChangedChildren();
     DrawState mine;
     if (composeDrawState(parent, mine)) drawChildren(mine);
 }

@@ -48,21 +48,25 @@ public:
     DisplayObject* hitTest(Point local) override;
     void dispose() override;
     const char* kindName() const override { return "container"; }
-    void draw(const DrawState& parent) const override;
 
 protected:
+    void drawContent(const DrawState& parent) const override;
+    bool redrawsChildByChild() const override { return true; }
     void addBounds(const Affine& toSpace, Rect& box, bool& any) const override;
     void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) override;
     void collectListening(std::vector<DisplayObject*>& out, std::string_view type) override;
     void listenersChanged() override { forgetListening(this); }
     // Draws the children with the state of this container's own content.
     void drawChildren(const DrawState& mine) const;
+    // Drawn whole: no child is left to draw again on its own.
+    void forgetChangedChildren() const { changedChildren_.clear(); }
     // Puts a part in place while the container is being built, before anyone can
     // listen to it (no events, and no shared_from_this during construction).
     void adoptChild(std::shared_ptr<DisplayObject> child);
 
 private:
     friend class DisplayObject;
+    friend class DrawList;
 
     // The objects of a subtree with listeners of one type, found once and kept until
     // an object or a listener comes or goes inside it: frames go to a few listeners
@@ -77,6 +81,9 @@ private:
     void checkNotFlattened(const char* change) const;
     void announceAdded(const std::shared_ptr<DisplayObject>& child);
 
+    // The children marked changed since this container was last drawn: while none
+    // left it (which is a change of its own), only they are drawn again.
+    mutable std::vector<const DisplayObject*> changedChildren_;
     std::vector<Listening> listening_;
     bool knowsListening_ = false;
     std::vector<std::shared_ptr<DisplayObject>> children_;

@@ -13,6 +13,7 @@ class CountingRenderer : public Renderer {
 public:
     void beginFrame(int screenWidth, int screenHeight) override;
     void submit(const Quad& quad) override { frameQuads_.push_back(quad); }
+    void submitAll(std::span<const Quad> quads) override { frameQuads_.insert(frameQuads_.end(), quads.begin(), quads.end()); }
     void endFrame() override;
 
     std::uint64_t frames() const { return frames_; }

@@ -155,9 +155,29 @@ void DisplayObject::dispose() {
     disposed_ = true;
 }
 
+void DisplayObject::noteChange() {
+    ++changeCount_;
+    bool newlyMarked = !changed_ && !changedInside_;
+    changed_ = true;
+    for (DisplayObject* o = this; newlyMarked && o->parent_; o = o->parent_) {
+        DisplayObject* up = o->parent_;
+        o->parent_->changedChildren_.push_back(o);
+        newlyMarked = !up->changed_ && !up->changedInside_;
+        up->changedInside_ = true;
+    }
+}
+
+void DisplayObject::draw(const DrawState& parent) const {
+    drawFirst_ = static_cast<std::uint32_t>(parent.firstIndex + parent.quads->size());
+    drawContent(parent);
+    drawCount_ = static_cast<std::uint32_t>(parent.firstIndex + parent.quads->size()) - drawFirst_;
+    changed_ = changedInside_ = false;
+}
+
 bool DisplayObject::composeDrawState(const DrawState& parent, DrawState& mine) const {
     if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) return false;
-    mine.renderer = parent.renderer;
+    mine.quads = parent.quads;
+    mine.firstIndex = parent.firstIndex;
     mine.alpha = parent.alpha * alpha_;
     if (mine.alpha <= 0) return false;
     mine.shade = parent.shade;

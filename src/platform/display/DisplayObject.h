@@ -16,6 +16,7 @@
 namespace platform {
 
 class Container;
+class DrawList;
 class Stage;
 struct Touch;
 
@@ -105,13 +106,16 @@ public:
     // The name of the texture the object shows, if any.
     virtual std::string textureName() const { return {}; }
 
-    // Submits this object's quads with the state its parent hands down.
-    virtual void draw(const DrawState& parent) const = 0;
+    // Adds this object's quads to the state's list with the state its parent hands
+    // down, and notes where they lie there.
+    void draw(const DrawState& parent) const;
 
     // Rises with every change to any display object that may change what a frame
     // shows: a frame drawn at the same count looks the same as the last one.
     static std::uint64_t changeCount() { return changeCount_; }
-    static void noteChange() { ++changeCount_; }
+    // Rises when something every object draws with changes (the text rasterizer):
+    // every draw list is then made anew.
+    static std::uint64_t redrawAllCount() { return redrawAllCount_; }
 
 protected:
     DisplayObject() = default;
@@ -121,6 +125,12 @@ protected:
     virtual void addBounds(const Affine& toSpace, Rect& box, bool& any) const = 0;
     // The state for this object's own content, or false when nothing of it shows.
     bool composeDrawState(const DrawState& parent, DrawState& mine) const;
+    // Submits this object's quads (and those of everything inside it).
+    virtual void drawContent(const DrawState& parent) const = 0;
+    // Whether a change inside this object may be drawn again child by child; an
+    // object that draws its children its own way (a pressed button's face) is drawn
+    // again whole.
+    virtual bool redrawsChildByChild() const { return false; }
 
     // The stage's own handling of a touch, before listeners hear of it (buttons).
     virtual void handleTouch(const Touch&) {}
@@ -137,11 +147,19 @@ protected:
         field = value;
         noteChange();
     }
+    // This object looks different: its quads are made again in the next frame.
+    void noteChange();
+    static void noteChangeEverywhere() {
+        ++changeCount_;
+        ++redrawAllCount_;
+    }
 
 private:
     static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t redrawAllCount_ = 0;
 
     friend class Container;
+    friend class DrawList;
     friend class Stage;
 
     std::string name_;
@@ -152,6 +170,15 @@ private:
     bool disposed_ = false;
     BlendMode blend_ = BlendMode::Normal;
     Container* parent_ = nullptr;
+    // Where this object's quads lay in its stage's draw list when last drawn, and
+    // whether it (or something inside it) changed since. A newly marked object is
+    // marked in its parent (and listed among the parent's changed children), and so
+    // on up to an ancestor already marked. Marks left inside a hidden object stay
+    // until it is shown, which is a change of its own that draws it all again.
+    mutable std::uint32_t drawFirst_ = 0;
+    mutable std::uint32_t drawCount_ = 0;
+    mutable bool changed_ = true;
+    mutable bool changedInside_ = false;
 };
 
 }  // namespace platform

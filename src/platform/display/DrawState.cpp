@@ -2,8 +2,10 @@
 
 namespace platform {
 
+// Written in place: a quad built aside and copied in is read back before its
+// fields have all reached memory, which stalls every copy.
 void DrawState::submit(const Texture& texture, bool smooth) const {
-    Quad quad;
+    Quad& quad = quads->emplace_back();
     quad.texture = &texture;
     quad.a = static_cast<float>(matrix.a);
     quad.b = static_cast<float>(matrix.b);
@@ -15,7 +17,6 @@ void DrawState::submit(const Texture& texture, bool smooth) const {
     quad.shade = static_cast<float>(shade);
     quad.blend = blend;
     quad.smooth = smooth;
-    renderer->submit(quad);
 }
 
 }  // namespace platform

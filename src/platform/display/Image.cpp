@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void Image::draw(const DrawState& parent) const { drawWith(parent, texture_.get()); }
+void Image::drawContent(const DrawState& parent) const { drawWith(parent, texture_.get()); }
 
 void Image::drawWith(const DrawState& parent, const Texture* face) const {
     DrawState mine;

@@ -22,11 +22,11 @@ public:
 
     const char* kindName() const override { return "image"; }
     std::string textureName() const override { return texture_ ? texture_->name() : std::string(); }
-    void draw(const DrawState& parent) const override;
     // Draws with `face` in place of the image's own texture (a button's pressed look).
     void drawWith(const DrawState& parent, const Texture* face) const;
 
 protected:
+    void drawContent(const DrawState& parent) const override;
     void addBounds(const Affine& toSpace, Rect& box, bool& any) const override;
 
 private:

@@ -2,11 +2,8 @@
 
 namespace platform {
 
-void submitDisplayTree(const DisplayObject& root, Renderer& renderer, const Affine& base) {
-    DrawState top;
-    top.renderer = &renderer;
-    top.matrix = root.parent() ? base * root.parent()->transformationTo(nullptr) : base;
-    root.draw(top);
+void submitDisplayTree(const Stage& stage, Renderer& renderer, const Affine& base) {
+    renderer.submitAll(stage.drawnQuads(base));
 }
 
 void render(const Stage& stage, Renderer& renderer) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/display/Container.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
 
@@ -58,6 +59,10 @@ public:
 
     const char* kindName() const override { return "stage"; }
 
+    // The quads of the tree as it is now, in drawing order, mapped to the screen by
+    // `base`; only what changed since the last call is drawn again.
+    const std::vector<Quad>& drawnQuads(const Affine& base = {}) const { return drawList_.update(*this, base); }
+
 private:
     struct ActiveTouch {
         // Weak, so a finger held down keeps nothing alive (the target may be the stage).
@@ -73,6 +78,7 @@ private:
     std::uint64_t frames_ = 0;
     std::map<int, ActiveTouch> touches_;
     bool multiTouch_ = false;
+    mutable DrawList drawList_;
 };
 
 }  // namespace platform

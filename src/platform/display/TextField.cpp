@@ -46,7 +46,7 @@ void TextField::setBoxSize(int width, int height) {
 
 void TextField::installRasterizer(std::shared_ptr<TextRasterizer> rasterizer) {
     installed() = std::move(rasterizer);
-    noteChange();
+    noteChangeEverywhere();
 }
 
 const std::shared_ptr<TextRasterizer>& TextField::rasterizer() { return installed(); }
@@ -66,7 +66,7 @@ const Texture* TextField::currentPixels() const {
     return pixels_.get();
 }
 
-void TextField::draw(const DrawState& parent) const {
+void TextField::drawContent(const DrawState& parent) const {
     DrawState mine;
     if (!composeDrawState(parent, mine)) return;
     if (const Texture* pixels = currentPixels()) mine.submit(*pixels, true);

@@ -28,11 +28,11 @@ public:
     static const std::shared_ptr<TextRasterizer>& rasterizer();
 
     const char* kindName() const override { return "text"; }
-    void draw(const DrawState& parent) const override;
     // How many times the pixels were made (they are cached between frames).
     int rasterCount() const { return rasterCount_; }
 
 protected:
+    void drawContent(const DrawState& parent) const override;
     void addBounds(const Affine& toSpace, Rect& box, bool& any) const override;
 
 private:

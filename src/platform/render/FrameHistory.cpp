@@ -26,9 +26,11 @@ void FrameHistory::begin(int screenWidth, int screenHeight) {
     gathered_.serials.clear();
 }
 
-void FrameHistory::add(const Quad& quad) {
-    gathered_.quads.push_back(quad);
-    gathered_.serials.push_back(quad.texture ? quad.texture->serial() : 0);
+void FrameHistory::add(const Quad& quad) { add(std::span<const Quad>(&quad, 1)); }
+
+void FrameHistory::add(std::span<const Quad> quads) {
+    gathered_.quads.insert(gathered_.quads.end(), quads.begin(), quads.end());
+    for (const Quad& quad : quads) gathered_.serials.push_back(quad.texture ? quad.texture->serial() : 0);
 }
 
 bool FrameHistory::changed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ class FrameHistory {
 public:
     void begin(int screenWidth, int screenHeight);
     void add(const Quad& quad);
+    void add(std::span<const Quad> quads);
     // Whether the frame gathered since `begin` differs from the last one that this
     // answered true for (or a redraw was asked for since). Either way it becomes
     // the frame to compare the next one with.

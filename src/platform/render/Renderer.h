@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -25,6 +27,10 @@ public:
     virtual ~Renderer() = default;
     virtual void beginFrame(int screenWidth, int screenHeight) = 0;
     virtual void submit(const Quad& quad) = 0;
+    // The quads of a frame, or of a part of it, in drawing order.
+    virtual void submitAll(std::span<const Quad> quads) {
+        for (const Quad& quad : quads) submit(quad);
+    }
     virtual void endFrame() = 0;
 };
 

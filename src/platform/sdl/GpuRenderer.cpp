@@ -26,6 +26,8 @@ void GpuRenderer::beginFrame(int screenWidth, int screenHeight) { history_.begin
 
 void GpuRenderer::submit(const Quad& quad) { history_.add(quad); }
 
+void GpuRenderer::submitAll(std::span<const Quad> quads) { history_.add(quads); }
+
 void GpuRenderer::endFrame() {
     if (!history_.changed()) {
         ++framesKept_;

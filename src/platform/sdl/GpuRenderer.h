@@ -26,6 +26,7 @@ public:
 
     void beginFrame(int screenWidth, int screenHeight) override;
     void submit(const Quad& quad) override;
+    void submitAll(std::span<const Quad> quads) override;
     void endFrame() override;
     // The window lost what it showed (uncovered, resized): the next frame is drawn.
     void redrawNextFrame() { history_.forget(); }

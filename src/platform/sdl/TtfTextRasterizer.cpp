@@ -57,8 +57,8 @@ TtfTextRasterizer::TtfTextRasterizer(std::shared_ptr<Faces> faces, core::ErrorSi
 
 TtfTextRasterizer::~TtfTextRasterizer() {
     std::lock_guard turn(libraryTurn());
-    for (auto& [key, font] : open_) {
-        if (font) TTF_CloseFont(font);
+    for (const OpenFont& open : open_) {
+        if (open.font) TTF_CloseFont(open.font);
     }
     if (ready_) TTF_Quit();
 }
@@ -88,23 +88,36 @@ const std::string& TtfTextRasterizer::fontFile(Face face) {
 
 TTF_Font* TtfTextRasterizer::font(Face face, int sizePx) {
     if (!ready_ || faces_->unusable[face]) return nullptr;
-    auto [it, added] = open_.try_emplace({face, sizePx}, nullptr);
-    if (added) {
-        // The symbol font is large and the placeholders draw few of its glyphs: it is
-        // read from its file as they are needed rather than kept whole in memory.
-        const bool streamed = face == kSymbol;
-        const std::string* bytes = streamed ? nullptr : &fontFile(face);
-        std::string error;
-        {
-            std::lock_guard turn(libraryTurn());
-            SDL_RWops* source = streamed ? SDL_RWFromFile(faces_->paths[face].c_str(), "rb")
-                                         : SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-            it->second = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
-            if (!it->second) error = TTF_GetError();
+    OpenFont& open = open_[face];
+    if (!open.font) {
+        open.font = this->open(face, sizePx);
+        open.sizePx = sizePx;
+    } else if (open.sizePx != sizePx) {
+        if (TTF_SetFontSize(open.font, sizePx) != 0) {
+            giveUp(face, "cannot size font " + faces_->paths[face] + ": " + TTF_GetError());
+            return nullptr;
         }
-        if (!it->second) giveUp(face, "cannot open font " + faces_->paths[face] + ": " + error);
+        open.sizePx = sizePx;
     }
-    return it->second;
+    return open.font;
+}
+
+TTF_Font* TtfTextRasterizer::open(Face face, int sizePx) {
+    // The symbol font is large and the placeholders draw few of its glyphs: it is
+    // read from its file as they are needed rather than kept whole in memory.
+    const bool streamed = face == kSymbol;
+    const std::string* bytes = streamed ? nullptr : &fontFile(face);
+    std::string error;
+    TTF_Font* font = nullptr;
+    {
+        std::lock_guard turn(libraryTurn());
+        SDL_RWops* source = streamed ? SDL_RWFromFile(faces_->paths[face].c_str(), "rb")
+                                     : SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        font = source ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
+        if (!font) error = TTF_GetError();
+    }
+    if (!font) giveUp(face, "cannot open font " + faces_->paths[face] + ": " + error);
+    return font;
 }
 
 TTF_Font* TtfTextRasterizer::styledFont(const std::string& utf8, const TextStyle& style) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <utility>
 
 #include "core/GameError.h"
 #include "platform/render/TextRasterizer.h"
@@ -47,15 +45,22 @@ private:
     const std::string& fontFile(Face face);
     // Gives the face up, saying why, unless another rasterizer has already.
     void giveUp(Face face, const std::string& why);
-    // The open font of one face and pixel size, or null when that face is unusable.
+    // The open font of one face, set to the pixel size, or null when that face is unusable.
     TTF_Font* font(Face face, int sizePx);
+    TTF_Font* open(Face face, int sizePx);
     // The font for the text in this style, or null: then the bitmap face stands in.
     TTF_Font* styledFont(const std::string& utf8, const TextStyle& style);
 
     std::shared_ptr<Faces> faces_;
     core::ErrorSink report_;
     bool ready_ = false;
-    std::map<std::pair<Face, int>, TTF_Font*> open_;
+    // One font a face, its size set for each text: every size of a face shares
+    // its tables and shaping data, which a font of each size would hold again.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int sizePx = 0;
+    };
+    OpenFont open_[kFaces];
     BitmapTextRasterizer fallback_;
 };
 

@@ -175,6 +175,38 @@ TEST(TtfTextRasterizerTest, PicturesPaintedOnManyThreadsAreThoseOfOne) {
     }
 }
 
+// One font a face serves every size: text set in it after other sizes (and other
+// styles) comes out as that of a rasterizer that never drew another size.
+TEST(TtfTextRasterizerTest, EachSizeDrawsAsAFontOpenedAtThatSize) {
+    const FontLocator::Fonts fonts = FontLocator().locate("", "");
+    TtfTextRasterizer shared(fonts, nullptr);
+    struct Case {
+        const char* text;
+        float sizePx;
+        bool bold;
+        bool symbols;
+    };
+    const Case cases[] = {
+        {"Damage/lv", 20, false, false}, {"Damage/lv", 9, true, false},
+        {"\xE9\x87\x91\xE5\xB8\x81", 14, false, false},  // 金币
+        {"\xE2\x9A\x94", 27, false, true},                     // a symbol
+        {"Damage/lv", 13, false, false}, {"\xE2\x9A\x94", 8, false, true},
+        {"Damage/lv", 20, false, false},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.sizePx = c.sizePx;
+        style.bold = c.bold;
+        style.symbols = c.symbols;
+        const auto drawn = shared.layOut(c.text, style, 120);
+        const auto alone = TtfTextRasterizer(fonts, nullptr).layOut(c.text, style, 120);
+        ASSERT_TRUE(drawn.pixels && alone.pixels) << c.text << " at " << c.sizePx;
+        EXPECT_EQ(drawn.x, alone.x) << c.text << " at " << c.sizePx;
+        EXPECT_EQ(drawn.pixels->width, alone.pixels->width) << c.text << " at " << c.sizePx;
+        EXPECT_EQ(drawn.pixels->rgba, alone.pixels->rgba) << c.text << " at " << c.sizePx;
+    }
+}
+
 // A face that will not open at one size is given up by every rasterizer that
 // shares it, and said once.
 TEST(TtfTextRasterizerTest, AFaceThatWillNotOpenIsGivenUpByAllThatShareIt) {
