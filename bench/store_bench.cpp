@@ -118,8 +118,8 @@ void playTurn(Game& game, int turn) {
     game.run.get(game::RunStateLayout::record).set(game::BattleRecord::turn, turn);
 }
 
-// Between two turns the write lands, and the next frame's report releases what it
-// replaced; the thread spins meanwhile instead of sleeping, as a thread that slept
+// Between two turns the write lands (50 ms, more than a write takes at load 60), and
+// the next frame's report releases what it replaced; the thread spins meanwhile instead of sleeping, as a thread that slept
 // finds its caches cold and copies several times slower, before the writes moved off
 // it and after.
 void BM_EndTurnSave(benchmark::State& state) {
@@ -146,7 +146,7 @@ BENCHMARK(BM_EndTurnSave)->Unit(benchmark::kMillisecond)->Iterations(40)->Repeti
 
 // The write that follows on the store's thread, from the handing over to the file on
 // the disk: saved form, write, sync, rename, folder sync. Its CPU time is the game's
-// thread's, which waits.
+// thread's, which waits, then releases what the write replaced.
 void BM_EndTurnSaveBehind(benchmark::State& state) {
     Game game;
     int turn = 0;
