@@ -1,11 +1,14 @@
 // Saves must never stall a frame. Every figure here works on one store: a player who
 // owns everything, and the run state of the largest battle the board allows, saved
-// as "gamedata". BM_EndTurnSave is what each end of a turn does with that battle on
-// the game's thread: a deep copy of the run state into the store, then a flush in the
-// background. Aim: under 2 ms together.
+// as "gamedata". BM_EndTurnSave is what each end of a turn costs the game's thread
+// with that battle: the store's copy of the run state, made onto the battle it saved
+// a turn before, then the flush given to the store's thread, and in a later frame the
+// release of what the save replaced. Aim: under 2 ms together.
 //
 // The largest battle is that of tests/support/LargestBattle.h: every tile of the board
-// held, every unit list at its longest, turn 200 of 200.
+// held, every unit list at its longest, turn 200 of 200. Between two saves a turn
+// changes it as much as a turn can: every unit on the board moves, is hit and has its
+// statuses counted on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,8 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "basedata/UnitSlot.h"
+#include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
+#include "turns/UnitEffects.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
@@ -94,20 +100,43 @@ void BM_DeepCopyRunState(benchmark::State& state) {
 }
 BENCHMARK(BM_DeepCopyRunState)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// What the player's thread waits at the end of a turn: the deep copy of the run state,
-// handed to the store, which copies its other keys and gives the write to its own
-// thread. Between two turns the write lands and the next frame releases what it
-// replaced; the thread spins meanwhile instead of sleeping, as a thread that slept
+// What one turn of the largest battle changes at the most.
+void playTurn(Game& game, int turn) {
+    using game::UnitKey;
+    const game::BigInt& codec = *game.sysinfo.codec;
+    for (int list : game::UnitKind::boardOrder) {
+        for (const Value& unit : game.run.get(list).items()) {
+            if (!unit.isArray()) continue;
+            unit.set(UnitKey::site, (unit.get(UnitKey::site).toInteger() + 1) % game::RunStateLayout::tileCount);
+            unit.set(game::UnitSlot::hp, codec.TakeButton(Value(turn)));
+            unit.set(UnitKey::state, Value::array({turn % 2, 3, 3, 1}));
+            for (int mark : {game::UnitEffects::EffectSlot::weakened, game::UnitEffects::EffectSlot::cursed}) {
+                unit.set(mark, Value::array({2, turn % 3}));
+            }
+        }
+    }
+    game.run.get(game::RunStateLayout::record).set(game::BattleRecord::turn, turn);
+}
+
+// Between two turns the write lands (50 ms, more than a write takes at load 60), and
+// the next frame's report releases what it replaced; the thread spins meanwhile instead of sleeping, as a thread that slept
 // finds its caches cold and copies several times slower, before the writes moved off
 // it and after.
 void BM_EndTurnSave(benchmark::State& state) {
     Game game;
+    int turn = 0;
     for (auto _ : state) {
-        game.store().flushInBackground("gamedata", game.sysinfo.data->deepCopy(game.run));
         state.PauseTiming();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+        playTurn(game, ++turn);
+        state.ResumeTiming();
+        game.store().flushInBackground("gamedata", game.run);
+        state.PauseTiming();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         while (std::chrono::steady_clock::now() < until) {
         }
+        state.ResumeTiming();
+        game.store().reportWrites();
+        state.PauseTiming();
         game.store().close();
         state.ResumeTiming();
     }
@@ -117,12 +146,14 @@ BENCHMARK(BM_EndTurnSave)->Unit(benchmark::kMillisecond)->Iterations(40)->Repeti
 
 // The write that follows on the store's thread, from the handing over to the file on
 // the disk: saved form, write, sync, rename, folder sync. Its CPU time is the game's
-// thread's: the release of the battle the write replaced, in a later frame.
+// thread's, which waits, then releases what the write replaced.
 void BM_EndTurnSaveBehind(benchmark::State& state) {
     Game game;
+    int turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game.store().flushInBackground("gamedata", game.sysinfo.data->deepCopy(game.run));
+        playTurn(game, ++turn);
+        game.store().flushInBackground("gamedata", game.run);
         state.ResumeTiming();
         game.store().close();
     }

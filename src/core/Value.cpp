@@ -1,6 +1,7 @@
 #include "core/Value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -97,6 +98,8 @@ std::variant<std::size_t, std::string> keyOf(const Value& key) {
 
 Value::Value(std::string_view s) : kind_(Kind::Text) {
     if (s.size() <= kInlineText) {
+        // Zeros past the end, so that equal short texts are equal in every byte.
+        std::memset(u_.raw, 0, sizeof u_.raw);
         std::memcpy(u_.raw, s.data(), s.size());
         length_ = static_cast<std::uint8_t>(s.size());
         return;
@@ -496,6 +499,80 @@ Value Value::deepCopy() const {
         return copy;
     }
     return *this;  // scalars and texts are immutable
+}
+
+Value Value::deepCopySharing(const Value& earlier) const {
+    if (unchanged(*this, earlier)) return earlier;
+    if (!isArray() && !isObject()) return *this;
+    if (kind() != earlier.kind() || sameRef(earlier)) return deepCopy();
+    if (isObject()) {
+        Value copy = adopt(new ObjectData);
+        copyMembersOnto(objectNode().members, earlier.objectNode().members, copy.objectNode().members);
+        return copy;
+    }
+    const ArrayData& old = earlier.arrayNode();
+    Value copy = adopt(new ArrayData);
+    auto& data = copy.arrayNode();
+    const Items& items = arrayNode().items;
+    data.items.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Value& item = items[i];
+        if (!item.isArray() && !item.isObject()) data.items.push_back(item);
+        else data.items.push_back(i < old.items.size() ? item.deepCopySharing(old.items[i]) : item.deepCopy());
+    }
+    copyMembersOnto(arrayNode().props, old.props, data.props);
+    return copy;
+}
+
+void Value::copyMembersOnto(const Members& from, const Members& earlier, Members& to) {
+    for (const auto& [key, value] : from) {
+        const auto match = earlier.find(key);
+        to.emplace_hint(to.end(), key, match == earlier.end() ? value.deepCopy() : value.deepCopySharing(match->second));
+    }
+}
+
+// True when `earlier` may stand for a copy of `from`: the same saved form all the way
+// down, a number to its bits (0.0 and -0.0 are written apart), and no container that
+// `from` itself holds, since a copy shares none with what it copies.
+bool Value::unchanged(const Value& from, const Value& earlier) {
+    if (from.kind_ != earlier.kind_) return false;
+    switch (from.kind_) {
+        case Kind::Bool: return from.u_.b == earlier.u_.b;
+        case Kind::Int: return from.u_.i == earlier.u_.i;
+        case Kind::Real: return std::bit_cast<std::uint64_t>(from.u_.d) == std::bit_cast<std::uint64_t>(earlier.u_.d);
+        case Kind::Text: return (from.counted() && earlier.counted() && from.u_.p == earlier.u_.p) || from.text() == earlier.text();
+        case Kind::Array: {
+            if (from.u_.p == earlier.u_.p) return false;
+            const ArrayData& a = from.arrayNode();
+            const ArrayData& b = earlier.arrayNode();
+            if (a.items.size() != b.items.size()) return false;
+            for (std::size_t i = 0; i < a.items.size(); ++i) {
+                const Value& x = a.items[i];
+                const Value& y = b.items[i];
+                // Most entries are scalars and short texts: compared here, without a call.
+                if (x.kind_ != y.kind_) return false;
+                if (x.kind_ == Kind::Text && !x.counted() && !y.counted()) {
+                    if (x.length_ != y.length_ || std::memcmp(x.u_.raw, y.u_.raw, sizeof x.u_.raw) != 0) return false;
+                } else if (x.kind_ == Kind::Int) {
+                    if (x.u_.i != y.u_.i) return false;
+                } else if (!unchanged(x, y)) {
+                    return false;
+                }
+            }
+            return unchangedMembers(a.props, b.props);
+        }
+        case Kind::Object:
+            return from.u_.p != earlier.u_.p && unchangedMembers(from.objectNode().members, earlier.objectNode().members);
+        default: return true;
+    }
+}
+
+bool Value::unchangedMembers(const Members& from, const Members& earlier) {
+    if (from.size() != earlier.size()) return false;
+    for (auto f = from.begin(), e = earlier.begin(); f != from.end(); ++f, ++e) {
+        if (f->first != e->first || !unchanged(f->second, e->second)) return false;
+    }
+    return true;
 }
 
 bool Value::sameRef(const Value& other) const {

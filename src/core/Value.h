@@ -152,6 +152,12 @@ public:
 
     // A copy that shares nothing with this value.
     Value deepCopy() const;
+    // The same copy, built from `earlier` (an older copy of this value) where it can:
+    // every array or object of `earlier` whose entries are all the same as here, down
+    // to a number's bits, is taken as it is, so that copying again costs what has
+    // changed since. The copy shares those containers with `earlier`; with this value
+    // it shares none that `earlier` does not share with it elsewhere.
+    Value deepCopySharing(const Value& earlier) const;
     // Same array or object (or equal scalars), as the runtime's ===.
     bool strictEquals(const Value& other) const;
     bool sameRef(const Value& other) const;
@@ -185,6 +191,9 @@ private:
 
     static Value adopt(ArrayData* node);
     static Value adopt(ObjectData* node);
+    static bool unchanged(const Value& from, const Value& earlier);
+    static bool unchangedMembers(const Members& from, const Members& earlier);
+    static void copyMembersOnto(const Members& from, const Members& earlier, Members& to);
     bool counted() const { return kind_ >= Kind::Text && length_ == kInNode; }
     void retain() const noexcept {
         if (counted()) ++u_.p->refs;

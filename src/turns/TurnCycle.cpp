@@ -114,7 +114,7 @@ void TurnCycle::closeTurn(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
     // button waits for no disk.
     attempt("the end of the turn, saving the battle", [&] {
         platform::Store& store = *sysinfo.system->store;
-        store.flushInBackground(SavedBattle::kKey, sysinfo.data->deepCopy(sysinfo.runState));
+        store.flushInBackground(SavedBattle::kKey, sysinfo.runState);
     });
     attempt("the end of the turn, the heroes' banner", [&] { banner(sparr, sysinfo, kHeroesBanner); });
 }

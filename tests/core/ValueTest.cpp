@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/GameError.h"
+#include "core/ValueJson.h"
 
 using core::GameError;
 using core::Value;
@@ -26,6 +27,63 @@ TEST(Value, CopiesShareArraysWhileDeepCopiesShareNothing) {
     EXPECT_EQ(copy["site"].asInt(), 40);
     EXPECT_FALSE(copy[0].sameRef(inner));
     EXPECT_TRUE(shared[0].sameRef(inner));
+}
+
+TEST(Value, ACopyOntoAnOlderCopyTakesWhatDidNotChangeAndSharesNothingWithItsSource) {
+    const Value kept = Value::array({Value::array({"a1b2c3d4", "a text long enough for a node"}), 5});
+    Value live = Value::object({{"kept", kept}, {"changed", Value::array({Value::array({1}), Value::array({2})})}});
+    const Value earlier = live.deepCopy();
+    live["changed"][1][0] = 3;
+
+    const Value copy = live.deepCopySharing(earlier);
+    EXPECT_EQ(copy, live);
+    EXPECT_TRUE(copy["kept"].sameRef(earlier["kept"]));
+    EXPECT_TRUE(copy["changed"][0].sameRef(earlier["changed"][0]));
+    EXPECT_FALSE(copy["changed"].sameRef(earlier["changed"]));
+    EXPECT_FALSE(copy["changed"][1].sameRef(earlier["changed"][1]));
+    EXPECT_EQ(earlier["changed"][1][0], Value(2)) << "the older copy stays as it was";
+    EXPECT_TRUE(live.deepCopySharing(copy).sameRef(copy)) << "nothing changed since";
+
+    // An older "copy" that is the value itself, or holds a part of it, gives nothing away.
+    const Value ontoItself = live.deepCopySharing(live);
+    const Value ontoAPart = Value::array({kept}).deepCopySharing(Value::array({kept}));
+    kept[0][0] = "changed";
+    EXPECT_EQ(ontoItself["kept"][0][0], Value("a1b2c3d4"));
+    EXPECT_EQ(ontoAPart[0][0][0], Value("a1b2c3d4"));
+}
+
+TEST(Value, ACopyOntoAnOlderCopyTakesNothingWhoseSavedFormChanged) {
+    const auto named = [](Value array) {
+        array.set("site", 4);
+        return array;
+    };
+    struct Case {
+        const char* what;
+        Value before;
+        Value after;
+    };
+    const Case cases[] = {
+        {"a whole number became a real", Value(1), Value(1.0)},
+        {"zero changed its sign", Value(0.0), Value(-0.0)},
+        {"a short text", Value("abc"), Value("abd")},
+        {"a text in a node", Value("a text long enough for a node"), Value("a text long enough for a nodf")},
+        {"true became 1", Value(true), Value(1)},
+        {"null became a hole", Value::null(), Value()},
+        {"an array became an object", Value::array(), Value::object()},
+        {"an entry was added", Value::array({1}), Value::array({1, 2})},
+        {"an entry was dropped", Value::array({1, 2}), Value::array({1})},
+        {"a named property appeared", Value::array({1}), named(Value::array({1}))},
+        {"a member was renamed", Value::object({{"a", 1}}), Value::object({{"b", 1}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value earlier = Value::array({Value::array({c.before}), Value::array({7})});
+        const Value live = Value::array({Value::array({c.after}), Value::array({7})});
+        const Value copy = live.deepCopySharing(earlier);
+        EXPECT_EQ(core::ValueJson::write(copy).text, core::ValueJson::write(live).text);
+        EXPECT_FALSE(copy[0].sameRef(earlier[0]));
+        EXPECT_TRUE(copy[1].sameRef(earlier[1])) << "what did not change beside it is still taken";
+    }
 }
 
 TEST(Value, ReadsPastTheEndAndMissingKeysAreUndefined) {

@@ -108,13 +108,18 @@ bool Store::flushAs(std::int64_t generation) {
     return written;
 }
 
-// The write shares nothing that changes with the data: its copies share only texts,
-// which never change, and the value given was made for it.
-void Store::flushInBackground(const std::string& key, core::Value value) {
+// The write shares with the game's thread only containers that nothing changes (the
+// copy under the key, the one it replaced, and the last write's copies, which the
+// store alone holds) and texts, which never change. The game's thread still counts
+// references to those containers; the writer's thread reads their entries, never a
+// count, and what it wrote is released on the game's thread.
+void Store::flushInBackground(const std::string& key, const core::Value& value) {
     reportWrites();
+    const core::Value replaced = data_.get(key);
+    // The value replaced goes at the next report, in a later frame than this one.
+    retired_.push_back(replaced);
+    data_.set(key, value.deepCopySharing(replaced));
     if (holds_ > 0) {
-        retired_.push_back(data_.get(key));
-        data_.set(key, value);
         heldFlush_ = true;
         return;
     }
@@ -127,13 +132,11 @@ void Store::flushInBackground(const std::string& key, core::Value value) {
             return reports;
         });
     }
-    // The value replaced goes at the next report, in a later frame than this one.
-    retired_.push_back(data_.get(key));
-    data_.set(key, value);
     core::Value snapshot = core::Value::object();
     for (const auto& [name, member] : data_.members()) {
-        snapshot.members().emplace(name, name == key ? member : member.deepCopy());
+        snapshot.members().emplace(name, name == key ? member : member.deepCopySharing(lastWrite_.get(name)));
     }
+    lastWrite_ = snapshot;
     writer_->submit(std::move(snapshot), generation_ + 1);
     ++generation_;
 }

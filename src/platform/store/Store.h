@@ -69,16 +69,18 @@ public:
     // Writes it as the given generation: a copy of another store's data takes that
     // store's count.
     bool flushAs(std::int64_t generation);
-    // Sets `key` to `value`, then writes the whole content as the next generation on
-    // the store's own thread, so the caller waits for neither the saved form nor the
-    // disk. The write takes a copy of every other key, and shares `value`, which must
-    // be a copy that nothing else holds (a deep copy made for it); until the write
-    // lands that key is only replaced, never changed in place. Writes keep their order,
-    // and a later flush, close or load sees the newest data. A crash before the write
-    // lands costs that write, never the copy on the disk before it. A failure is
-    // reported with the next call on the store, or from `reportWrites`. Under a hold
-    // the key is set and the hold's write takes it.
-    void flushInBackground(const std::string& key, core::Value value);
+    // Sets `key` to a copy of `value`, then writes the whole content as the next
+    // generation on the store's own thread, so the caller waits for neither the saved
+    // form nor the disk. The copy is made onto the value the store held under `key`
+    // (a copy as well, whoever set it), and the write's copies of the other keys onto
+    // the last write's, so that each costs what has changed since
+    // (Value::deepCopySharing). The write reads only those copies: until it lands,
+    // neither the value under `key` nor the one it replaced is changed in place.
+    // Writes keep their order, and a later flush, close or load sees the newest data.
+    // A crash before the write lands costs that write, never the copy on the disk
+    // before it. A failure is reported with the next call on the store, or from
+    // `reportWrites`. Under a hold the key is set and the hold's write takes it.
+    void flushInBackground(const std::string& key, const core::Value& value);
     // Reports the background writes finished since the last call; never waits.
     void reportWrites();
     // Hears, on the game's thread, whether each flush reached the disk, and of a
@@ -124,6 +126,7 @@ private:
     WriteListener writeListener_;
     std::atomic<int> failedBehind_{0};      // background writes failed since the last report
     std::vector<core::Value> retired_;      // values replaced by writes in the background
+    core::Value lastWrite_ = core::Value::object();  // the data the last of them took; only the store holds it
     std::unique_ptr<StoreWriter> writer_;  // made by the first write in the background
 };
 

@@ -17,8 +17,8 @@ namespace platform {
 // neither writes out nor waits on the disk: one write at a time, in the order they
 // were handed over. A snapshot still waiting when a newer one comes is dropped, since
 // the newer holds all of it. What a write reports is kept for the game's thread, and
-// so are the written snapshots: they share texts with the game's values, whose counts
-// are not atomic, so they are released on the game's thread.
+// so are the written snapshots: they share texts and containers with the game's
+// values, whose counts are not atomic, so they are released on the game's thread.
 class StoreWriter {
 public:
     // Writes a snapshot as the given generation and says what went wrong (nothing:

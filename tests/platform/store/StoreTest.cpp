@@ -256,6 +256,33 @@ TEST_F(StoreTest, AWriteInTheBackgroundLeavesTheCallerFreeWhileTheDiskWorks) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Each write copies only what changed since the one before, and the game's values
+// change in place at once: neither reaches a write already handed over.
+TEST_F(StoreTest, AWriteInTheBackgroundTakesItsOwnCopyOfWhatChanged) {
+    auto files = std::make_shared<GatedFileSystem>();
+    StoreRegistry stores(folder.string(), [this](const std::string& m) { reports.push_back(m); }, files);
+    Store& s = stores.open("main");
+    s.data()["playdata"] = Value::array({Value::array({1}), Value::array({2})});
+    const Value battle = Value::array({Value::array({1, 2}), Value::array({3, 4})});
+    files->hold();
+
+    s.flushInBackground("gamedata", battle);
+    files->waitForAWrite();
+    battle[1][0] = 30;
+    s.data()["playdata"][1][0] = 20;
+    s.flushInBackground("gamedata", battle);  // the next turn's, before the first lands
+    battle[0][0] = 10;
+    s.data()["playdata"][0][0] = 10;
+    files->open();
+    s.close();
+
+    const Value written = Value::array({Value::array({1, 2}), Value::array({30, 4})});
+    EXPECT_EQ(savedKey(folder / "main.json", "gamedata"), written);
+    EXPECT_EQ(savedKey(folder / "main.json", "playdata"), Value::array({Value::array({1}), Value::array({20})}));
+    EXPECT_EQ(s.data()["gamedata"], written) << "the store keeps the battle as it saved it";
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(StoreTest, WritesInTheBackgroundKeepTheirOrderWithFlushesAndRestarts) {
     {
         auto stores = restart();
