@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/CombatFixture.h"
+#include "support/BattleBoard.h"
 #include "core/GameError.h"
 
 namespace game::test {
@@ -15,15 +15,15 @@ namespace {
 using S = UnitSlot;
 
 // A monster in the middle of the board and whatever it attacks on the tile to its right.
-class AttackResolverTest : public CombatFixture {
+class AttackResolverTest : public BattleBoard {
 protected:
     static constexpr int kFrom = 178, kTo = 179;  // the middle of the board
 
-    void attack(int attacker = 0, int tile = kTo, int kind = kMobs, double extra = 0) {
+    void attack(int attacker, int tile = kTo, int kind = UnitKind::mob, double extra = 0) {
         sysinfo.battleFlow->attackResolver->attack(sparr, sysinfo, img, attacker, tile, kind, extra);
     }
     // A monster of attack 5, range 1 and no critical chance, unless the slots say otherwise.
-    int attacker(const Slots& slots = {}, int tile = kFrom, int kind = kMobs) {
+    int attacker(const Slots& slots = {}, int tile = kFrom, int kind = UnitKind::mob) {
         Slots all{{S::attack, 5}, {S::range, 1}, {S::critChance, 0}, {S::hp, 10}};
         all.insert(all.end(), slots.begin(), slots.end());
         return put(kind, tile, record("mob001", all));
@@ -32,8 +32,8 @@ protected:
     int target(int kind, const Slots& slots = {}, int tile = kTo) {
         Slots all{{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2}, {S::shield, 0}};
         all.insert(all.end(), slots.begin(), slots.end());
-        const int index = put(kind, tile, record(kind == kHeroes ? "mob104" : "build011", all));
-        if (kind != kNeutrals) bar(kind, index, static_cast<int>(decode(unitAt(kind, index).get(S::maxHp))));
+        const int index = put(kind, tile, record(kind == UnitKind::hero ? "mob104" : "build011", all));
+        if (kind != UnitKind::neutral) bar(kind, index, static_cast<int>(decode(unitAt(kind, index).get(S::maxHp))));
         return index;
     }
 };
@@ -53,34 +53,34 @@ TEST_F(AttackResolverTest, DamageFollowsTheRulesInTheirOrder) {
         double shieldAfter;
     };
     const Case cases[] = {
-        {"attack less defence", 1, kHeroes, {}, {}, {50}, 3, false, 0},
-        {"defence leaves at least 1", 1, kHeroes, {}, {{S::defence, 9}}, {50}, 1, false, 0},
-        {"range 2 passes over a unit's defence", 1, kHeroes, {{S::range, 2}}, {}, {50}, 5, false, 0},
-        {"range 0 reads as range 2", 1, kNeutrals, {{S::range, 0}}, {}, {50}, 5, false, 0},
-        {"range 2 meets a building's walls", 1, kHeroBuildings, {{S::range, 2}}, {}, {50}, 3, false, 0},
-        {"a shield takes the hit", 1, kHeroes, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 2},
-        {"the last shield point goes to nothing", 1, kHeroes, {}, {{S::shield, 1}}, {}, 0, false, 0},
-        {"critical: doubled", 1, kHeroes, {{S::critChance, 50}}, {}, {50}, 6, true, 0},
-        {"critical missed by one", 1, kHeroes, {{S::critChance, 50}}, {}, {51}, 3, false, 0},
-        {"doubled, then the bonus", 1, kHeroes, {{S::critChance, 50}, {S::critBonus, 3}}, {}, {1}, 9, true, 0},
-        {"critical-proof: no roll", 1, kHeroes, {{S::critChance, 100}}, {{S::critProof, true}}, {}, 3, false, 0},
-        {"instant kill takes the HP", 1, kHeroes, {{S::slayChance, 30}}, {}, {30}, 20, false, 0},
-        {"instant kill missed", 1, kHeroes, {{S::slayChance, 30}}, {}, {31, 50}, 3, false, 0},
-        {"a boss is never slain outright", 1, kHeroes, {{S::slayChance, 100}}, {{S::boss, true}}, {50}, 3, false, 0},
-        {"buildings are never slain outright", 1, kHeroBuildings, {{S::slayChance, 100}}, {}, {50}, 3, false, 0},
-        {"bonus hit", 1, kHeroes, {{S::bonusHitChance, 40}}, {}, {40, 50}, 5, false, 0},
-        {"bonus missed", 1, kHeroes, {{S::bonusHitChance, 40}}, {}, {41, 50}, 3, false, 0},
-        {"minimum of an ordinary hit", 1, kHeroes, {{S::attack, 0}, {S::range, 2}}, {}, {50}, 1, false, 0},
-        {"range-1 guard", 1, kHeroes, {}, {{S::guardType1, 2}}, {50}, 1, false, 0},
-        {"a guard leaves no less than nothing", 1, kHeroes, {}, {{S::guardType1, 9}}, {50}, 0, false, 0},
-        {"no range-1 guard on level 2001", 2001, kHeroes, {}, {{S::guardType1, 2}}, {50}, 3, false, 0},
-        {"range-2 guard", 1, kHeroes, {{S::range, 2}}, {{S::guardType2, 3}}, {50}, 2, false, 0},
-        {"range-3 guard", 1, kHeroes, {{S::range, 3}}, {{S::guardType3, 1}, {S::guardType1, 9}}, {50}, 2, false, 0},
-        {"challenge hero buildings", 2000, kHeroBuildings, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 3},
-        {"hero buildings elsewhere take damage", 1001, kHeroBuildings, {}, {}, {50}, 3, false, 0},
+        {"attack less defence", 1, UnitKind::hero, {}, {}, {50}, 3, false, 0},
+        {"defence leaves at least 1", 1, UnitKind::hero, {}, {{S::defence, 9}}, {50}, 1, false, 0},
+        {"range 2 passes over a unit's defence", 1, UnitKind::hero, {{S::range, 2}}, {}, {50}, 5, false, 0},
+        {"range 0 reads as range 2", 1, UnitKind::neutral, {{S::range, 0}}, {}, {50}, 5, false, 0},
+        {"range 2 meets a building's walls", 1, UnitKind::heroBuilding, {{S::range, 2}}, {}, {50}, 3, false, 0},
+        {"a shield takes the hit", 1, UnitKind::hero, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 2},
+        {"the last shield point goes to nothing", 1, UnitKind::hero, {}, {{S::shield, 1}}, {}, 0, false, 0},
+        {"critical: doubled", 1, UnitKind::hero, {{S::critChance, 50}}, {}, {50}, 6, true, 0},
+        {"critical missed by one", 1, UnitKind::hero, {{S::critChance, 50}}, {}, {51}, 3, false, 0},
+        {"doubled, then the bonus", 1, UnitKind::hero, {{S::critChance, 50}, {S::critBonus, 3}}, {}, {1}, 9, true, 0},
+        {"critical-proof: no roll", 1, UnitKind::hero, {{S::critChance, 100}}, {{S::critProof, true}}, {}, 3, false, 0},
+        {"instant kill takes the HP", 1, UnitKind::hero, {{S::slayChance, 30}}, {}, {30}, 20, false, 0},
+        {"instant kill missed", 1, UnitKind::hero, {{S::slayChance, 30}}, {}, {31, 50}, 3, false, 0},
+        {"a boss is never slain outright", 1, UnitKind::hero, {{S::slayChance, 100}}, {{S::boss, true}}, {50}, 3, false, 0},
+        {"buildings are never slain outright", 1, UnitKind::heroBuilding, {{S::slayChance, 100}}, {}, {50}, 3, false, 0},
+        {"bonus hit", 1, UnitKind::hero, {{S::bonusHitChance, 40}}, {}, {40, 50}, 5, false, 0},
+        {"bonus missed", 1, UnitKind::hero, {{S::bonusHitChance, 40}}, {}, {41, 50}, 3, false, 0},
+        {"minimum of an ordinary hit", 1, UnitKind::hero, {{S::attack, 0}, {S::range, 2}}, {}, {50}, 1, false, 0},
+        {"range-1 guard", 1, UnitKind::hero, {}, {{S::guardType1, 2}}, {50}, 1, false, 0},
+        {"a guard leaves no less than nothing", 1, UnitKind::hero, {}, {{S::guardType1, 9}}, {50}, 0, false, 0},
+        {"no range-1 guard on level 2001", 2001, UnitKind::hero, {}, {{S::guardType1, 2}}, {50}, 3, false, 0},
+        {"range-2 guard", 1, UnitKind::hero, {{S::range, 2}}, {{S::guardType2, 3}}, {50}, 2, false, 0},
+        {"range-3 guard", 1, UnitKind::hero, {{S::range, 3}}, {{S::guardType3, 1}, {S::guardType1, 9}}, {50}, 2, false, 0},
+        {"challenge hero buildings", 2000, UnitKind::heroBuilding, {{S::critChance, 100}}, {{S::shield, 3}}, {}, 0, false, 3},
+        {"hero buildings elsewhere take damage", 1001, UnitKind::heroBuilding, {}, {}, {50}, 3, false, 0},
     };
     for (const Case& c : cases) {
-        freshBattle(c.level);
+        level(c.level);
         const int from = attacker(c.attacker);
         const int hit = target(c.targetKind, c.target);
         random.rolls(c.rolls);
@@ -103,12 +103,12 @@ TEST_F(AttackResolverTest, DamageFollowsTheRulesInTheirOrder) {
 
 // The roll is u * 99 rounded half up, plus 1: u just under 0.5/99 still rolls 1.
 TEST_F(AttackResolverTest, TheRollRoundsHalfUp) {
-    attacker({{S::critChance, 1}});
-    target(kHeroes);
+    const int from = attacker({{S::critChance, 1}});
+    target(UnitKind::hero);
     random.draws = {0.5 / 99 - 1e-9};
-    attack();
+    attack(from);
     random.draws = {0.5 / 99};
-    attack();
+    attack(from);
     advance(0.5);
     ASSERT_EQ(animator->shots.size(), 2u);
     EXPECT_TRUE(animator->shots[0].critical);
@@ -118,20 +118,20 @@ TEST_F(AttackResolverTest, TheRollRoundsHalfUp) {
 // A monster finds a hero before a hero building on the same tile, and a hero finds a
 // monster before a building; both sides hit neutral buildings.
 TEST_F(AttackResolverTest, UnitsAreHitBeforeBuildingsOnOneTile) {
-    attacker();
-    const int building = target(kHeroBuildings);
-    const int hero = target(kHeroes);
+    const int from = attacker();
+    const int building = target(UnitKind::heroBuilding);
+    const int hero = target(UnitKind::hero);
     random.rolls({50});
-    attack();
+    attack(from);
     ASSERT_EQ(hooks->calls.size(), 2u);
-    EXPECT_EQ(hooks->calls[1], "onHit " + std::to_string(hero) + " 1 0 0");
-    EXPECT_EQ(decode(unitAt(kHeroBuildings, building).get(S::hp)), 20);
+    EXPECT_EQ(hooks->calls[1], "onHit " + std::to_string(hero) + " 1 0 " + std::to_string(from));
+    EXPECT_EQ(decode(unitAt(UnitKind::heroBuilding, building).get(S::hp)), 20);
 
     hooks->calls.clear();
-    const int heroAttacker = attacker({}, 120, kHeroes);
-    const int neutral = target(kNeutrals, {}, 121);
+    const int heroAttacker = attacker({}, 120, UnitKind::hero);
+    const int neutral = target(UnitKind::neutral, {}, 121);
     random.rolls({50});
-    attack(heroAttacker, 121, kHeroes);
+    attack(heroAttacker, 121, UnitKind::hero);
     EXPECT_EQ(hooks->calls,
               std::vector<std::string>{"onHit " + std::to_string(neutral) + " 5 1 " + std::to_string(heroAttacker)});
 }
@@ -140,18 +140,20 @@ TEST_F(AttackResolverTest, UnitsAreHitBeforeBuildingsOnOneTile) {
 // (whose veto is the last hook asked), while the target still stands in its list.
 TEST_F(AttackResolverTest, AKillCallsTheHooksInOrderWhileTheTargetStillStands) {
     const int from = attacker({{S::attack, 30}});
-    const int hero = target(kHeroes);
+    const int hero = target(UnitKind::hero);
     bool stoodAtDeath = false;
     hooks->duringDeath = [&](Sysinfo& s) {
-        stoodAtDeath = unitAt(kHeroes, hero).isArray() && s.board->heroSites.contains(kTo);
+        stoodAtDeath = unitAt(UnitKind::hero, hero).isArray() && s.board->heroSites.contains(kTo);
     };
     random.rolls({50});
     attack(from);
-    EXPECT_EQ(hooks->calls, (std::vector<std::string>{"onDamage 0 0 0 1 179", "onHit 0 1 0 0", "onKill 0 0 179",
-                                                      "onDeath 0 0 0 1 179", "allowRemoval 0 179 1"}));
+    const std::string a = std::to_string(from), h = std::to_string(hero);
+    EXPECT_EQ(hooks->calls, (std::vector<std::string>{"onDamage " + a + " " + h + " 0 1 179", "onHit " + h + " 1 0 " + a,
+                                                      "onKill 0 " + a + " 179", "onDeath " + a + " " + h + " 0 1 179",
+                                                      "allowRemoval " + h + " 179 1"}));
     for (double delay : hooks->delays) EXPECT_DOUBLE_EQ(delay, 0.2);
     EXPECT_TRUE(stoodAtDeath);
-    EXPECT_EQ(unitAt(kHeroes, hero), core::Value(-1)) << "the removal is under way";
+    EXPECT_EQ(unitAt(UnitKind::hero, hero), core::Value(-1)) << "the removal is under way";
     EXPECT_FALSE(board().heroSites.contains(kTo));
 }
 
@@ -159,24 +161,24 @@ TEST_F(AttackResolverTest, AKillCallsTheHooksInOrderWhileTheTargetStillStands) {
 // a hook keeping a killed unit leaves its HP as it was before the hit.
 TEST_F(AttackResolverTest, HooksFollowTheKindOfTargetAndTheHit) {
     const int from = attacker({{S::attack, 30}});
-    target(kHeroBuildings);
+    const int building = target(UnitKind::heroBuilding);
     random.rolls({50, 1});  // the hit, then the ground of the ruin it leaves
     attack(from);
-    EXPECT_EQ(hooks->calls, std::vector<std::string>{"onHit 0 4 0 0"});
-    EXPECT_EQ(unitAt(kHeroBuildings, 0), core::Value(-1));
+    EXPECT_EQ(hooks->calls, std::vector<std::string>{"onHit " + std::to_string(building) + " 4 0 " + std::to_string(from)});
+    EXPECT_EQ(unitAt(UnitKind::heroBuilding, building), core::Value(-1));
 
     hooks->calls.clear();
-    const int shielded = target(kHeroes, {{S::shield, 2}}, 117);
+    const int shielded = target(UnitKind::hero, {{S::shield, 2}}, 117);
     attack(from, 117);
-    EXPECT_EQ(hooks->calls, std::vector<std::string>{"onHit " + std::to_string(shielded) + " 1 0 0"});
+    EXPECT_EQ(hooks->calls, std::vector<std::string>{"onHit " + std::to_string(shielded) + " 1 0 " + std::to_string(from)});
 
     hooks->calls.clear();
     hooks->allow = false;
-    const int kept = target(kHeroes, {}, 83);
+    const int kept = target(UnitKind::hero, {}, 83);
     random.rolls({50});
     attack(from, 83);
     EXPECT_EQ(hooks->calls.back(), "allowRemoval " + std::to_string(kept) + " 83 1");
-    EXPECT_EQ(decode(unitAt(kHeroes, kept).get(S::hp)), 20);
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, kept).get(S::hp)), 20);
 }
 
 // Flight: 0.2 s at range 1; otherwise 0.1 s a tile of straight distance, never under
@@ -194,11 +196,11 @@ TEST_F(AttackResolverTest, TheShotTakesItsTravelTimeAndTheDisplayWaitsForIt) {
         {1, kFrom + 1, 1.0, 1.2}, {3, kFrom - 51, 0.5, 0.8},
     };
     for (const Flight& f : flights) {
-        freshBattle(1);
-        attacker({{S::range, f.range}});
-        target(kHeroes, {}, f.targetTile);
+        level(1);
+        const int from = attacker({{S::range, f.range}});
+        target(UnitKind::hero, {}, f.targetTile);
         random.rolls({50});
-        attack(0, f.targetTile, kMobs, f.extra);
+        attack(from, f.targetTile, UnitKind::mob, f.extra);
         ASSERT_EQ(hooks->delays.size(), 2u) << "onDamage and onHit";
         for (double delay : hooks->delays) {
             EXPECT_NEAR(delay, f.seconds, 1e-9) << "range " << f.range << " to " << f.targetTile;
@@ -218,24 +220,24 @@ TEST_F(AttackResolverTest, TheShotTakesItsTravelTimeAndTheDisplayWaitsForIt) {
 TEST_F(AttackResolverTest, AHitNeverLandsBeforeOneSettledEarlierInTheBattle) {
     const int far = attacker({{S::range, 3}, {S::attack, 3}}, kTo - 3);  // 0.3 s away
     const int near = attacker({{S::attack, 30}});                          // beside it: 0.2 s
-    target(kHeroes);
+    const int hero = target(UnitKind::hero);
     random.rolls({50, 50});
     attack(far);
     attack(near);
     advance(0.25);
     EXPECT_TRUE(animator->shots.empty());
-    EXPECT_TRUE(unitAt(kHeroes, 0).isNumber()) << "falling, still on the board";
+    EXPECT_TRUE(unitAt(UnitKind::hero, hero).isNumber()) << "falling, still on the board";
     advance(0.1);
     ASSERT_EQ(animator->shots.size(), 2u);
     EXPECT_EQ(animator->shots[0].attackerIndex, far);
     EXPECT_EQ(animator->shots[1].attackerIndex, near);
-    EXPECT_FALSE(unitAt(kHeroes, 0).isDefined()) << "removed with the last blow";
+    EXPECT_FALSE(unitAt(UnitKind::hero, hero).isDefined()) << "removed with the last blow";
 }
 
 // The HP and shield pips show the hit when it lands, not when it is worked out.
 TEST_F(AttackResolverTest, PipsChangeWhenTheHitLands) {
     const int from = attacker({{S::attack, 2}});
-    target(kHeroes, {{S::maxHp, 4}, {S::hp, 4}, {S::defence, 0}, {S::shield, 1}});
+    target(UnitKind::hero, {{S::maxHp, 4}, {S::hp, 4}, {S::defence, 0}, {S::shield, 1}});
     const auto hpPips = [&] {
         std::string row;
         for (int p = 0; p < 4; ++p) row += textureOf("herohp0num" + std::to_string(p)) == "icon017" ? '+' : '-';
@@ -261,11 +263,11 @@ TEST_F(AttackResolverTest, PipsChangeWhenTheHitLands) {
 // before it and the shot still shows.
 TEST_F(AttackResolverTest, AnErrorIsReportedAndKeepsWhatWasWritten) {
     const int from = attacker();
-    const int hero = target(kHeroes, {{S::shield, 2}, {S::dormant, true}});
+    const int hero = target(UnitKind::hero, {{S::shield, 2}, {S::dormant, true}});
     hooks->duringHit = [](Sysinfo&) { throw core::GameError("the hook failed"); };
     attack(from);
-    EXPECT_FALSE(unitAt(kHeroes, hero).get(S::dormant).isDefined());
-    EXPECT_EQ(decode(unitAt(kHeroes, hero).get(S::shield)), 1);
+    EXPECT_FALSE(unitAt(UnitKind::hero, hero).get(S::dormant).isDefined());
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, hero).get(S::shield)), 1);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find("the hook failed"), std::string::npos);
     advance(0.25);
@@ -280,7 +282,7 @@ TEST_F(AttackResolverTest, AnErrorIsReportedAndKeepsWhatWasWritten) {
 // in the next one.
 TEST_F(AttackResolverTest, NothingHappensOnceTheBattleIsOverOrGone) {
     const int from = attacker();
-    const int hero = target(kHeroes);
+    const int hero = target(UnitKind::hero);
     random.rolls({50});
     attack(from);
     ++sysinfo.battleFlow->battleGeneration;
@@ -292,7 +294,7 @@ TEST_F(AttackResolverTest, NothingHappensOnceTheBattleIsOverOrGone) {
     sysinfo.battleFlow->battleOver = true;
     attack(from);
     EXPECT_TRUE(hooks->calls.empty());
-    EXPECT_EQ(decode(unitAt(kHeroes, hero).get(S::hp)), 17);
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, hero).get(S::hp)), 17);
 }
 
 }  // namespace

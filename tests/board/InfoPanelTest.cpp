@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/CombatFixture.h"
+#include "data/PlayerDataLayout.h"
+#include "support/BattleBoard.h"
 #include "platform/display/Button.h"
 #include "board/PanelTaps.h"
 #include "platform/display/Image.h"
@@ -31,28 +32,29 @@ public:
 };
 
 // The panel over a battle on floor 1 with 100 gold: monster types 1 (unlocked) and 4
-// (locked), building types 2 (with a build list and a successor) and 3, and the player
-// data the panel reads. Hints are off unless a test turns them on.
-class InfoPanelTest : public CombatFixture {
+// (locked) and no others, building types 2 (with a build list and a successor) and 3
+// besides the core, and the player data the panel reads. Hints are off unless a test turns them on.
+class InfoPanelTest : public BattleBoard {
 protected:
     void SetUp() override {
-        CombatFixture::SetUp();
+        BattleBoard::SetUp();
         sysinfo.battleFlow->panelInput = input;
         DataManager& data = *sysinfo.data;
         data.mobs = core::Value::array(20);
         data.mobs.set(1, record("mob001", {{S::hp, 10}, {S::defence, 2}, {S::shield, 1}, {S::attack, 4},
                                            {S::range, 1}, {S::critChance, 5}, {S::actionsPerTurn, 1}, {S::price, 30}}));
         data.mobs.set(4, record("mob004", {{S::price, 40}}));
-        data.builds = core::Value::array(20);
         data.builds.set(2, record("build002", {{S::hp, 30}, {S::defence, 3}, {S::income, 5}, {S::attack, 0},
                                                {S::range, 1}, {S::critChance, 50}, {S::price, 50},
                                                {S::buildMenu, core::Value::array({1, 4, 103, 26})},
                                                {S::successor, 2}}));
         data.builds.set(3, record("build003", {{S::hp, 40}, {S::price, 100}}));
-        sysinfo.playerData = core::Value::array(12);
-        sysinfo.playerData.set(5, core::Value::array({{}, 1}));
-        sysinfo.playerData.set(7, core::Value::array({{}, {}, 1, 1}));
-        sysinfo.playerData.set(8, core::Value::array({0, 0, 0, encode(0)}));
+        const core::Value bosses = sysinfo.playerData.get(PlayerDataLayout::bosses);  // a battle's boss is owned
+        sysinfo.playerData = core::Value::array(PlayerDataLayout::subArrays);
+        sysinfo.playerData.set(PlayerDataLayout::bosses, bosses);
+        sysinfo.playerData.set(PlayerDataLayout::monsters, core::Value::array({{}, 1}));
+        sysinfo.playerData.set(PlayerDataLayout::buildings, core::Value::array({{}, {}, 1, 1}));
+        sysinfo.playerData.set(PlayerDataLayout::shop, core::Value::array({0, 0, 0, encode(0)}));
         for (const char* flag : {"firstteach1b", "firstteach1c", "sell"}) store().data().set(flag, false);
     }
 
@@ -62,9 +64,9 @@ protected:
                     {S::actionsPerTurn, 2},
                     {S::activeSkills, core::Value::array({core::Value::array({0, 70}), core::Value::array({3, 71})})}};
         slots.insert(slots.end(), extra.begin(), extra.end());
-        return put(kMobs, 10, record("mob014", slots));
+        return put(UnitKind::mob, 10, record("mob014", slots));
     }
-    int building() { return put(kBuildings, 40, sysinfo.data->deepCopy(sysinfo.data->builds.get(2))); }
+    int building() { return put(UnitKind::building, 40, sysinfo.data->deepCopy(sysinfo.data->builds.get(2))); }
 
     void refresh(int index, const std::string& kind, bool reset = false) {
         panel().refresh(img, sysinfo, sparr, index, kind, reset, "UIinfostage");
@@ -128,17 +130,19 @@ TEST_F(InfoPanelTest, SkillsFollowTheStunAndTheChallengeRules) {
         {1001, 2, true, true, false},
     };
     for (const Case& c : cases) {
-        freshBattle(c.level);
+        level(c.level);
         const int mob = monster();
-        unitAt(kMobs, mob).get(UnitKey::state).set(UnitKey::stun, c.stun);
+        unitAt(UnitKind::mob, mob).get(UnitKey::state).set(UnitKey::stun, c.stun);
         const std::size_t before = popupsOn("UIinfostage").size();
         refresh(mob, "showmob");
         EXPECT_TRUE(partShown("uiskill0") && partShown("uiskill1")) << c.level << "/" << c.stun;
         EXPECT_EQ(enabled("uiskill0"), c.first) << c.level << "/" << c.stun;
         EXPECT_EQ(enabled("uiskill1"), c.second) << c.level << "/" << c.stun;
         EXPECT_EQ(popupsOn("UIinfostage").size() - before, c.message ? 1u : 0u) << c.level << "/" << c.stun;
+        if (c.message) {
+            EXPECT_EQ(popupsOn("UIinfostage").back(), "info263");
+        }
     }
-    EXPECT_EQ(popupsOn("UIinfostage").back(), "info263");
 }
 
 TEST_F(InfoPanelTest, TheBossCannotBeSold) {
@@ -171,7 +175,7 @@ TEST_F(InfoPanelTest, ABuildingShowsItsBuildListAndSellButton) {
     EXPECT_EQ(textureOf("UIinfostageicon3"), "info296");
     EXPECT_EQ(shown("UIinfostagenum4"), "num0w") << "no attack, no critical chance";
 
-    sysinfo.runState.get(kRecord).set(2, encode(99));
+    battleRecord().set(BR::gold, encode(99));
     refresh(b, "showbuild");
     EXPECT_EQ(shown("uibuildstage2cost"), "num1r num0r num0r");
     EXPECT_TRUE(errors().empty());
@@ -188,12 +192,12 @@ TEST_F(InfoPanelTest, DataRowsFollowTheKind) {
         std::string number;  // of the same row
     };
     const Case cases[] = {
-        {kBuildings, "showbuild", {{S::attack, 1}, {S::range, 2}}, 2, "info238", "num-w num-w"},  // no income
-        {kNeutrals, "neutralbuilding", {{S::actionsPerTurn, 3}}, 5, "info254", "num0w"},
-        {kHeroes, "hero", {{S::attack, 2}, {S::range, 3}}, 3, "info232", "num2w"},
-        {kHeroes, "hero", {{S::attack, 2}, {S::range, 1}, {S::critChance, 7}, {S::critRaised, true}}, 4, "info236",
+        {UnitKind::building, "showbuild", {{S::attack, 1}, {S::range, 2}}, 2, "info238", "num-w num-w"},  // no income
+        {UnitKind::neutral, "neutralbuilding", {{S::actionsPerTurn, 3}}, 5, "info254", "num0w"},
+        {UnitKind::hero, "hero", {{S::attack, 2}, {S::range, 3}}, 3, "info232", "num2w"},
+        {UnitKind::hero, "hero", {{S::attack, 2}, {S::range, 1}, {S::critChance, 7}, {S::critRaised, true}}, 4, "info236",
          "num7g"},
-        {kHeroBuildings, "herobuilding", {{S::defence, 4}, {S::defenceRaised, true}}, 1, "info383", "num4g"},
+        {UnitKind::heroBuilding, "herobuilding", {{S::defence, 4}, {S::defenceRaised, true}}, 1, "info383", "num4g"},
     };
     for (const Case& c : cases) {
         const int index = put(c.list, 60, record("mob104", c.slots));
@@ -208,7 +212,7 @@ TEST_F(InfoPanelTest, DataRowsFollowTheKind) {
 // An enemy shows its description over the panel and leaves the monster's index cleared.
 TEST_F(InfoPanelTest, AnEnemyShowsItsDescription) {
     refresh(monster(), "showmob");
-    const int hero = put(kHeroes, 30, record("mob104", {{S::hp, 5}, {S::attack, 2}, {S::range, 1}}));
+    const int hero = put(UnitKind::hero, 30, record("mob104", {{S::hp, 5}, {S::attack, 2}, {S::range, 1}}));
     refresh(hero, "hero");
     EXPECT_TRUE(layerShown("UIHeroinfostage"));
     EXPECT_EQ(textureOf("UIHeroinfostageinfo"), "mob104n1");
@@ -222,19 +226,19 @@ TEST_F(InfoPanelTest, AnEnemyShowsItsDescription) {
 TEST_F(InfoPanelTest, ANeutralWatchtowerShowsInTheNeutralLook) {
     sysinfo.textures = std::make_shared<platform::TextureSource>(platform::AssetFolder(UMBRAFOLD_SOURCE_ASSETS),
                                                                  "eng", nullptr, nullptr, core::ErrorSink{});
-    const int tower = put(kNeutrals, 60, record("build000", {{S::actionsPerTurn, 1}}));
+    const int tower = put(UnitKind::neutral, 60, record("build000", {{S::actionsPerTurn, 1}}));
     refresh(tower, "neutralbuilding");
     const auto& type = img.as<platform::Image>("UIinfostagetype");
     EXPECT_EQ(type.texture(), sysinfo.textures->getTexture("build000", BoardUnits::kNeutralLook));
     EXPECT_NE(type.texture(), sysinfo.textures->getTexture("build000"));
     EXPECT_EQ(textureOf("UIinfostagename"), "build000n");
-    refresh(put(kBuildings, 41, record("build000", {{S::hp, 10}})), "showbuild");
+    refresh(put(UnitKind::building, 41, record("build000", {{S::hp, 10}})), "showbuild");
     EXPECT_EQ(img.as<platform::Image>("UIinfostagetype").texture(), sysinfo.textures->getTexture("build000"))
         << "the player's own watchtower in the player's look";
 }
 
 TEST_F(InfoPanelTest, TheGraveOffersTheReviveWhileItemsLast) {
-    const int grave = put(kGraves, 50, record("build016", {{S::hp, 1}}));
+    const int grave = put(UnitKind::grave, 50, record("build016", {{S::hp, 1}}));
     refresh(grave, "deadhero");
     EXPECT_EQ(indices(), (std::vector<int>{-1, -1, -1, -1, grave}));
     EXPECT_TRUE(layerShown("UIdeadinfostage") && partShown("uifuhuo"));
@@ -278,7 +282,7 @@ TEST_F(InfoPanelTest, TheShownIndicesFollowTheKinds) {
 TEST_F(InfoPanelTest, AMonsterUnderRemovalDrawsNothing) {
     const int mob = monster();
     refresh(mob, "showmob");
-    sysinfo.runState.get(kMobs).set(mob, -1);
+    sysinfo.runState.get(UnitKind::mob).set(mob, -1);
     refresh(mob, "showmob");
     EXPECT_EQ(indices(), (std::vector<int>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(textureOf("UIinfostagetype"), "mob014");
@@ -292,10 +296,11 @@ TEST_F(InfoPanelTest, HintsShowOnceOnTheTeachingFloors) {
         bool shows;
     };
     for (const Case& c : {Case{1, 0, true}, Case{0, 1, true}, Case{0, 0, false}, Case{2, 1, false}}) {
-        sysinfo.runState = battle(c.level, c.tier);
+        level(c.level, c.tier);
         store().data().set("firstteach1b", true);
         const std::size_t before = popupsOn("UIinfostage").size();
-        refresh(building(), "showbuild");
+        const int shownBuilding = building();
+        refresh(shownBuilding, "showbuild");
         const std::vector<std::string> popups = popupsOn("UIinfostage");
         EXPECT_EQ(popups.size() - before, c.shows ? 2u : 0u) << c.level << "/" << c.tier;
         if (c.shows) {
@@ -303,12 +308,12 @@ TEST_F(InfoPanelTest, HintsShowOnceOnTheTeachingFloors) {
                       (std::vector<std::string>{"image074", "info252"}));
         }
         EXPECT_EQ(store().data().get("firstteach1b").isTruthy(), !c.shows);
-        refresh(0, "showbuild");
+        refresh(shownBuilding, "showbuild");
         EXPECT_EQ(popupsOn("UIinfostage").size(), popups.size()) << "at most once";
     }
     store().data().set("sell", true);
     store().data().set("firstteach1c", true);
-    sysinfo.runState = battle(1);
+    level(1);
     refresh(monster(), "showmob");
     const std::vector<std::string> popups = popupsOn("UIinfostage");
     EXPECT_EQ(std::vector<std::string>(popups.end() - 4, popups.end()),
@@ -317,7 +322,7 @@ TEST_F(InfoPanelTest, HintsShowOnceOnTheTeachingFloors) {
 
 // Picture names come from records; one the texture source refuses is reported.
 TEST_F(InfoPanelTest, ARefusedPictureNameIsReported) {
-    const int hero = put(kHeroes, 30, record("../x", {{S::hp, 5}}));
+    const int hero = put(UnitKind::hero, 30, record("../x", {{S::hp, 5}}));
     refresh(hero, "hero");
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_EQ(textureOf("UIinfostagetype"), "build011") << "the picture stays as it was";

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "heroes/FreeMonsters.h"
-#include "heroes/HeroFixture.h"
+#include "heroes/HeroUnits.h"
 
 namespace game::test {
 namespace {
@@ -20,35 +20,36 @@ struct SpawnCase {
 
 // Spawn tiles 10, 11, 12 in that order; tile 12 is rock and its table entry says
 // that no ordinary monster fits there, tile 10 and 11 fit.
-class FreeMonstersTest : public HeroFixture, public ::testing::WithParamInterface<SpawnCase> {
+class FreeMonstersTest : public BattleBoard, public ::testing::WithParamInterface<SpawnCase> {
 protected:
-    void level(const SpawnCase& c) {
-        const Value record = sysinfo.runState.get(kRecord);
-        record.set(0, c.code);
-        record.set(14, c.turn);
-        record.set(15, encode(c.given));
-        record.set(16, Value::array({c.type}));
-        sysinfo.runState.set(12, Value::array({10, 11, 12}));
-        Value keys = Value::array(357);
+    FreeMonstersTest() : BattleBoard(HeroUnits::field()) {}
+    void spawnLevel(const SpawnCase& c) {
+        level(c.code);
+        const Value record = battleRecord();
+        record.set(BR::turn, c.turn);
+        record.set(BR::freeMonsters, encode(c.given));
+        record.set(BR::freeMonsterTypes, Value::array({c.type}));
+        sysinfo.runState.set(RS::spawnTiles, Value::array({10, 11, 12}));
+        Value keys = Value::array(RS::tileCount);
         keys.set(10, 1);
         keys.set(11, 1);
         keys.set(12, 2);
-        sysinfo.runState.set(7, keys);
-        sysinfo.runState.set(8, Value::array({0, 1, 0}));
+        sysinfo.runState.set(RS::spawnKeys, keys);
+        sysinfo.runState.set(RS::spawnFits, Value::array({0, 1, 0}));
         rock(12);
-        for (int t : c.occupied) put(kMobs, t, monster(6));
+        for (int t : c.occupied) put(UnitKind::mob, t, HeroUnits::monster(6));
     }
 };
 
 TEST_P(FreeMonstersTest, ComeOnEvenTurnsAsTheAllowanceGrows) {
     const SpawnCase& c = GetParam();
-    level(c);
-    const std::size_t before = sysinfo.runState.get(kMobs).length();
+    spawnLevel(c);
+    const std::size_t before = sysinfo.runState.get(UnitKind::mob).length();
     FreeMonsters().spawnFreeMob(sparr, sysinfo, img);
-    const Value monsters = sysinfo.runState.get(kMobs);
+    const Value monsters = sysinfo.runState.get(UnitKind::mob);
     if (c.expectedTile < 0) {
         EXPECT_EQ(monsters.length(), before) << c.what;
-        EXPECT_EQ(decode(sysinfo.runState.get(kRecord).get(15)), c.given) << c.what;
+        EXPECT_EQ(decode(battleRecord().get(BR::freeMonsters)), c.given) << c.what;
         return;
     }
     ASSERT_EQ(monsters.length(), before + 1) << c.what;
@@ -56,13 +57,13 @@ TEST_P(FreeMonstersTest, ComeOnEvenTurnsAsTheAllowanceGrows) {
     EXPECT_EQ(placed.get(UnitKey::site).toNumber(), c.expectedTile) << c.what;
     EXPECT_EQ(placed.get(UnitSlot::texture), sysinfo.data->mobs.get(c.type).get(UnitSlot::texture)) << c.what;
     EXPECT_EQ(placed.get(UnitKey::state), Value::array({2, {}, {}, 2})) << c.what;
-    EXPECT_EQ(decode(sysinfo.runState.get(kRecord).get(15)), c.given + 1) << c.what;
-    const double ground = sysinfo.runState.get(kTiles).get(c.expectedTile).toNumber();
+    EXPECT_EQ(decode(battleRecord().get(BR::freeMonsters)), c.given + 1) << c.what;
+    const double ground = sysinfo.runState.get(RS::tiles).get(c.expectedTile).toNumber();
     if (c.expectedTile == 12) {
-        EXPECT_EQ(ground, 500) << c.what << ": rock keeps its value";
+        EXPECT_EQ(ground, Ground::rock) << c.what << ": rock keeps its value";
     } else {
-        EXPECT_GE(ground, 200) << c.what;
-        EXPECT_LE(ground, 204) << c.what;
+        EXPECT_GE(ground, Ground::player) << c.what;
+        EXPECT_LE(ground, Ground::player + 4) << c.what;
     }
     EXPECT_TRUE(board().mobSites.contains(c.expectedTile)) << c.what;
 }
@@ -79,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpawnCase{"no ordinary monster fits the rock, so none", 2000, 10, 0, {10, 11}, 3, -1},
                       SpawnCase{"a rock walker takes the rock, which stays rock", 2000, 10, 0, {10, 11}, 4, 12}));
 
-TEST_F(HeroFixture, TheRockWalkerOfTheSpawnTableWalksOnRock) {
+class SpawnTableTest : public BattleBoard {};
+
+TEST_F(SpawnTableTest, TheRockWalkerOfTheSpawnTableWalksOnRock) {
     // The case above relies on it.
     EXPECT_TRUE(sysinfo.data->mobs.get(4).get(UnitSlot::rockWalker).isTruthy());
     EXPECT_FALSE(sysinfo.data->mobs.get(3).get(UnitSlot::rockWalker).isTruthy());

@@ -3,38 +3,39 @@
 #include <set>
 #include <vector>
 
-#include "heroes/HeroFixture.h"
+#include "heroes/HeroCommander.h"
+#include "heroes/HeroUnits.h"
 
 namespace game::test {
 namespace {
 
 using core::Value;
 
-// A stronghold at tile 40 (row 2, column 6) whose menu offers the recruit, the
-// archer, the squire and the scout. Left of it is rock, right of it a monster, so
-// only the tiles above (23) and below (57) are free.
-class HeroCommanderTest : public HeroFixture {
+// Floor 1, its one hero a recruit in the far corner, and a stronghold at tile 40 (row 2,
+// column 6) whose menu offers the recruit, the archer, the squire and the scout. Left
+// of it is rock, right of it a monster, so only the tiles above (23) and below (57) are free.
+class HeroCommanderTest : public BattleBoard, protected HeroUnits {
 protected:
     static constexpr int kStronghold = 40;
 
+    HeroCommanderTest() : BattleBoard(field()) {}
     void SetUp() override {
-        HeroFixture::SetUp();
-        battleRecord().set(0, 0);  // floor 1: its heroes are recruits, worth 2
-        battleRecord().set(1, 0);
-        battleRecord().set(14, 1);
+        BattleBoard::SetUp();
+        level(0, 0, {{0, "x0"}});
+        levelHeroes = static_cast<int>(sysinfo.runState.get(UnitKind::hero).length());
         rock(kStronghold - 1);
-        put(kMobs, kStronghold + 1, monster(6));
+        put(UnitKind::mob, kStronghold + 1, monster(6));
         Value stronghold = record("build008", {{UnitSlot::hp, 14}, {UnitSlot::maxHp, 14}});
         stronghold.set(UnitSlot::buildMenu, Value::array({0, 1, 15, 26, 106}));
-        building = put(kHeroBuildings, kStronghold, stronghold);
+        building = put(UnitKind::heroBuilding, kStronghold, stronghold);
     }
-    Value battleRecord() const { return sysinfo.runState.get(kRecord); }
-    void gold(double amount) { battleRecord().set(4, encode(amount)); }
-    double gold() const { return decode(battleRecord().get(4)); }
+    void gold(double amount) { battleRecord().set(BR::heroGold, encode(amount)); }
+    double gold() const { return heroGold(); }
+    // The heroes sent since the battle began.
     std::vector<Value> heroes() const {
         std::vector<Value> found;
-        const Value list = sysinfo.runState.get(kHeroes);
-        for (std::size_t i = 0; i < list.length(); ++i) {
+        const Value list = sysinfo.runState.get(UnitKind::hero);
+        for (std::size_t i = levelHeroes; i < list.length(); ++i) {
             if (list.get(i).isArray()) found.push_back(list.get(i));
         }
         return found;
@@ -42,6 +43,7 @@ protected:
 
     HeroCommander commander;
     int building = 0;
+    int levelHeroes = 0;
 };
 
 TEST_F(HeroCommanderTest, OffersOnlyTheMenusHeroesNoStrongerThanTheLevelsOwn) {
@@ -52,6 +54,7 @@ TEST_F(HeroCommanderTest, OffersOnlyTheMenusHeroesNoStrongerThanTheLevelsOwn) {
 
 TEST_F(HeroCommanderTest, TheTurnsPurchaseStandsOnAFreeTileBesideItsBuilding) {
     gold(9);
+    const double powerBefore = decode(battleRecord().get(BR::heroPower));  // the level's recruit
     commander.placeUnit(sparr, sysinfo, img);
     const std::vector<Value> sent = heroes();
     ASSERT_EQ(sent.size(), 1u) << "one hero a turn";
@@ -60,8 +63,8 @@ TEST_F(HeroCommanderTest, TheTurnsPurchaseStandsOnAFreeTileBesideItsBuilding) {
     EXPECT_FALSE(sent[0].get(UnitSlot::dormant).isDefined()) << "sent to fight, awake";
     EXPECT_EQ(gold(), 3);
     EXPECT_TRUE(board().heroSites.contains(kStronghold - 17));
-    EXPECT_EQ(decode(battleRecord().get(9)), 6) << "its worth joins the heroes' power";
-    EXPECT_TRUE(sparr.get("herostage0")) << "it is drawn on the board";
+    EXPECT_EQ(decode(battleRecord().get(BR::heroPower)), powerBefore + 6) << "its worth joins the heroes' power";
+    EXPECT_TRUE(sparr.get("herostage" + std::to_string(levelHeroes))) << "it is drawn on the board";
 }
 
 TEST_F(HeroCommanderTest, AWaveSpendsWhileGoldAndRoomLast) {
@@ -81,14 +84,14 @@ TEST_F(HeroCommanderTest, NothingIsBoughtWithoutTheGoldOrTheRoom) {
 
     gold(10);
     rock(kStronghold - 17);
-    put(kHeroes, kStronghold + 17, heroRecord(1, 1, 2, 3));
+    put(UnitKind::hero, kStronghold + 17, heroRecord(1, 1, 2, 3));
     commander.reinforce(sparr, sysinfo, img);
     EXPECT_EQ(heroes().size(), 1u) << "only the hero that stood there";
     EXPECT_EQ(gold(), 10);
 }
 
 TEST_F(HeroCommanderTest, TheTierStrengthensASentHeroAsItDoesTheLevelsOwn) {
-    battleRecord().set(1, 2);
+    battleRecord().set(BR::tier, 2);
     gold(6);
     commander.placeUnit(sparr, sysinfo, img);
     ASSERT_EQ(heroes().size(), 1u);
@@ -98,8 +101,8 @@ TEST_F(HeroCommanderTest, TheTierStrengthensASentHeroAsItDoesTheLevelsOwn) {
 }
 
 TEST_F(HeroCommanderTest, AChallengesWaveIsPaidByTheTurn) {
-    battleRecord().set(0, 2001);
-    battleRecord().set(14, 4);
+    battleRecord().set(BR::levelCode, 2001);
+    battleRecord().set(BR::turn, 4);
     gold(0);
     commander.reinforce(sparr, sysinfo, img);
     const double spent = 4 - gold();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "basedata/RuleConstants.h"
-#include "heroes/HeroFixture.h"
+#include "heroes/HeroUnits.h"
 #include "heroes/HeroIncome.h"
 
 namespace game::test {
@@ -11,15 +11,10 @@ namespace {
 
 using core::Value;
 
-class HeroIncomeFixture : public HeroFixture {
+// A battle begun on the level: on its first turn no call for help is raised.
+class HeroIncomeFixture : public BattleBoard {
 protected:
-    void level(int code, int tier) {
-        battleRecord().set(0, code);
-        battleRecord().set(1, tier);
-        battleRecord().set(14, 1);  // the first turn: no call for help is raised on it
-    }
-    Value battleRecord() const { return sysinfo.runState.get(kRecord); }
-    double heroGold() const { return decode(battleRecord().get(4)); }
+    HeroIncomeFixture() : BattleBoard(HeroUnits::field()) {}
     void incomes(int kind, const std::vector<int>& values, int firstTile) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             put(kind, firstTile + static_cast<int>(i) * 2,
@@ -42,9 +37,9 @@ class HeroIncomeTest : public HeroIncomeFixture, public ::testing::WithParamInte
 TEST_P(HeroIncomeTest, EarnsByTheLevelsKind) {
     const IncomeCase& c = GetParam();
     level(c.code, c.tier);
-    incomes(kBuildings, c.playerIncomes, 300);
-    incomes(kHeroBuildings, c.heroIncomes, 20);
-    battleRecord().set(4, encode(1));
+    incomes(UnitKind::building, c.playerIncomes, 300);
+    incomes(UnitKind::heroBuilding, c.heroIncomes, 20);
+    battleRecord().set(BR::heroGold, encode(1));
     income.runCheck(sparr, sysinfo, img);
     EXPECT_EQ(heroGold(), 1 + c.expected) << c.what;
 }
@@ -77,21 +72,21 @@ TEST_P(ReinforcementTest, IsGrantedWhenTheHeroesAreLosing) {
     const CallCase& c = GetParam();
     level(4, 0);  // floor 5: the player's power counts one and a half
     const int watched =
-        put(kHeroBuildings, 20, record("build008", {{UnitSlot::hp, 14 - std::max(0, c.watchedHpLost)},
+        put(UnitKind::heroBuilding, 20, record("build008", {{UnitSlot::hp, 14 - std::max(0, c.watchedHpLost)},
                                                     {UnitSlot::maxHp, 14}}));
-    if (c.watchedHpLost == -1) sysinfo.runState.get(kHeroBuildings).set(watched, -1);
-    battleRecord().set(13, Value::array({true, c.watchedHpLost == -2 ? -1 : watched}));
-    battleRecord().set(8, encode(c.playerPower));
-    battleRecord().set(9, encode(c.heroPower));
+    if (c.watchedHpLost == -1) sysinfo.runState.get(UnitKind::heroBuilding).set(watched, -1);
+    battleRecord().set(BR::watchedBuilding, Value::array({true, c.watchedHpLost == -2 ? -1 : watched}));
+    battleRecord().set(BR::playerPower, encode(c.playerPower));
+    battleRecord().set(BR::heroPower, encode(c.heroPower));
     EXPECT_EQ(HeroIncome::reinforcementDue(sysinfo), c.granted) << c.what;
 
-    battleRecord().set(11, true);
-    battleRecord().set(4, encode(0));
+    battleRecord().set(BR::reinforcement, true);
+    battleRecord().set(BR::heroGold, encode(0));
     income.runCheck(sparr, sysinfo, img);
     const double storyIncome = 2;  // floor 5 with the core alone
     const double bonus = 5;        // floor 5 x 1 on tier 0
     EXPECT_EQ(heroGold(), storyIncome + (c.granted ? bonus : 0)) << c.what;
-    EXPECT_EQ(battleRecord().get(11).isDefined(), !c.granted) << c.what << ": one call, one reinforcement";
+    EXPECT_EQ(battleRecord().get(BR::reinforcement).isDefined(), !c.granted) << c.what << ": one call, one reinforcement";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeroIncomeFixture, NoCallIsAnsweredUpToTheFloorBound) {
     level(rule::minFloor - 1, 0);
-    battleRecord().set(11, true);
-    battleRecord().set(13, Value::array({false, -1}));
-    battleRecord().set(8, encode(1000));
+    battleRecord().set(BR::reinforcement, true);
+    battleRecord().set(BR::watchedBuilding, Value::array({false, -1}));
+    battleRecord().set(BR::playerPower, encode(1000));
     income.runCheck(sparr, sysinfo, img);
-    EXPECT_TRUE(battleRecord().get(11).isDefined()) << "the call waits";
+    EXPECT_TRUE(battleRecord().get(BR::reinforcement).isDefined()) << "the call waits";
 }
 
 TEST_F(HeroIncomeFixture, AStoryFloorPastTheBoundCallsForHelpEveryThirdTurn) {
     level(rule::minFloor, 0);
-    battleRecord().set(13, Value::array({false, -1}));
+    battleRecord().set(BR::watchedBuilding, Value::array({false, -1}));
     for (int turn = 1; turn <= 3; ++turn) {
-        battleRecord().set(14, turn);
+        battleRecord().set(BR::turn, turn);
         income.runCheck(sparr, sysinfo, img);
-        EXPECT_EQ(battleRecord().get(11).isDefined(), turn == 3) << "turn " << turn;
+        EXPECT_EQ(battleRecord().get(BR::reinforcement).isDefined(), turn == 3) << "turn " << turn;
     }
 }
 

@@ -11,7 +11,7 @@
 #include "turns/PanelInput.h"
 #include "turns/SidePanel.h"
 #include "turns/SkillView.h"
-#include "turns/TurnFixture.h"
+#include "turns/TurnUnits.h"
 #include "board/UnitAnimator.h"
 #include "board/UnitHooks.h"
 
@@ -94,12 +94,15 @@ TEST_F(BattleFlowTest, PrizeBasisCountsThisBattlesKills) {
 
 // The information panel, a side panel and a chosen skill left open when a battle ends:
 // the next battle, started or resumed, begins with none of them.
-class BattleBeginTest : public TurnFixture {};
+class BattleBeginTest : public BattleBoard, protected TurnUnits {
+protected:
+    BattleBeginTest() : BattleBoard(field()) {}
+};
 
 TEST_F(BattleBeginTest, ABattleBeginsWithNoPanelOrSkillOfTheLastOne) {
     BattleFlow& flow = *sysinfo.battleFlow;
     const core::Value skill = core::Value::array({core::Value::array({0, 95})});
-    const int warden = placed(kMobs, 178, monster({{UnitSlot::activeSkills, skill},
+    const int warden = placed(UnitKind::mob, 178, monster({{UnitSlot::activeSkills, skill},
                                                    {95, core::Value::array({encode(1), encode(1)})}}));
     flow.infoPanel->open(img, sysinfo, sparr, warden, "showmob");
     std::static_pointer_cast<SidePanel>(flow.extraPanel1)->open(sparr, sysinfo, img, [] {});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/AttackResolver.h"
-#include "board/CombatFixture.h"
+#include "support/BattleBoard.h"
 
 namespace game::test {
 namespace {
@@ -13,15 +13,15 @@ using P = UnitEffects::Passive;
 
 // The battle's rules at work through the real attack resolver: a monster in the middle
 // of the board hits what stands on the tile to its right.
-class BattleHooksTest : public CombatFixture {
+class BattleHooksTest : public BattleBoard {
 protected:
     static constexpr int kFrom = 178, kTo = 179, kBeside = 180;
 
     void SetUp() override {
-        CombatFixture::SetUp();
+        BattleBoard::SetUp();
         sysinfo.battleFlow->unitHooks = std::make_shared<BattleHooks>();
     }
-    void attack(int attacker, int kind = kMobs) {
+    void attack(int attacker, int kind = UnitKind::mob) {
         sysinfo.battleFlow->attackResolver->attack(sparr, sysinfo, img, attacker, kTo, kind);
     }
     double hp(int kind, int index) { return decode(unitAt(kind, index).get(S::hp)); }
@@ -30,15 +30,15 @@ protected:
     int putAttacker(const Slots& more) {
         Slots slots{{S::attack, 5}, {S::range, 1}, {S::critChance, 0}, {S::hp, 10}, {S::maxHp, 10}};
         slots.insert(slots.end(), more.begin(), more.end());
-        const int index = put(kMobs, kFrom, record("mob001", slots));
-        bar(kMobs, index, 10);
+        const int index = put(UnitKind::mob, kFrom, record("mob001", slots));
+        bar(UnitKind::mob, index, 10);
         return index;
     }
     // A hero or hero building of defence 2 and 20 HP on the tile, with `more` besides.
     int putDefender(int kind, int tile, const Slots& more) {
         Slots slots{{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2}, {S::shield, 0}};
         slots.insert(slots.end(), more.begin(), more.end());
-        const int index = put(kind, tile, record(kind == kHeroes ? "mob104" : "build011", slots));
+        const int index = put(kind, tile, record(kind == UnitKind::hero ? "mob104" : "build011", slots));
         bar(kind, index, 20);
         return index;
     }
@@ -60,37 +60,37 @@ TEST_F(BattleHooksTest, EachPassiveShapesOneAttack) {
         double besideHp;       // the hero beside, 20 before
     };
     const Case cases[] = {
-        {"plain hit", {}, {}, kHeroes, 200, {}, {50}, 17, 10, 0},
-        {"ambush: the first hit of a turn", {{P::ambush, 2}}, {}, kHeroes, 200, {}, {50}, 15, 10, 0},
-        {"fury below half HP", {{P::fury, 2}, {S::hp, 4}}, {}, kHeroes, 200, {}, {50}, 15, 4, 0},
-        {"siege on a building", {{P::siege, 2}}, {}, kHeroBuildings, 200, {}, {50}, 15, 10, 0},
-        {"prowl on the heroes' ground", {{P::prowl, 1}}, {}, kHeroes, 400, {}, {50}, 16, 10, 0},
-        {"hold fast before its first step", {}, {{P::holdFast, 2}}, kHeroes, 200, {}, {50}, 19, 10, 0},
-        {"stone hide on rock", {}, {{P::stoneHide, 1}}, kHeroes, 500, {}, {50}, 18, 10, 0},
-        {"a hit that lands deals 1 at the least", {}, {{P::holdFast, 9}}, kHeroes, 200, {}, {50}, 19, 10, 0},
-        {"shelter of the hero beside", {}, {}, kHeroes, 200, {{P::shelter, 1}}, {50}, 18, 10, 20},
-        {"evasion dodges whole", {}, {{P::evasion, 40}}, kHeroes, 200, {}, {50, 40}, 20, 10, 0},
-        {"evasion missed", {}, {{P::evasion, 40}}, kHeroes, 200, {}, {50, 41}, 17, 10, 0},
-        {"shadow cloak relic: 5 percent a level", {}, {{P::shadowCloak, 2}}, kHeroes, 200, {}, {50, 10}, 20, 10, 0},
-        {"retaliate strikes a melee attacker back", {}, {{P::retaliate, 2}}, kHeroes, 200, {}, {50}, 17, 8, 0},
-        {"spikes never kill the attacker", {{S::hp, 2}}, {{P::spikes, 5}}, kHeroes, 200, {}, {50}, 17, 1, 0},
-        {"drain heals the attacker", {{S::hp, 5}, {P::drain, 2}}, {}, kHeroes, 200, {}, {50}, 17, 7, 0},
-        {"blood moon relic heals the attacker", {{S::hp, 5}, {P::bloodMoon, 1}}, {}, kHeroes, 200, {}, {50}, 17, 6, 0},
-        {"splash strikes the hero beside", {{P::splash, 1}}, {}, kHeroes, 200, {{}}, {50}, 17, 10, 19},
+        {"plain hit", {}, {}, UnitKind::hero, 200, {}, {50}, 17, 10, 0},
+        {"ambush: the first hit of a turn", {{P::ambush, 2}}, {}, UnitKind::hero, 200, {}, {50}, 15, 10, 0},
+        {"fury below half HP", {{P::fury, 2}, {S::hp, 4}}, {}, UnitKind::hero, 200, {}, {50}, 15, 4, 0},
+        {"siege on a building", {{P::siege, 2}}, {}, UnitKind::heroBuilding, 200, {}, {50}, 15, 10, 0},
+        {"prowl on the heroes' ground", {{P::prowl, 1}}, {}, UnitKind::hero, 400, {}, {50}, 16, 10, 0},
+        {"hold fast before its first step", {}, {{P::holdFast, 2}}, UnitKind::hero, 200, {}, {50}, 19, 10, 0},
+        {"stone hide on rock", {}, {{P::stoneHide, 1}}, UnitKind::hero, 500, {}, {50}, 18, 10, 0},
+        {"a hit that lands deals 1 at the least", {}, {{P::holdFast, 9}}, UnitKind::hero, 200, {}, {50}, 19, 10, 0},
+        {"shelter of the hero beside", {}, {}, UnitKind::hero, 200, {{P::shelter, 1}}, {50}, 18, 10, 20},
+        {"evasion dodges whole", {}, {{P::evasion, 40}}, UnitKind::hero, 200, {}, {50, 40}, 20, 10, 0},
+        {"evasion missed", {}, {{P::evasion, 40}}, UnitKind::hero, 200, {}, {50, 41}, 17, 10, 0},
+        {"shadow cloak relic: 5 percent a level", {}, {{P::shadowCloak, 2}}, UnitKind::hero, 200, {}, {50, 10}, 20, 10, 0},
+        {"retaliate strikes a melee attacker back", {}, {{P::retaliate, 2}}, UnitKind::hero, 200, {}, {50}, 17, 8, 0},
+        {"spikes never kill the attacker", {{S::hp, 2}}, {{P::spikes, 5}}, UnitKind::hero, 200, {}, {50}, 17, 1, 0},
+        {"drain heals the attacker", {{S::hp, 5}, {P::drain, 2}}, {}, UnitKind::hero, 200, {}, {50}, 17, 7, 0},
+        {"blood moon relic heals the attacker", {{S::hp, 5}, {P::bloodMoon, 1}}, {}, UnitKind::hero, 200, {}, {50}, 17, 6, 0},
+        {"splash strikes the hero beside", {{P::splash, 1}}, {}, UnitKind::hero, 200, {{}}, {50}, 17, 10, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        freshBattle(1);
-        sysinfo.runState.get(kTiles).set(kTo, c.ground);
+        level(1);
+        sysinfo.runState.get(RS::tiles).set(kTo, c.ground);
         const int a = putAttacker(c.attacker);
         const int t = putDefender(c.targetKind, kTo, c.target);
-        const int b = c.besideTarget.empty() ? -1 : putDefender(kHeroes, kBeside, c.besideTarget);
+        const int b = c.besideTarget.empty() ? -1 : putDefender(UnitKind::hero, kBeside, c.besideTarget);
         random.rolls(c.rolls);
         attack(a);
         EXPECT_EQ(hp(c.targetKind, t), c.targetHp);
-        EXPECT_EQ(hp(kMobs, a), c.attackerHp);
+        EXPECT_EQ(hp(UnitKind::mob, a), c.attackerHp);
         if (b >= 0) {
-            EXPECT_EQ(hp(kHeroes, b), c.besideHp);
+            EXPECT_EQ(hp(UnitKind::hero, b), c.besideHp);
         }
         EXPECT_TRUE(random.draws.empty()) << "every roll the row expects is drawn";
         advance(1);
@@ -117,10 +117,10 @@ TEST_F(BattleHooksTest, TheBlowsAndHealsAHitBringShowTheirNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        freshBattle(1);
+        level(1);
         const int a = putAttacker(c.attacker);
-        putDefender(kHeroes, kTo, c.target);
-        putDefender(kHeroes, kBeside, {});
+        putDefender(UnitKind::hero, kTo, c.target);
+        putDefender(UnitKind::hero, kBeside, {});
         random.rolls({50});
         attack(a);
         EXPECT_TRUE(animator->numbers.empty()) << "nothing shows before the shot flies";
@@ -137,25 +137,25 @@ TEST_F(BattleHooksTest, TheBlowsAndHealsAHitBringShowTheirNumbers) {
 
 // The marks a hit leaves, and what a kill gives back.
 TEST_F(BattleHooksTest, HitsLeaveTheirMarksAndAKillGivesBackActionPoints) {
-    const int a = put(kMobs, kFrom,
+    const int a = put(UnitKind::mob, kFrom,
                       record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0}, {S::hp, 10},
                                         {P::venom, 2}, {P::weaken, 2}, {P::curse, 1}, {P::rampage, 1},
                                         {S::actionPoints, 0}, {S::maxActionPoints, 2}}));
-    const int t = put(kHeroes, kTo,
+    const int t = put(UnitKind::hero, kTo,
                       record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::attack, 4}, {S::defence, 2}, {S::shield, 0}}));
-    bar(kHeroes, t, 20);
+    bar(UnitKind::hero, t, 20);
     random.rolls({50});
     attack(a);
-    const core::Value hero = unitAt(kHeroes, t);
+    const core::Value hero = unitAt(UnitKind::hero, t);
     EXPECT_EQ(hero.get(UnitKey::state).get(UnitKey::poison), core::Value(2));
     EXPECT_EQ(decode(hero.get(S::attack)), 2) << "weakened by 2";
     EXPECT_EQ(decode(hero.get(S::defence)), 1) << "cursed by 1";
-    EXPECT_EQ(decode(unitAt(kMobs, a).get(S::actionPoints)), 0) << "no kill, no points";
+    EXPECT_EQ(decode(unitAt(UnitKind::mob, a).get(S::actionPoints)), 0) << "no kill, no points";
 
     hero.set(S::hp, encode(1));
     random.rolls({50});
     attack(a);
-    EXPECT_EQ(decode(unitAt(kMobs, a).get(S::actionPoints)), 1) << "rampage after the kill";
+    EXPECT_EQ(decode(unitAt(UnitKind::mob, a).get(S::actionPoints)), 1) << "rampage after the kill";
     EXPECT_EQ(sysinfo.battleFlow->prizeBasis, 0) << "a hero of no worth adds nothing";
 }
 
@@ -183,19 +183,19 @@ TEST_F(BattleHooksTest, EachMarkAndPowerAtATurnStart) {
     BattleHooks hooks;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        freshBattle(1);
+        level(1);
         Slots slots{{S::hp, c.hpBefore}, {S::maxHp, 10}};
         slots.insert(slots.end(), c.slots.begin(), c.slots.end());
-        const int m = put(kMobs, kFrom, record("mob001", slots));
-        const core::Value state = unitAt(kMobs, m).get(UnitKey::state);
+        const int m = put(UnitKind::mob, kFrom, record("mob001", slots));
+        const core::Value state = unitAt(UnitKind::mob, m).get(UnitKey::state);
         if (c.poison) state.set(UnitKey::poison, c.poison);
         if (c.burn) state.set(UnitKey::burn, c.burn);
-        hooks.applyTurnEffects(sparr, sysinfo, img, m, kMobs);
+        hooks.applyTurnEffects(sparr, sysinfo, img, m, UnitKind::mob);
         if (c.hpAfter < 0) {
-            EXPECT_FALSE(unitAt(kMobs, m).isArray()) << "its removal has begun";
+            EXPECT_FALSE(unitAt(UnitKind::mob, m).isArray()) << "its removal has begun";
         } else {
-            EXPECT_EQ(hp(kMobs, m), c.hpAfter);
-            const core::Value left = unitAt(kMobs, m).get(UnitKey::state).get(UnitKey::poison);
+            EXPECT_EQ(hp(UnitKind::mob, m), c.hpAfter);
+            const core::Value left = unitAt(UnitKind::mob, m).get(UnitKey::state).get(UnitKey::poison);
             EXPECT_EQ(left.isDefined() ? left.toNumber() : -1, c.poisonLeft);
         }
         advance(1);
@@ -206,59 +206,61 @@ TEST_F(BattleHooksTest, EachMarkAndPowerAtATurnStart) {
 // turn starts later.
 TEST_F(BattleHooksTest, MendHealsNeighboursAndWeaknessWearsOff) {
     BattleHooks hooks;
-    const int healer = put(kMobs, kFrom, record("mob001", {{S::hp, 10}, {S::maxHp, 10}, {P::mend, 2}}));
-    const int ally = put(kMobs, kTo, record("mob001", {{S::hp, 3}, {S::maxHp, 10}}));
-    const int far = put(kMobs, kTo + 2, record("mob001", {{S::hp, 3}, {S::maxHp, 10}}));
-    bar(kMobs, ally, 10);
-    hooks.applyTurnEffects(sparr, sysinfo, img, healer, kMobs);
-    EXPECT_EQ(hp(kMobs, ally), 5);
-    EXPECT_EQ(hp(kMobs, far), 3) << "two tiles away";
+    const int healer = put(UnitKind::mob, kFrom, record("mob001", {{S::hp, 10}, {S::maxHp, 10}, {P::mend, 2}}));
+    const int ally = put(UnitKind::mob, kTo, record("mob001", {{S::hp, 3}, {S::maxHp, 10}}));
+    const int far = put(UnitKind::mob, kTo + 2, record("mob001", {{S::hp, 3}, {S::maxHp, 10}}));
+    bar(UnitKind::mob, ally, 10);
+    hooks.applyTurnEffects(sparr, sysinfo, img, healer, UnitKind::mob);
+    EXPECT_EQ(hp(UnitKind::mob, ally), 5);
+    EXPECT_EQ(hp(UnitKind::mob, far), 3) << "two tiles away";
     ASSERT_EQ(animator->numbers.size(), 1u) << "the heal shows its number over the ally";
     EXPECT_EQ(animator->numbers[0].tile, kTo);
     EXPECT_EQ(animator->numbers[0].amount, 2);
     EXPECT_TRUE(animator->numbers[0].heal);
 
-    const int a = put(kMobs, kFrom - 17, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
+    const int a = put(UnitKind::mob, kFrom - 17, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
                                                            {S::hp, 10}, {P::weaken, 2}}));
-    const int h = put(kHeroes, kFrom - 16, record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::attack, 4},
+    const int h = put(UnitKind::hero, kFrom - 16, record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::attack, 4},
                                                              {S::defence, 0}, {S::shield, 0}}));
-    bar(kHeroes, h, 20);
+    bar(UnitKind::hero, h, 20);
     random.rolls({50});
-    sysinfo.battleFlow->attackResolver->attack(sparr, sysinfo, img, a, kFrom - 16, kMobs);
-    EXPECT_EQ(decode(unitAt(kHeroes, h).get(S::attack)), 2);
-    hooks.applyTurnEffects(sparr, sysinfo, img, h, kHeroes);
-    EXPECT_EQ(decode(unitAt(kHeroes, h).get(S::attack)), 2) << "through the hero's next turn";
-    hooks.applyTurnEffects(sparr, sysinfo, img, h, kHeroes);
-    EXPECT_EQ(decode(unitAt(kHeroes, h).get(S::attack)), 4);
+    sysinfo.battleFlow->attackResolver->attack(sparr, sysinfo, img, a, kFrom - 16, UnitKind::mob);
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, h).get(S::attack)), 2);
+    hooks.applyTurnEffects(sparr, sysinfo, img, h, UnitKind::hero);
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, h).get(S::attack)), 2) << "through the hero's next turn";
+    hooks.applyTurnEffects(sparr, sysinfo, img, h, UnitKind::hero);
+    EXPECT_EQ(decode(unitAt(UnitKind::hero, h).get(S::attack)), 4);
 }
 
 // What a hit sets off is drawn when it lands; a battle left before then draws nothing.
 TEST_F(BattleHooksTest, ALeftBattleDrawsNothingOfItsLastHit) {
-    const auto pips = [this] {
+    const auto pips = [this](int mob) {
         std::string textures;
-        for (int p = 0; p < 10; ++p) textures += img.at("mobhp0num" + std::to_string(p)).textureName() + " ";
+        for (int p = 0; p < 10; ++p) {
+            textures += img.at("mobhp" + std::to_string(mob) + "num" + std::to_string(p)).textureName() + " ";
+        }
         return textures;
     };
     for (const bool leave : {false, true}) {
         SCOPED_TRACE(leave ? "left before the hit lands" : "still running");
-        freshBattle(1);
+        level(1);
         sysinfo.battleFlow->beginBattle();
-        const int a = put(kMobs, kFrom, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
+        const int a = put(UnitKind::mob, kFrom, record("mob001", {{S::attack, 5}, {S::range, 1}, {S::critChance, 0},
                                                           {S::hp, 10}, {S::maxHp, 10}}));
-        bar(kMobs, a, 10);
-        const int t = put(kHeroes, kTo, record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2},
+        bar(UnitKind::mob, a, 10);
+        const int t = put(UnitKind::hero, kTo, record("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::defence, 2},
                                                           {S::shield, 0}, {P::retaliate, 4}}));
-        bar(kHeroes, t, 20);
-        const std::string before = pips();
+        bar(UnitKind::hero, t, 20);
+        const std::string before = pips(a);
         random.rolls({50});
         attack(a);
-        EXPECT_EQ(hp(kMobs, a), 6) << "the strike back is settled at once";
+        EXPECT_EQ(hp(UnitKind::mob, a), 6) << "the strike back is settled at once";
         if (leave) sysinfo.battleFlow->endBattle();
         advance(1);
         if (leave) {
-            EXPECT_EQ(pips(), before);
+            EXPECT_EQ(pips(a), before);
         } else {
-            EXPECT_NE(pips(), before);
+            EXPECT_NE(pips(a), before);
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "core/GameError.h"
 #include "core/ValueJson.h"
 #include "tables/SystemCore.h"
-#include "turns/TurnFixture.h"
+#include "turns/TurnUnits.h"
 
 namespace game::test {
 namespace {
@@ -23,16 +23,17 @@ constexpr int kHere = 178, kRight = 179;  // the middle of the board
 constexpr const char* kTake = "res/sound/down.mp3";
 constexpr const char* kUnbind = "res/sound/atk10.mp3";
 
-class PlayerOrdersTest : public TurnFixture {
+class PlayerOrdersTest : public BattleBoard, protected TurnUnits {
 protected:
+    PlayerOrdersTest() : BattleBoard(field()) {}
     void SetUp() override {
-        TurnFixture::SetUp();
+        BattleBoard::SetUp();
         sound->clearCalls();
     }
     int hero(int tile) {
-        return placed(kHeroes, tile, unit("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::worth, 1}}));
+        return placed(UnitKind::hero, tile, unit("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::worth, 1}}));
     }
-    int neutral(int tile) { return placed(kNeutrals, tile, unit("build009", {{S::hp, 3}, {S::maxHp, 3}})); }
+    int neutral(int tile) { return placed(UnitKind::neutral, tile, unit("build009", {{S::hp, 3}, {S::maxHp, 3}})); }
     // The messages shown over every screen and the texts floated over tiles.
     std::vector<std::string> messages() const { return popupsOn("bgstage"); }
     // A message's whole life, and a frame.
@@ -52,6 +53,7 @@ protected:
     }
     int typePrice(const Value& type) const { return static_cast<int>(decode(type.get(S::price))); }
     int tile(int at) const { return static_cast<int>(sysinfo.runState.get(RS::tiles).get(at).toInteger()); }
+    PlayerOrders orders;
 };
 
 // One row an order: how the unit and the board stand, what the order is, and what
@@ -99,15 +101,15 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
         const std::string order = c.order;
         const bool byBuilding = order == "attack by a building";
         Slots slots = c.unitSlots;
-        const int kind = byBuilding ? kBuildings : kMobs;
+        const int kind = byBuilding ? UnitKind::building : UnitKind::mob;
         if (byBuilding) slots.insert(slots.end(), {{S::attack, 2}, {S::range, 1}, {S::maxActionPoints, 2}});
         const int index =
-            byBuilding ? placed(kBuildings, kHere, unit("build003", slots)) : placed(kMobs, kHere, monster(slots));
-        if (!byBuilding) unitAt(kMobs, index).get(UnitKey::state).set(UnitKey::bind, c.bindBefore);
+            byBuilding ? placed(UnitKind::building, kHere, unit("build003", slots)) : placed(UnitKind::mob, kHere, monster(slots));
+        if (!byBuilding) unitAt(UnitKind::mob, index).get(UnitKey::state).set(UnitKey::bind, c.bindBefore);
         sysinfo.runState.get(RS::tiles).set(kRight, c.ground);
         if (order.starts_with("attack")) hero(kRight);
         if (order == "capture") neutral(kRight);
-        for (int r : c.rolls) steady.draws.push_back((r - 1) / 99.0);
+        for (int r : c.rolls) random.draws.push_back((r - 1) / 99.0);
         const std::string before = core::ValueJson::write(sysinfo.runState).text;
 
         if (order.starts_with("attack")) {
@@ -117,13 +119,13 @@ TEST_F(PlayerOrdersTest, EachOrderPaysOrRefusesWithItsMessage) {
         } else {
             orders.moveMob(img, sysinfo, sparr, index, kRight);
         }
-        EXPECT_TRUE(steady.draws.empty()) << "every roll was drawn";
+        EXPECT_TRUE(random.draws.empty()) << "every roll was drawn";
         EXPECT_EQ(messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         EXPECT_EQ(slot(kind, index, S::actionPoints), c.actionsAfter);
         EXPECT_EQ(tileTexts(), c.texts);
         EXPECT_EQ(sounds(), c.played);
         if (!byBuilding) {
-            EXPECT_EQ(unitAt(kMobs, index).get(UnitKey::state).get(UnitKey::bind), Value(c.bindAfter));
+            EXPECT_EQ(unitAt(UnitKind::mob, index).get(UnitKey::state).get(UnitKey::bind), Value(c.bindAfter));
         }
         if (!c.message.empty()) {
             EXPECT_EQ(core::ValueJson::write(sysinfo.runState).text, before) << "a refused order changes nothing";
@@ -151,26 +153,28 @@ TEST_F(PlayerOrdersTest, AStepHealsUpToTheMaximum) {
         int ground;
         Slots heals;
         double hpAfter;
-        std::vector<std::string> heard;
+        std::vector<std::string> heard;  // of the monster's layer, "mobstage" and its index
         std::vector<double> shown;
     };
     const Case cases[] = {
-        {300, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 7, {"mobstage 0 1.000000", "mobstage 0 1.000000"}, {1, 1}},
-        {200, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 6, {"mobstage 0 1.000000"}, {1}},
-        {300, {{S::claimHeal, 2}, {S::stepHeal, 2}, {S::healBonus, 1}}, 8, {"mobstage 0 3.000000"}, {3}},
-        {400, {{S::stepHeal, 9}}, 8, {"mobstage 0 9.000000"}, {3}},
+        {300, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 7, {"1.000000", "1.000000"}, {1, 1}},
+        {200, {{S::claimHeal, 1}, {S::stepHeal, 1}}, 6, {"1.000000"}, {1}},
+        {300, {{S::claimHeal, 2}, {S::stepHeal, 2}, {S::healBonus, 1}}, 8, {"3.000000"}, {3}},
+        {400, {{S::stepHeal, 9}}, 8, {"9.000000"}, {3}},
         {200, {}, 5, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ground);
         freshLevel();
-        turnHooks->heals.clear();
+        hooks->heals.clear();
         animator->numbers.clear();
-        const int mob = placed(kMobs, kHere, monster(c.heals));  // 5 of 8 HP
+        const int mob = placed(UnitKind::mob, kHere, monster(c.heals));  // 5 of 8 HP
         sysinfo.runState.get(RS::tiles).set(kRight, c.ground);
         orders.moveMob(img, sysinfo, sparr, mob, kRight);
-        EXPECT_EQ(slot(kMobs, mob, S::hp), c.hpAfter);
-        EXPECT_EQ(turnHooks->heals, c.heard);
+        EXPECT_EQ(slot(UnitKind::mob, mob, S::hp), c.hpAfter);
+        std::vector<std::string> heard;
+        for (const std::string& amount : c.heard) heard.push_back("mobstage " + std::to_string(mob) + " " + amount);
+        EXPECT_EQ(hooks->heals, heard);
         std::vector<double> shown;
         for (const auto& number : animator->numbers) {
             if (number.heal) shown.push_back(number.amount);
@@ -183,19 +187,19 @@ TEST_F(PlayerOrdersTest, AStepHealsUpToTheMaximum) {
 // The neutral building is -1 at once and gone 0.25 s later, when the new building shows
 // on the tile with the text and the panel back on the monster.
 TEST_F(PlayerOrdersTest, ACaptureTakesTheBuildingAfterItsDelay) {
-    const int mob = placed(kMobs, kHere, monster({{S::actionPoints, 3}}));
+    const int mob = placed(UnitKind::mob, kHere, monster({{S::actionPoints, 3}}));
     const int taken = neutral(kRight);
     sysinfo.runState.get(UnitKind::building).set(1, -1);  // a removal under way keeps its index
     orders.captureBuilding(img, sysinfo, sparr, mob, kRight);
-    EXPECT_EQ(unitAt(kNeutrals, taken), Value(-1));
+    EXPECT_EQ(unitAt(UnitKind::neutral, taken), Value(-1));
     EXPECT_EQ(board().buildingSites.at(kRight), 2);
-    EXPECT_EQ(unitAt(kBuildings, 2).get(S::texture), Value("build002"));
+    EXPECT_EQ(unitAt(UnitKind::building, 2).get(S::texture), Value("build002"));
     EXPECT_EQ(animator->shots.size(), 0u);
     EXPECT_FALSE(sparr.get("buildingstage2")) << "not drawn before the delay";
     advance(0.2);
     EXPECT_TRUE(tileTexts().empty());
     advance(0.1);
-    EXPECT_TRUE(unitAt(kNeutrals, taken).isUndefined());
+    EXPECT_TRUE(unitAt(UnitKind::neutral, taken).isUndefined());
     EXPECT_TRUE(sparr.get("buildingstage2"));
     EXPECT_EQ(sparr.get("buildingstage2")->parent(), &sparr.at("Peoplestage"));
     EXPECT_EQ(tileTexts(), std::vector<std::string>{"info226"});
@@ -211,7 +215,7 @@ TEST_F(PlayerOrdersTest, ACaptureTakesTheBuildingAfterItsDelay) {
 // Ending the turn within the capture's delay: the building is drawn once, pays once,
 // and the panel stays closed for the heroes' turn.
 TEST_F(PlayerOrdersTest, EndingTheTurnDuringACaptureSettlesItOnce) {
-    const int mob = placed(kMobs, kHere, monster({{S::actionPoints, 3}}));
+    const int mob = placed(UnitKind::mob, kHere, monster({{S::actionPoints, 3}}));
     neutral(kRight);
     orders.captureBuilding(img, sysinfo, sparr, mob, kRight);
     endTurn();
@@ -221,7 +225,7 @@ TEST_F(PlayerOrdersTest, EndingTheTurnDuringACaptureSettlesItOnce) {
     advance(2);
     EXPECT_EQ(sparr.at("Peoplestage").numChildren(), peopleBefore);
     const double income = decode(sysinfo.data->builds.get(2).get(S::income));
-    EXPECT_EQ(gold(), 100 + income);
+    EXPECT_EQ(gold(), 100 + coreIncome() + income);
     EXPECT_EQ(sysinfo.runState.get(UnitKind::building).length(), 2u);
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
@@ -229,9 +233,10 @@ TEST_F(PlayerOrdersTest, EndingTheTurnDuringACaptureSettlesItOnce) {
 // Gold first, then the building's points; a summon places a copy of the monster type
 // at the first free index, a replacement swaps the building on its tile quietly.
 TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
-    const int summoner = placed(kBuildings, 120, unit("build003", {{S::actionPoints, 1}, {S::maxActionPoints, 1}}));
+    const int summoner = placed(UnitKind::building, 120, unit("build003", {{S::actionPoints, 1}, {S::maxActionPoints, 1}}));
     const Value type = sysinfo.data->mobs.get(1);
     const int price = typePrice(type);
+    constexpr int kFree = 1;  // the boss is monster 0
     struct Case {
         const char* what;
         double gold, actions;
@@ -242,26 +247,26 @@ TEST_F(PlayerOrdersTest, SummonsAndReplacementsPayInGold) {
                          Case{"exactly enough", double(price), 1, ""}}) {
         SCOPED_TRACE(c.what);
         battleRecord().set(BR::gold, encode(c.gold));
-        unitAt(kBuildings, summoner).set(S::actionPoints, encode(c.actions));
-        sysinfo.runState.get(UnitKind::mob).set(1, -1);
+        unitAt(UnitKind::building, summoner).set(S::actionPoints, encode(c.actions));
+        sysinfo.runState.get(UnitKind::mob).set(kFree + 1, -1);  // after the boss and a free entry
         advance(kMessageSeconds);  // past the last message
         sound->clearCalls();
         orders.summonMob(img, sysinfo, sparr, 121, 1, summoner);
         EXPECT_EQ(messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         const bool went = c.message.empty();
         EXPECT_EQ(gold(), went ? 0 : c.gold);
-        EXPECT_EQ(slot(kBuildings, summoner, S::actionPoints), went ? 0 : c.actions);
+        EXPECT_EQ(slot(UnitKind::building, summoner, S::actionPoints), went ? 0 : c.actions);
         EXPECT_EQ(sysinfo.battleFlow->infoPanel->closeRequested, went);
         EXPECT_EQ(sounds(), went ? std::vector<std::string>{kTake} : std::vector<std::string>{});
-        EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).get(0).isArray(), went);
+        EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).get(kFree).isArray(), went);
         if (went) {
-            EXPECT_EQ(board().mobSites.at(121), 0) << "the first free index, past none under removal";
-            const Value state = unitAt(kMobs, 0).get(UnitKey::state);
+            EXPECT_EQ(board().mobSites.at(121), kFree) << "the first free index, past none under removal";
+            const Value state = unitAt(UnitKind::mob, kFree).get(UnitKey::state);
             EXPECT_EQ(state.length(), 4u);
             EXPECT_EQ(state.get(UnitKey::stun), Value(2));
             EXPECT_FALSE(state.get(UnitKey::poison).isDefined() || state.get(UnitKey::burn).isDefined());
             EXPECT_EQ(state.get(UnitKey::bind), Value(2));
-            EXPECT_EQ(unitAt(kMobs, 0).get(S::hp).toText(), type.get(S::hp).toText());
+            EXPECT_EQ(unitAt(UnitKind::mob, kFree).get(S::hp).toText(), type.get(S::hp).toText());
         }
         sysinfo.battleFlow->infoPanel->closeRequested = false;
     }
@@ -279,10 +284,11 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
                          Case{6, true, "[true,0]"}}) {
         SCOPED_TRACE(c.type);
         freshLevel();
+        battleRecord().set(BR::core, Value::array({true, 0}));  // the flag up, for each case to show what it sets
         advance(kMessageSeconds);  // past the last message
         // Without actions: it may be replaced all the same.
-        const int old = placed(kBuildings, 122, unit("build006", {{S::hp, 5}, {S::maxHp, 5}}));
-        const Value building = unitAt(kBuildings, old);
+        const int old = placed(UnitKind::building, 122, unit("build006", {{S::hp, 5}, {S::maxHp, 5}}));
+        const Value building = unitAt(UnitKind::building, old);
         const int cost = typePrice(sysinfo.data->builds.get(c.type));
         battleRecord().set(BR::gold, encode(c.affordable ? cost : cost - 1));
         sound->clearCalls();
@@ -291,18 +297,18 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
         EXPECT_EQ(core::ValueJson::write(battleRecord().get(BR::core)).text, c.core);
         if (!c.affordable) {
             EXPECT_EQ(messages(), std::vector<std::string>{"info214"});
-            EXPECT_TRUE(unitAt(kBuildings, old).sameRef(building));
+            EXPECT_TRUE(unitAt(UnitKind::building, old).sameRef(building));
             EXPECT_TRUE(sounds().empty());
             continue;
         }
         const int made = old + 1;
-        EXPECT_EQ(unitAt(kBuildings, old), Value(-1));
+        EXPECT_EQ(unitAt(UnitKind::building, old), Value(-1));
         EXPECT_EQ(board().buildingSites.at(122), made);
-        EXPECT_EQ(unitAt(kBuildings, made).get(S::texture).toText(), (c.type < 10 ? "build00" : "build0") + std::to_string(c.type));
+        EXPECT_EQ(unitAt(UnitKind::building, made).get(S::texture).toText(), (c.type < 10 ? "build00" : "build0") + std::to_string(c.type));
         EXPECT_EQ(gold(), 0);
         EXPECT_EQ(sounds(), std::vector<std::string>{kTake});
         advance(platform::Stage::kFrameSeconds);
-        EXPECT_TRUE(unitAt(kBuildings, old).isUndefined()) << "freed on the next tick";
+        EXPECT_TRUE(unitAt(UnitKind::building, old).isUndefined()) << "freed on the next tick";
         EXPECT_EQ(sysinfo.runState.get(UnitKind::neutral).length(), neutrals) << "no ruin";
         EXPECT_FALSE(sysinfo.battleFlow->battleOver);
     }
@@ -311,17 +317,18 @@ TEST_F(PlayerOrdersTest, AReplacementSwapsTheBuildingQuietly) {
 
 // No order is taken while the heroes play or once the battle is over.
 TEST_F(PlayerOrdersTest, OrdersWaitForThePlayersTurn) {
-    const int mob = placed(kMobs, kHere, monster({{S::actionPoints, 3}}));
+    const int mob = placed(UnitKind::mob, kHere, monster({{S::actionPoints, 3}}));
+    const std::size_t monsters = sysinfo.runState.get(UnitKind::mob).length();
     endTurn();
     orders.moveMob(img, sysinfo, sparr, mob, kRight);
-    orders.summonMob(img, sysinfo, sparr, 121, 1, 0);
-    EXPECT_EQ(slot(kMobs, mob, S::actionPoints), 3);
-    EXPECT_EQ(unitAt(kMobs, mob).get(UnitKey::site), Value(kHere));
-    EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).length(), 1u);
+    orders.summonMob(img, sysinfo, sparr, 121, 1, coreIndex());
+    EXPECT_EQ(slot(UnitKind::mob, mob, S::actionPoints), 3);
+    EXPECT_EQ(unitAt(UnitKind::mob, mob).get(UnitKey::site), Value(kHere));
+    EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).length(), monsters);
     advance(2);
     sysinfo.battleFlow->battleOver = true;
     orders.moveMob(img, sysinfo, sparr, mob, kRight);
-    EXPECT_EQ(unitAt(kMobs, mob).get(UnitKey::site), Value(kHere));
+    EXPECT_EQ(unitAt(UnitKind::mob, mob).get(UnitKey::site), Value(kHere));
 }
 
 }  // namespace

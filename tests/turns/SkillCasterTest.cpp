@@ -12,7 +12,8 @@
 #include "turns/UnitEffects.h"
 #include "turns/BoardTap.h"
 #include "turns/SkillView.h"
-#include "turns/TurnFixture.h"
+#include "turns/PlayerOrders.h"
+#include "turns/TurnUnits.h"
 
 namespace game::test {
 namespace {
@@ -25,8 +26,9 @@ using core::Value;
 constexpr int kHere = 178, kRight = 179, kRight2 = 180, kRight3 = 181, kRight4 = 182, kLeft = 177,
               kBelowRight2 = 197;
 
-class SkillCasterTest : public TurnFixture {
+class SkillCasterTest : public BattleBoard, protected TurnUnits {
 protected:
+    SkillCasterTest() : BattleBoard(field()) {}
     // A monster of range 2, 5 of 8 HP and `points` action points, whose one skill is
     // the pair in `slot`: price, then strength.
     int caster(int slot, double price, double strength, double points = 3, const Slots& extra = {}) {
@@ -35,18 +37,18 @@ protected:
                     {slot, Value::array({encode(price), encode(strength)})},
                     {S::activeSkills, Value::array({Value::array({0, slot})})}};
         slots.insert(slots.end(), extra.begin(), extra.end());
-        return placed(kMobs, kHere, monster(slots));
+        return placed(UnitKind::mob, kHere, monster(slots));
     }
     int hero(int tile) {
-        return placed(kHeroes, tile, unit("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::defence, 5}, {S::worth, 1}}));
+        return placed(UnitKind::hero, tile, unit("mob104", {{S::hp, 20}, {S::maxHp, 20}, {S::defence, 5}, {S::worth, 1}}));
     }
     // What each hero has left, by its tile.
     std::map<int, double> heroHp(const std::vector<int>& tiles) {
         std::map<int, double> left;
-        for (int tile : tiles) left[tile] = slot(kHeroes, sysinfo.board->heroSites.at(tile), S::hp);
+        for (int tile : tiles) left[tile] = slot(UnitKind::hero, sysinfo.board->heroSites.at(tile), S::hp);
         return left;
     }
-    void cast(int monster, int tile) { orders.castSkill(img, sysinfo, sparr, monster, 0, tile); }
+    void cast(int monster, int tile) { PlayerOrders().castSkill(img, sysinfo, sparr, monster, 0, tile); }
 };
 
 // One skill a row: where the heroes stand, which one the player chooses, and what each
@@ -75,7 +77,7 @@ TEST_F(SkillCasterTest, EachSkillStrikesWhatItsShapeReaches) {
         cast(monster, c.chosen);
         advance(1);
         EXPECT_EQ(heroHp(c.heroes), c.left);
-        EXPECT_EQ(slot(kMobs, monster, S::actionPoints), 2) << "the price paid";
+        EXPECT_EQ(slot(UnitKind::mob, monster, S::actionPoints), 2) << "the price paid";
     }
 }
 
@@ -83,13 +85,13 @@ TEST_F(SkillCasterTest, ABindHoldsTheHeroAndADrainHealsTheCaster) {
     const int binder = caster(14, 1, 3);
     const int bound = hero(kRight);
     cast(binder, kRight);
-    EXPECT_EQ(unitAt(kHeroes, bound).get(UnitKey::state).get(UnitKey::bind), Value(0)) << "held in place";
+    EXPECT_EQ(unitAt(UnitKind::hero, bound).get(UnitKey::state).get(UnitKey::bind), Value(0)) << "held in place";
 
     level(1);
     const int lich = caster(100, 1, 2);
     hero(kRight);
     cast(lich, kRight);
-    EXPECT_EQ(slot(kMobs, lich, S::hp), 7) << "5 and the 2 it drained";
+    EXPECT_EQ(slot(UnitKind::mob, lich, S::hp), 7) << "5 and the 2 it drained";
 }
 
 TEST_F(SkillCasterTest, SpellPowerAddsToTheBlowAndVanishSlipsAway) {
@@ -101,25 +103,25 @@ TEST_F(SkillCasterTest, SpellPowerAddsToTheBlowAndVanishSlipsAway) {
     level(1);
     const int hidden = caster(70, 2, 4);
     const Value tiles = sysinfo.runState.get(RS::tiles);
-    tiles.set(kLeft, 200);
-    tiles.set(kHere - 17, 300);
-    tiles.set(kHere + 17, 300);
+    tiles.set(kLeft, Ground::player);
+    tiles.set(kHere - 17, Ground::neutral);
+    tiles.set(kHere + 17, Ground::neutral);
     hero(kRight);
     cast(hidden, kRight);
     advance(1);
     EXPECT_EQ(heroHp({kRight}).at(kRight), 16);
-    EXPECT_EQ(unitAt(kMobs, hidden).get(UnitKey::site), Value(kLeft)) << "away from the hero, onto the player's ground";
+    EXPECT_EQ(unitAt(UnitKind::mob, hidden).get(UnitKey::site), Value(kLeft)) << "away from the hero, onto the player's ground";
     EXPECT_TRUE(sysinfo.board->mobSites.contains(kLeft));
 }
 
 TEST_F(SkillCasterTest, AKillIsAnAttacksKill) {
     const int monster = caster(95, 1, 30);
-    hero(kRight);
+    const int foe = hero(kRight);
     cast(monster, kRight);
     advance(1);
     EXPECT_FALSE(sysinfo.board->heroSites.contains(kRight));
-    EXPECT_NE(std::find(turnHooks->calls.begin(), turnHooks->calls.end(), "onDeath 0 0 0 1 179"),
-              turnHooks->calls.end());
+    const std::string death = "onDeath " + std::to_string(monster) + " " + std::to_string(foe) + " 0 1 179";
+    EXPECT_NE(std::find(hooks->calls.begin(), hooks->calls.end(), death), hooks->calls.end());
 }
 
 // What keeps a skill from being cast leaves the board as it was.
@@ -142,13 +144,13 @@ TEST_F(SkillCasterTest, NoCastWithoutThePriceOrWhenHeldBack) {
         SCOPED_TRACE(c.rule);
         level(c.levelCode);
         const int monster = caster(c.slot, c.price, 4, 3, c.extra);
-        if (c.stunned) unitAt(kMobs, monster).get(UnitKey::state).set(UnitKey::stun, 0);
+        if (c.stunned) unitAt(UnitKind::mob, monster).get(UnitKey::state).set(UnitKey::stun, 0);
         hero(kRight);
         const std::vector<std::string> before = popupsOn("bgstage");
         cast(monster, kRight);
         advance(1);
         EXPECT_EQ(heroHp({kRight}).at(kRight), 20);
-        EXPECT_EQ(slot(kMobs, monster, S::actionPoints), c.extra.empty() ? 3 : 1);
+        EXPECT_EQ(slot(UnitKind::mob, monster, S::actionPoints), c.extra.empty() ? 3 : 1);
         const std::vector<std::string> after = popupsOn("bgstage");
         EXPECT_EQ(after.size() > before.size() ? after.back() : "", c.message);
     }
@@ -161,7 +163,7 @@ TEST_F(SkillCasterTest, TheLastPointsPayForASkillOfTheirPrice) {
     hero(kRight);
     cast(monster, kRight);
     advance(1);
-    EXPECT_EQ(slot(kMobs, monster, S::actionPoints), 0);
+    EXPECT_EQ(slot(UnitKind::mob, monster, S::actionPoints), 0);
     EXPECT_EQ(heroHp({kRight}).at(kRight), 16);
 }
 
@@ -173,16 +175,16 @@ TEST_F(SkillCasterTest, ASummonerRaisesItsTotemBesideIt) {
     for (int tile : {kLeft, kRight, kHere - 17, kHere + 17}) tiles.set(tile, 200);
     tiles.set(kHere - 17, 300);
     hero(kHere + 17);
-    const Value self = unitAt(kMobs, summoner);
+    const Value self = unitAt(UnitKind::mob, summoner);
     EXPECT_EQ(SkillCaster::targets(sysinfo, self, *SkillCaster::inSlot(104)), (std::vector<int>{kLeft, kRight}));
 
     cast(summoner, kRight);
     advance(1);
     ASSERT_TRUE(sysinfo.board->mobSites.contains(kRight));
-    const Value totem = unitAt(kMobs, sysinfo.board->mobSites.at(kRight));
+    const Value totem = unitAt(UnitKind::mob, sysinfo.board->mobSites.at(kRight));
     EXPECT_EQ(totem.get(S::texture), Value(sysinfo.data->mobs.get(BaseDataMob::kTotemType).get(S::texture)));
     EXPECT_GE(decode(totem.get(UnitEffects::Passive::retaliate)), 2) << "the summoner's bond";
-    EXPECT_EQ(slot(kMobs, summoner, S::actionPoints), 2);
+    EXPECT_EQ(slot(UnitKind::mob, summoner, S::actionPoints), 2);
     EXPECT_THROW(cast(summoner, kHere - 17), core::GameError) << "foreign ground";
 }
 
