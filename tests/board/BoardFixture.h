@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "basedata/UnitSlot.h"
+#include "board/BoardSample.h"
 #include "board/BoardUnits.h"
 #include "boot/ServiceWiring.h"
 #include "support/ErrorReporterGuard.h"
@@ -23,7 +25,9 @@
 #include "screens/progress/MenuFlow.h"
 #include "support/ReadText.h"
 #include "tables/BattleFlow.h"
+#include "tables/RunStateLayout.h"
 #include "turns/BattleParts.h"
+#include "turns/RunStateBuilder.h"
 #include "ui/EffectSpawner.h"
 #include "board/GameFieldBuild.h"
 #include "turns/BattleBarBuild.h"
@@ -34,10 +38,14 @@ namespace game::test {
 // The battle screen as the scene builds it (540 x 960, scale 1.5), with the services
 // the board works with: the game's own tables, a store in a temporary folder, the
 // codec, the effect spawner, the battle flow and the error log. A run state is made
-// with every list empty and all ground the player's; tests add units with `put`.
+// with every list empty, all ground the player's and the board's own record
+// (boardRecord); tests add units with `put`, as a saved battle may hold them.
 class BoardFixture : public PanelBuildFixture {
 protected:
-    static constexpr int kTiles = 357;
+    using S = UnitSlot;
+    using RS = RunStateLayout;
+    using BR = BattleRecord;
+    static constexpr int kTiles = RS::tileCount;
 
     void SetUp() override {
         PanelBuildFixture::SetUp();
@@ -71,43 +79,39 @@ protected:
     }
 
     void newRun() {
-        core::Value run = core::Value::array(13);
-        for (int kind : {0, 1, 3, 4, 5, 9}) run.set(kind, core::Value::array());
-        core::Value battle = core::Value::array(20);
-        battle.set(0, 5);
-        battle.set(1, 0);
-        battle.set(5, core::Value::array({true, 0}));
-        battle.set(6, 0);
-        battle.set(13, core::Value::array({false, -1}));
-        run.set(2, battle);
+        core::Value run = core::Value::array(RS::entries);
+        for (int kind : UnitKind::boardOrder) run.set(kind, core::Value::array());
+        run.set(RS::record, boardRecord());
         core::Value ground = core::Value::array();
-        for (int tile = 0; tile < kTiles; ++tile) ground.push(200);
-        run.set(6, ground);
+        for (int tile = 0; tile < kTiles; ++tile) ground.push(Ground::player);
+        run.set(RS::tiles, ground);
         sysinfo.runState = run;
     }
 
     // A unit record on a tile: slots given as (slot, value) with plain numbers for
     // encoded slots (they are encoded here), and texts and flags as they are.
     core::Value unit(int site, std::initializer_list<std::pair<int, core::Value>> slots, bool withState = true) {
-        core::Value made = core::Value::array(200);
+        core::Value made = core::Value::array(S::count);
         for (const auto& [slot, value] : slots) {
             made.set(slot, value.isNumber() && !kPlainSlots.contains(slot) ? encode(value.toNumber()) : value);
         }
         made.set("site", site);
-        if (withState) made.set("state", core::Value::array({2, core::Value(), core::Value(), 2}));
+        if (withState) made.set("state", RunStateBuilder::freshState());
         return made;
     }
     // A monster of the usual shape: 5 of 8 HP, attack 3 at range 1, 2 shield, 2 of 3 actions.
     core::Value monster(int site, std::initializer_list<std::pair<int, core::Value>> extra = {}) {
-        core::Value made = unit(site, {{0, "mob001"}, {1, 5}, {2, 8}, {6, 1}, {7, 3}, {8, 1}, {13, 2}, {40, true},
-                                       {55, 4}, {57, 2}, {58, 3}});
+        core::Value made = unit(site, {{S::texture, "mob001"}, {S::hp, 5}, {S::maxHp, 8}, {S::defence, 1},
+                                       {S::attack, 3}, {S::range, 1}, {S::shield, 2}, {S::canMove, true},
+                                       {S::worth, 4}, {S::actionPoints, 2}, {S::maxActionPoints, 3}});
         for (const auto& [slot, value] : extra) {
             made.set(slot, value.isNumber() && !kPlainSlots.contains(slot) ? encode(value.toNumber()) : value);
         }
         return made;
     }
     core::Value building(int site, const char* texture = "build002") {
-        return unit(site, {{0, texture}, {1, 10}, {2, 10}, {6, 2}, {7, 2}, {8, 2}, {13, 0}, {57, 1}, {58, 1}},
+        return unit(site, {{S::texture, texture}, {S::hp, 10}, {S::maxHp, 10}, {S::defence, 2}, {S::attack, 2},
+                           {S::range, 2}, {S::shield, 0}, {S::actionPoints, 1}, {S::maxActionPoints, 1}},
                     false);
     }
     // Puts the record into its list at the index (the list grows with holes) and returns the index.
@@ -118,8 +122,8 @@ protected:
         return index;
     }
     core::Value entry(int kind, int index) { return sysinfo.runState.get(kind).get(index); }
-    core::Value battle() { return sysinfo.runState.get(2); }
-    void setTile(int tile, int value) { sysinfo.runState.get(6).set(tile, value); }
+    core::Value battle() { return sysinfo.runState.get(RS::record); }
+    void setTile(int tile, int value) { sysinfo.runState.get(RS::tiles).set(tile, value); }
 
     BoardUnits& board() { return *sysinfo.board; }
     void build() { board().buildBoard(sparr, sysinfo, img); }
@@ -137,7 +141,7 @@ protected:
     }
 
     // The slots whose numbers are plain, not encoded.
-    static inline const std::set<int> kPlainSlots = {8, 9, 75, 81};
+    static inline const std::set<int> kPlainSlots = {S::range, S::buildMenu, S::graveBuilding, S::successor};
     std::unique_ptr<platform::StoreRegistry> stores;
     std::unique_ptr<platform::HeadlessHost> host;
     std::unique_ptr<ErrorReporterGuard> reporting;  // the game's caught errors into errors.log

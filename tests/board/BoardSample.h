@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "basedata/BaseDataHero.h"
+#include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
 #include "core/Value.h"
 #include "data/DataManager.h"
@@ -27,34 +28,48 @@ struct SampleLayout {
     // About twenty units of every kind in the rows a phone shows between its bars
     // (7 columns, rows 2 to 9).
     static SampleLayout window() {
-        return {7, 5, 8, 6, {{4, 2, 2}, {1, 3, 6}, {5, 5, 3}, {9, 7, 2}, {0, 8, 4}, {3, 9, 3}}};
+        using K = UnitKind;
+        return {7, 5, 8, 6,
+                {{K::heroBuilding, 2, 2}, {K::hero, 3, 6}, {K::neutral, 5, 3}, {K::grave, 7, 2}, {K::mob, 8, 4},
+                 {K::building, 9, 3}}};
     }
     // A full battle of 60 units on the whole board.
     static SampleLayout fullBoard() {
-        return {17, 8, 13, 11, {{4, 0, 6}, {1, 2, 16}, {5, 9, 6}, {9, 12, 4}, {0, 15, 20}, {3, 19, 8}}};
+        using K = UnitKind;
+        return {17, 8, 13, 11,
+                {{K::heroBuilding, 0, 6}, {K::hero, 2, 16}, {K::neutral, 9, 6}, {K::grave, 12, 4}, {K::mob, 15, 20},
+                 {K::building, 19, 8}}};
     }
 };
 
-// A battle on the layout's ground with every unit list empty, on turn 0 of floor 1.
+// The record of a battle with no more in it than the board reads: floor 6 on the first
+// tier with the first boss, the core's flag up on building 0, no watched building.
+inline core::Value boardRecord() {
+    using BR = BattleRecord;
+    core::Value battle = core::Value::array(BR::entries);
+    battle.set(BR::levelCode, 5);
+    battle.set(BR::tier, 0);
+    battle.set(BR::core, core::Value::array({true, 0}));
+    battle.set(BR::boss, 0);
+    battle.set(BR::watchedBuilding, core::Value::array({false, -1}));
+    return battle;
+}
+
+// A battle on the layout's ground with every unit list empty and the board's record.
 inline core::Value emptyRunState(Sysinfo& sysinfo, const SampleLayout& layout) {
+    using RS = RunStateLayout;
     const int columns = sysinfo.columns;
-    core::Value run = core::Value::array(13);
+    core::Value run = core::Value::array(RS::entries);
     core::Value ground = core::Value::array();
     for (int tile = 0; tile < columns * sysinfo.rows; ++tile) {
         const int row = tile / columns;
-        const int base = row < layout.heroRows ? 400 : row < layout.playerRow ? 300 : 200;
+        const int base = row < layout.heroRows ? Ground::heroes : row < layout.playerRow ? Ground::neutral : Ground::player;
         ground.push(base + (tile * 7) % 5);
     }
-    for (int column = 1; column + 1 < layout.columns; ++column) ground.set(layout.rockRow * columns + column, 500);
-    run.set(6, ground);
-    for (int kind : {0, 1, 3, 4, 5, 9}) run.set(kind, core::Value::array());
-    core::Value battle = core::Value::array(20);
-    battle.set(0, 5);
-    battle.set(1, 0);
-    battle.set(5, core::Value::array({true, 0}));
-    battle.set(6, 0);
-    battle.set(13, core::Value::array({false, -1}));
-    run.set(2, battle);
+    for (int column = 1; column + 1 < layout.columns; ++column) ground.set(layout.rockRow * columns + column, Ground::rock);
+    run.set(RS::tiles, ground);
+    for (int kind : UnitKind::boardOrder) run.set(kind, core::Value::array());
+    run.set(RS::record, boardRecord());
     return run;
 }
 
@@ -69,11 +84,11 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
     const core::Value heroes = data.basedatahero->heroes;
     const auto recordFor = [&](int kind, int i) -> core::Value {
         switch (kind) {
-            case 0: return i == 0 ? data.bosses.get(0) : data.mobs.get(i % 20);
-            case 1: return heroes.get(i % static_cast<int>(heroes.length()));
-            case 3: return data.builds.get(i == 0 ? 11 : 2 + i % 6);
-            case 4: return data.buildBase.get(10);
-            case 5: return data.buildBase.get(i == 1 ? 0 : 9);  // a watchtower of neither side's
+            case UnitKind::mob: return i == 0 ? data.bosses.get(0) : data.mobs.get(i % 20);
+            case UnitKind::hero: return heroes.get(i % static_cast<int>(heroes.length()));
+            case UnitKind::building: return data.builds.get(i == 0 ? 11 : 2 + i % 6);
+            case UnitKind::heroBuilding: return data.buildBase.get(10);
+            case UnitKind::neutral: return data.buildBase.get(i == 1 ? 0 : 9);  // a watchtower of neither side's
             default: return data.buildBase.get(16);
         }
     };
@@ -84,7 +99,7 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
         for (int i = 0; i < band.count; ++i) {
             core::Value made = data.deepCopy(recordFor(band.kind, i));
             made.set("site", row * columns + column);
-            if (band.kind == 0 || band.kind == 1) {
+            if (band.kind == UnitKind::mob || band.kind == UnitKind::hero) {
                 made.set("state", core::Value::array({2, core::Value(), core::Value(), 2}));
             }
             list.push(made);
@@ -92,7 +107,7 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
             if (column >= layout.columns) column = ++row % 2;
         }
     }
-    const core::Value mobs = run.get(0);
+    const core::Value mobs = run.get(UnitKind::mob);
     mobs.get(1).get("state").set(0, 1);  // stunned
     mobs.get(2).get("state").set(1, 2);  // poisoned
     mobs.get(2).get("state").set(2, 1);  // and burning

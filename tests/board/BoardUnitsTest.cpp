@@ -22,19 +22,19 @@ TEST_F(BoardUnitsTest, KindNamesAndTheirAbsence) {
 
 // A record, a removal under way, a hole and a record: only the records are units.
 TEST_F(BoardUnitsTest, BuildPlacesRecordsOnlyAndMapsTheirTiles) {
-    put(0, monster(17), 0);
-    put(0, -1, 1);
-    put(0, monster(40), 3);
-    put(3, building(100));
-    put(3, building(100, "build003"));  // a later building on the same tile wins the map
-    put(1, unit(60, {{0, "mob104"}, {1, 4}, {2, 4}, {7, 2}, {8, 1}, {55, 3}}));
-    put(4, building(300, "build010"));
-    put(5, unit(200, {{0, "build009"}}, false));
-    put(9, unit(201, {{0, "build016"}}, false));
+    put(UnitKind::mob, monster(17), 0);
+    put(UnitKind::mob, -1, 1);
+    put(UnitKind::mob, monster(40), 3);
+    put(UnitKind::building, building(100));
+    put(UnitKind::building, building(100, "build003"));  // a later building on the same tile wins the map
+    put(UnitKind::hero, unit(60, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}, {S::attack, 2}, {S::range, 1}, {S::worth, 3}}));
+    put(UnitKind::heroBuilding, building(300, "build010"));
+    put(UnitKind::neutral, unit(200, {{S::texture, "build009"}}, false));
+    put(UnitKind::grave, unit(201, {{S::texture, "build016"}}, false));
     build();
 
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, 0), 2);
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, 3), 2) << "no hole: the list's end";
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 2);
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::building), 2) << "no hole: the list's end";
     const std::map<int, int> mobs = {{17, 0}, {40, 3}};
     EXPECT_EQ(board().mobSites, mobs);
     EXPECT_EQ(board().buildingSites, (std::map<int, int>{{100, 1}}));
@@ -58,8 +58,8 @@ TEST_F(BoardUnitsTest, BuildPlacesRecordsOnlyAndMapsTheirTiles) {
     EXPECT_EQ(sparr.at("HPstage").childAt(0), sparr.get("mobinfostage0"));
 
     // Two monsters of worth 4 and one hero of worth 3 on the board.
-    EXPECT_EQ(decode(battle().get(8)), 8);
-    EXPECT_EQ(decode(battle().get(9)), 3);
+    EXPECT_EQ(decode(battle().get(BR::playerPower)), 8);
+    EXPECT_EQ(decode(battle().get(BR::heroPower)), 3);
     for (int tile = 0; tile < kTiles; ++tile) ASSERT_FALSE(shown("move" + std::to_string(tile))) << tile;
     EXPECT_TRUE(errorLog().empty()) << errorLog();
 }
@@ -67,23 +67,23 @@ TEST_F(BoardUnitsTest, BuildPlacesRecordsOnlyAndMapsTheirTiles) {
 // A continued battle carries its sums; a new build counts the units again from 0, and
 // clears the views of the board before.
 TEST_F(BoardUnitsTest, ARebuildStartsItsSumsAndLayersAfresh) {
-    put(0, monster(17));
-    battle().set(8, encode(50));
-    battle().set(9, encode(50));
-    battle().set(7, encode(6));
+    put(UnitKind::mob, monster(17));
+    battle().set(BR::playerPower, encode(50));
+    battle().set(BR::heroPower, encode(50));
+    battle().set(BR::lostPower, encode(6));
     build();
     build();
-    EXPECT_EQ(decode(battle().get(8)), 4);
-    EXPECT_EQ(decode(battle().get(9)), 0);
-    EXPECT_EQ(decode(battle().get(7)), 6) << "losses are not the build's";
+    EXPECT_EQ(decode(battle().get(BR::playerPower)), 4);
+    EXPECT_EQ(decode(battle().get(BR::heroPower)), 0);
+    EXPECT_EQ(decode(battle().get(BR::lostPower)), 6) << "losses are not the build's";
     EXPECT_EQ(sparr.at("Peoplestage").numChildren(), 1);
     EXPECT_EQ(sparr.at("HPstage").numChildren(), 1);
 }
 
 TEST_F(BoardUnitsTest, RockLiesBeneathTheOtherGroundInTileOrder) {
-    setTile(3, 500);
-    setTile(20, 501);
-    setTile(5, 304);
+    setTile(3, Ground::rock);
+    setTile(20, Ground::rock + 1);
+    setTile(5, Ground::neutral + 4);
     build();
     const auto& ground = sparr.at("landstage");
     std::vector<int> expected = {3, 20};
@@ -99,8 +99,8 @@ TEST_F(BoardUnitsTest, RockLiesBeneathTheOtherGroundInTileOrder) {
     EXPECT_TRUE(ground.isFlattened());
 
     // A repaint changes the picture, never the place.
-    setTile(3, 202);
-    board().paintTile(sparr, sysinfo, img, 3, 202);
+    setTile(3, Ground::player + 2);
+    board().paintTile(sparr, sysinfo, img, 3, Ground::player + 2);
     EXPECT_EQ(textureOf("land3"), "map202");
     EXPECT_EQ(ground.childAt(0), img.get("land3"));
     EXPECT_TRUE(ground.isFlattened());
@@ -111,19 +111,19 @@ TEST_F(BoardUnitsTest, AnEmptyRunStateGivesAnEmptyPaintedBoard) {
     EXPECT_EQ(sparr.at("Peoplestage").numChildren(), 0);
     EXPECT_EQ(sparr.at("HPstage").numChildren(), 0);
     EXPECT_TRUE(board().mobSites.empty() && board().heroSites.empty() && board().buildingSites.empty());
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, 0), 0);
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 0);
 }
 
 // Saved battles are outside input: a site off the board or a tile value that is no
 // number stops the build with an error, never a placement off the grid.
 TEST_F(BoardUnitsTest, ABadSiteOrTileValueIsRefused) {
-    put(0, monster(357));
+    put(UnitKind::mob, monster(357));
     EXPECT_THROW(build(), core::GameError);
     newRun();
-    sysinfo.runState.get(6).set(9, "../x");
+    sysinfo.runState.get(RS::tiles).set(9, "../x");
     EXPECT_THROW(build(), core::GameError);
     newRun();
-    put(0, monster(10, {{0, "../../etc"}}));
+    put(UnitKind::mob, monster(10, {{S::texture, "../../etc"}}));
     EXPECT_THROW(build(), core::GameError) << "texture names from records go through the name check";
 }
 

@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         store().data().set("firstteach0b", false);
-        put(0, monster(37));
-        board().placeUnit(sparr, sysinfo, img, 0, 0, false);
+        put(UnitKind::mob, monster(37));
+        board().placeUnit(sparr, sysinfo, img, UnitKind::mob, 0, false);
     }
     // The row as letters: F full (the first texture), E empty or second texture, - hidden.
     std::string row(const char* name, int pips, const char* full) {
@@ -51,12 +51,12 @@ TEST_F(InfoBarPipsTest, HpRowFromTheRecordOrAPassedValue) {
     const Case cases[] = {{5, -1, "FFFFFEEE"}, {8, -1, "FFFFFFFF"}, {12, -1, "FFFFFFFF"},
                           {0, -1, "EEEEEEEE"}, {-3, -1, "EEEEEEEE"}, {5, 2, "FFEEEEEE"}, {2.9, -1, "FFEEEEEE"}};
     for (const Case& c : cases) {
-        entry(0, 0).set(1, encode(c.slot));
+        entry(UnitKind::mob, 0).set(S::hp, encode(c.slot));
         board().showHpPips(sparr, sysinfo, img, 0, 0, c.passed == -1 ? core::Value(-1) : encode(c.passed));
         EXPECT_EQ(hpRow(), c.look) << c.slot << " " << c.passed;
         EXPECT_TRUE(barFlat());
     }
-    EXPECT_EQ(decode(entry(0, 0).get(1)), 2.9) << "a passed value leaves the record alone";
+    EXPECT_EQ(decode(entry(UnitKind::mob, 0).get(S::hp)), 2.9) << "a passed value leaves the record alone";
 }
 
 // Shield points first, spare moves after them, the rest hidden.
@@ -70,8 +70,8 @@ TEST_F(InfoBarPipsTest, ShieldRowShowsPointsThenSpareMoves) {
                           {-2, 3, "E-----------"},         {0, 3, "EEE---------"},
                           {3, -5, "FFF---------"}};
     for (const Case& c : cases) {
-        entry(0, 0).set(13, c.shield.isNumber() ? encode(c.shield.toNumber()) : core::Value());
-        entry(0, 0).set(93, c.spare.isNumber() ? encode(c.spare.toNumber()) : core::Value());
+        entry(UnitKind::mob, 0).set(S::shield, c.shield.isNumber() ? encode(c.shield.toNumber()) : core::Value());
+        entry(UnitKind::mob, 0).set(S::spareMoves, c.spare.isNumber() ? encode(c.spare.toNumber()) : core::Value());
         board().showBlockPips(sparr, sysinfo, img, 0, 0);
         EXPECT_EQ(shieldRow(), c.look) << c.shield.toText() << " " << c.spare.toText();
     }
@@ -82,7 +82,7 @@ TEST_F(InfoBarPipsTest, ShieldRowShowsPointsThenSpareMoves) {
 TEST_F(InfoBarPipsTest, OutOfActionsTipsThePlayerOnce) {
     auto& panel = *sysinfo.battleFlow->infoPanel;
     store().data().set("firstteach0b", true);
-    entry(0, 0).set(57, encode(0));
+    entry(UnitKind::mob, 0).set(S::actionPoints, encode(0));
     board().showActionPips(sparr, sysinfo, img, 0, 0);
     EXPECT_EQ(actionRow(), "EEE");
     EXPECT_TRUE(panel.closeRequested);
@@ -101,20 +101,20 @@ TEST_F(InfoBarPipsTest, OutOfActionsTipsThePlayerOnce) {
     board().showActionPips(sparr, sysinfo, img, 0, 0, encode(-1));
     EXPECT_EQ(actionRow(), "EEE");
     EXPECT_FALSE(panel.closeRequested);
-    put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}, {57, 0}, {58, 2}}));
-    board().placeUnit(sparr, sysinfo, img, 1, 0, false);
+    put(UnitKind::hero, unit(38, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}, {S::actionPoints, 0}, {S::maxActionPoints, 2}}));
+    board().placeUnit(sparr, sysinfo, img, UnitKind::hero, 0, false);
     EXPECT_FALSE(panel.closeRequested);
 }
 
 TEST_F(InfoBarPipsTest, AUnitWithoutActionsOrGoneIsLeftAlone) {
-    entry(0, 0).set(58, core::Value());
-    entry(0, 0).set(57, encode(0));
+    entry(UnitKind::mob, 0).set(S::maxActionPoints, core::Value());
+    entry(UnitKind::mob, 0).set(S::actionPoints, encode(0));
     board().showActionPips(sparr, sysinfo, img, 0, 0);
     EXPECT_FALSE(sysinfo.battleFlow->infoPanel->closeRequested);
     EXPECT_EQ(actionRow(), "FFE");
 
     for (const core::Value& gone : {core::Value(-1), core::Value()}) {
-        sysinfo.runState.get(0).set(0, gone);
+        sysinfo.runState.get(UnitKind::mob).set(0, gone);
         board().showHpPips(sparr, sysinfo, img, 0, 0, encode(0));
         EXPECT_EQ(hpRow(), "FFFFFEEE");
     }
@@ -133,12 +133,12 @@ TEST_F(InfoBarPipsTest, AMissingPipIsReported) {
 // The refreshes land with the hit and show the record as it stands then: a second hit
 // settled before the first one lands is not undone by the first one's picture.
 TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHitAndShowTheRecordThen) {
-    entry(0, 0).set(1, encode(3));
-    entry(0, 0).set(13, encode(1));
+    entry(UnitKind::mob, 0).set(S::hp, encode(3));
+    entry(UnitKind::mob, 0).set(S::shield, encode(1));
     board().refreshHpAfter(sparr, sysinfo, img, 0.5, 0, 0);
     board().refreshBlockAfter(sparr, sysinfo, img, 0.5, 0, 0);
-    entry(0, 0).set(1, encode(1));  // settled later, landing before
-    entry(0, 0).set(13, encode(0));
+    entry(UnitKind::mob, 0).set(S::hp, encode(1));  // settled later, landing before
+    entry(UnitKind::mob, 0).set(S::shield, encode(0));
     frames(29);
     EXPECT_EQ(hpRow(), "FFFFFEEE");
     EXPECT_EQ(shieldRow(), "FF----------");
@@ -148,7 +148,7 @@ TEST_F(InfoBarPipsTest, DelayedRefreshesLandWithTheHitAndShowTheRecordThen) {
 
     // Made before a new battle began: nothing.
     board().refreshHpAfter(sparr, sysinfo, img, 0, 0, 0);
-    entry(0, 0).set(1, encode(8));
+    entry(UnitKind::mob, 0).set(S::hp, encode(8));
     ++sysinfo.battleFlow->battleGeneration;
     frames(2);
     EXPECT_EQ(hpRow(), "FEEEEEEE");

@@ -25,12 +25,12 @@ class TileHighlightsTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        put(0, monster(37));
-        put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}}));
-        put(5, unit(20, {{0, "build009"}}, false));
-        setTile(54, 500);
-        put(3, building(100, "build011"));  // the core
-        put(3, building(120, "build002"));
+        put(UnitKind::mob, monster(37));
+        put(UnitKind::hero, unit(38, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}}));
+        put(UnitKind::neutral, unit(20, {{S::texture, "build009"}}, false));
+        setTile(54, Ground::rock);
+        put(UnitKind::building, building(100, "build011"));  // the core
+        put(UnitKind::building, building(120, "build002"));
         build();
     }
     void show(int index, const std::string& mode, int skill = -1) {
@@ -62,22 +62,22 @@ TEST_F(TileHighlightsTest, AMonsterShowsItsStepsCapturesAndTargets) {
         {"no attack", {{7, encode(0)}}, {{36, "image057"}, {20, "image057"}}},
     };
     for (const Case& c : cases) {
-        const core::Value saved = sysinfo.data->deepCopy(entry(0, 0));
-        for (const auto& [slot, value] : c.change) entry(0, 0).set(slot, value);
+        const core::Value saved = sysinfo.data->deepCopy(entry(UnitKind::mob, 0));
+        for (const auto& [slot, value] : c.change) entry(UnitKind::mob, 0).set(slot, value);
         show(0, "showmob");
         EXPECT_EQ(marks(), c.expected) << c.what;
-        sysinfo.runState.get(0).set(0, saved);
+        sysinfo.runState.get(UnitKind::mob).set(0, saved);
     }
-    entry(0, 0).set("state", stunned);
+    entry(UnitKind::mob, 0).set("state", stunned);
     show(0, "showmob");
     EXPECT_EQ(marks(), Marks{}) << "stunned";
-    entry(0, 0).set("state", bound);
+    entry(UnitKind::mob, 0).set("state", bound);
     show(0, "showmob");
     EXPECT_EQ(marks(), (Marks{{36, "image057"}, {20, "image057"}})) << "bound: steps but no targets";
 
     // A neutral building is a capture whatever its ground.
-    entry(0, 0).set("state", core::Value::array({2, core::Value(), core::Value(), 2}));
-    setTile(20, 500);
+    entry(UnitKind::mob, 0).set("state", core::Value::array({S::maxHp, core::Value(), core::Value(), 2}));
+    setTile(20, Ground::rock);
     show(0, "showmob");
     EXPECT_EQ(marks().at(20), "image057");
 }
@@ -95,14 +95,14 @@ TEST_F(TileHighlightsTest, EveryCallStartsFromNothing) {
 }
 
 TEST_F(TileHighlightsTest, ABuildingShowsTheEnemiesInItsRange) {
-    put(4, building(122, "build010"));  // two tiles right of building 1
+    put(UnitKind::heroBuilding, building(122, "build010"));  // two tiles right of building 1
     board().rebuildSites(sparr, sysinfo, img);
     show(1, "showbuild");
     EXPECT_EQ(marks(), (Marks{{122, "image056"}}));
-    entry(3, 1).set(57, encode(0));
+    entry(UnitKind::building, 1).set(S::actionPoints, encode(0));
     show(1, "showbuild");
     EXPECT_EQ(marks(), (Marks{{122, "image056"}})) << "actions left are not asked";
-    entry(3, 1).set(57, core::Value());
+    entry(UnitKind::building, 1).set(S::actionPoints, core::Value());
     show(1, "showbuild");
     EXPECT_EQ(marks(), Marks{}) << "a building that never acts shows nothing";
 }
@@ -110,9 +110,9 @@ TEST_F(TileHighlightsTest, ABuildingShowsTheEnemiesInItsRange) {
 // Building 1 stands on tile 120 (column 1, row 7): its distance-2 diamond, cut at the
 // left edge, holds 11 tiles.
 TEST_F(TileHighlightsTest, SummonAreasAroundTheBuildings) {
-    put(0, monster(121));
-    setTile(103, 304);
-    battle().get(5).set(0, false);
+    put(UnitKind::mob, monster(121));
+    setTile(103, Ground::neutral + 4);
+    battle().get(BR::core).set(0, false);
     board().rebuildSites(sparr, sysinfo, img);
     show(1, "mob");
     Marks area = marks();
@@ -124,14 +124,14 @@ TEST_F(TileHighlightsTest, SummonAreasAroundTheBuildings) {
     EXPECT_FALSE(area.contains(99));
 
     // While the core's flag is up, every other building lends its neighbours.
-    battle().get(5).set(0, true);
+    battle().get(BR::core).set(0, true);
     show(1, "mob");
     area = marks();
     EXPECT_EQ(area.size(), 11u + 4);
     EXPECT_EQ(area.at(99), "image059");
-    battle().get(5).set(0, false);
+    battle().get(BR::core).set(0, false);
 
-    entry(3, 1).set(57, encode(0));
+    entry(UnitKind::building, 1).set(S::actionPoints, encode(0));
     show(1, "mob");
     EXPECT_EQ(marks(), Marks{}) << "no actions left";
 }
@@ -143,9 +143,9 @@ TEST_F(TileHighlightsTest, AReplacementMarksTheBuildingsTileOnly) {
 
 // The grave on tile 200 (column 13, row 11): 12 tiles around and its own.
 TEST_F(TileHighlightsTest, TheBossMayRiseAroundItsGrave) {
-    put(9, unit(200, {{0, "build016"}}, false));
-    put(0, monster(201));
-    setTile(199, 500);
+    put(UnitKind::grave, unit(200, {{S::texture, "build016"}}, false));
+    put(UnitKind::mob, monster(201));
+    setTile(199, Ground::rock);
     board().rebuildSites(sparr, sysinfo, img);
     int walker = -1, plain = -1;
     const core::Value bosses = sysinfo.data->bosses;
@@ -155,7 +155,7 @@ TEST_F(TileHighlightsTest, TheBossMayRiseAroundItsGrave) {
     ASSERT_GE(walker, 0);
     ASSERT_GE(plain, 0);
     for (int boss : {plain, walker}) {
-        battle().set(6, boss);
+        battle().set(BR::boss, boss);
         show(0, "deadhero");
         const Marks area = marks();
         EXPECT_EQ(area.size(), 13u);
@@ -176,7 +176,7 @@ TEST_F(TileHighlightsTest, SkillsGoToTheSkillView) {
 
 TEST_F(TileHighlightsTest, AUnitThatIsGoneIsReportedWithEverythingHidden) {
     show(0, "showmob");
-    sysinfo.runState.get(0).set(0, -1);
+    sysinfo.runState.get(UnitKind::mob).set(0, -1);
     show(0, "showmob");
     EXPECT_EQ(marks(), Marks{});
     EXPECT_NE(errorLog().find("mob0 is not on the board"), std::string::npos);

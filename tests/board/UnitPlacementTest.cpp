@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(UnitPlacementTest, AMonsterStandsOnItsTileWithEveryPartInPlace) {
-    put(0, monster(37));
-    put(0, monster(37, {{88, true}, {53, true}}));
-    place(0, 0);
-    place(0, 1);
+    put(UnitKind::mob, monster(37));
+    put(UnitKind::mob, monster(37, {{S::boss, true}, {S::attackRaised, true}}));
+    place(UnitKind::mob, 0);
+    place(UnitKind::mob, 1);
     EXPECT_DOUBLE_EQ(sparr.at("mobstage0").x() / 1.5, 175);
     EXPECT_DOUBLE_EQ(sparr.at("mobstage0").y() / 1.5, 150);
     EXPECT_DOUBLE_EQ(sparr.at("mobinfostage0").x() / 1.5, 150);
@@ -57,7 +57,7 @@ TEST_F(UnitPlacementTest, AMonsterStandsOnItsTileWithEveryPartInPlace) {
     EXPECT_GT(img.at("mobbossicon1").height(), 1);
     EXPECT_TRUE(sparr.at("mobinfostage0").isFlattened());
     EXPECT_EQ(sparr.at("mobinfostage0").numChildren(), 4 + 8 + 12 + 3);
-    EXPECT_EQ(decode(battle().get(8)), 8) << "both monsters' worth";
+    EXPECT_EQ(decode(battle().get(BR::playerPower)), 8) << "both monsters' worth";
 }
 
 // With 13 HP pips there is one row; from 14 the first 13 move up and the rest start
@@ -72,8 +72,8 @@ TEST_F(UnitPlacementTest, PipRowsForTwoSizesOfHp) {
                           {14, 13, 8, -6},   {30, 29, 56, -6}};
     for (const Case& c : cases) {
         newRun();
-        put(0, monster(37, {{2, c.maxHp}, {1, c.maxHp}}));
-        place(0, 0);
+        put(UnitKind::mob, monster(37, {{S::maxHp, c.maxHp}, {S::hp, c.maxHp}}));
+        place(UnitKind::mob, 0);
         const bool tall = c.maxHp > 13;
         EXPECT_EQ(at("mobhp0num" + std::to_string(c.pip)), std::make_pair(c.x, c.y)) << c.maxHp << " " << c.pip;
         EXPECT_EQ(numberAt("mobatknum0").second, tall ? -18 : -14) << c.maxHp;
@@ -94,20 +94,20 @@ TEST_F(UnitPlacementTest, AttackTypeAndShownNumbersFollowTheRecord) {
                           {3, 3, "icon015", "num3w"}, {12, 1, "icon013", "num9w"}, {-2, 1, "icon013", "num2r"}};
     for (const Case& c : cases) {
         newRun();
-        put(0, monster(37, {{7, c.attack}, {8, c.range}}));
-        place(0, 0);
+        put(UnitKind::mob, monster(37, {{S::attack, c.attack}, {S::range, c.range}}));
+        place(UnitKind::mob, 0);
         EXPECT_EQ(textureOf("mobatktype0"), c.icon) << c.attack;
         EXPECT_EQ(glyph("mobatknum0"), c.glyph) << c.attack;
     }
 }
 
 TEST_F(UnitPlacementTest, BuildingsHaveBarsButNoStatusAndGravesNeither) {
-    put(3, building(37));
-    put(9, unit(38, {{0, "build016"}}, false));
-    put(5, unit(39, {{0, "build009"}, {2, 5}, {7, 1}}, false));
-    place(3, 0);
-    place(9, 0);
-    place(5, 0);
+    put(UnitKind::building, building(37));
+    put(UnitKind::grave, unit(38, {{S::texture, "build016"}}, false));
+    put(UnitKind::neutral, unit(39, {{S::texture, "build009"}, {S::maxHp, 5}, {S::attack, 1}}, false));
+    place(UnitKind::building, 0);
+    place(UnitKind::grave, 0);
+    place(UnitKind::neutral, 0);
     EXPECT_FALSE(img.has("buildingyun0"));
     EXPECT_FALSE(img.has("buildingbossicon0"));
     EXPECT_TRUE(img.has("buildinghp0num9"));
@@ -117,10 +117,10 @@ TEST_F(UnitPlacementTest, BuildingsHaveBarsButNoStatusAndGravesNeither) {
     EXPECT_EQ(sparr.at("neutralbuildinginfostage0").numChildren(), 0);
     EXPECT_FALSE(img.has("mobaction0num0"));
     // No worth counted for buildings, and an entry that is no record places nothing.
-    put(0, -1);
-    place(0, 0);
+    put(UnitKind::mob, -1);
+    place(UnitKind::mob, 0);
     EXPECT_FALSE(sparr.has("mobstage0"));
-    EXPECT_EQ(decode(battle().get(8)), 0);
+    EXPECT_EQ(decode(battle().get(BR::playerPower)), 0);
 }
 
 // A watchtower that stands as a landmark of neither side's keeps its picture's name yet
@@ -158,8 +158,8 @@ TEST_F(UnitPlacementTest, ADropInFallsThenRaisesDust) {
         newRun();
         sparr.at("Peoplestage").removeChildren();
         store().data().set("actioneffectoff", effectsOff);
-        put(0, monster(37));
-        place(0, 0, true);
+        put(UnitKind::mob, monster(37));
+        place(UnitKind::mob, 0, true);
         EXPECT_DOUBLE_EQ(sparr.at("mobstage0").y() / 1.5, 50);
         EXPECT_DOUBLE_EQ(sparr.at("mobinfostage0").y() / 1.5, 50);
         frames(18);
@@ -173,13 +173,13 @@ TEST_F(UnitPlacementTest, ADropInFallsThenRaisesDust) {
 // The ticker reads the live record every frame while the unit is under a status; under
 // none it sleeps until whatever puts one on wakes it.
 TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
-    put(0, monster(37));
-    place(0, 0);
+    put(UnitKind::mob, monster(37));
+    place(UnitKind::mob, 0);
     frames(1);
     for (const char* icon : {"mobyun0", "mobyunb0", "mobkun0", "mobdu0", "mobhuo0"}) EXPECT_FALSE(shown(icon)) << icon;
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame")) << "a unit under no status costs no frame";
 
-    const core::Value state = entry(0, 0).get("state");
+    const core::Value state = entry(UnitKind::mob, 0).get("state");
     state.set(1, 2);  // poisoned
     state.set(2, 1);  // burning
     state.set(3, 0);  // bound
@@ -201,7 +201,7 @@ TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
     EXPECT_NEAR(img.at("mobyun0").rotation(), 20 * std::numbers::pi / 180, 1e-9) << "the spin holds while hidden";
 
     // Once the entry is no record the ticker lets go, and does not come back for a new one.
-    sysinfo.runState.get(0).set(0, -1);
+    sysinfo.runState.get(UnitKind::mob).set(0, -1);
     frames(1);
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
     board().wakeStatusTicker(0, 0);
@@ -211,30 +211,30 @@ TEST_F(UnitPlacementTest, StatusIconsFollowTheCounters) {
 // A sleeping ticker wakes for the hit that poisons its unit: the poison shows from the
 // next frame, as it did while every ticker read its record each frame.
 TEST_F(UnitPlacementTest, AHitThatPoisonsWakesTheTickerOfTheUnitItStruck) {
-    put(0, monster(37));
-    put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}, {7, 2}, {UnitEffects::Passive::venom, 2}}));
-    place(0, 0);
-    place(1, 0);
+    put(UnitKind::mob, monster(37));
+    put(UnitKind::hero, unit(38, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}, {S::attack, 2}, {UnitEffects::Passive::venom, 2}}));
+    place(UnitKind::mob, 0);
+    place(UnitKind::hero, 0);
     frames(1);
     ASSERT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
     BattleHooks().onHit(sparr, sysinfo, img, 0, 0, 1, 0, 0);
-    ASSERT_TRUE(entry(0, 0).get("state").get(1).isPresent()) << "the hit poisoned the monster";
+    ASSERT_TRUE(entry(UnitKind::mob, 0).get("state").get(1).isPresent()) << "the hit poisoned the monster";
     frames(1);
     EXPECT_TRUE(shown("mobdu0"));
 }
 
 TEST_F(UnitPlacementTest, TickersStopWhenAskedAndForABattleThatIsGone) {
-    put(0, monster(37));
-    put(1, unit(38, {{0, "mob104"}, {1, 4}, {2, 4}}));
-    place(0, 0);
-    place(1, 0);
+    put(UnitKind::mob, monster(37));
+    put(UnitKind::hero, unit(38, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}}));
+    place(UnitKind::mob, 0);
+    place(UnitKind::hero, 0);
     board().tickersStopped = true;
     frames(1);
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));
     board().tickersStopped = false;
-    place(0, 0);
+    place(UnitKind::mob, 0);
     ++sysinfo.battleFlow->battleGeneration;
-    entry(0, 0).get("state").set(0, 1);
+    entry(UnitKind::mob, 0).get("state").set(0, 1);
     frames(1);
     EXPECT_DOUBLE_EQ(img.at("mobyun0").rotation(), 0) << "a ticker of an older battle changes nothing";
     EXPECT_FALSE(img.at("mobyun0").hasEventListener("enterFrame"));

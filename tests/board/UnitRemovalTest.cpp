@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "data/PlayerDataLayout.h"
 #include "core/ValueJson.h"
 #include "screens/progress/ResultScreen.h"
 #include "board/UnitHooks.h"
@@ -34,14 +35,14 @@ class UnitRemovalTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        put(3, building(100, "build011"));
-        put(3, building(101, "build002"));
-        put(0, monster(37));
-        put(0, monster(38, {{0, "mob023"}, {75, 16}, {88, true}, {55, 10}}));
-        put(1, unit(60, {{0, "mob104"}, {1, 4}, {2, 4}, {7, 2}, {8, 1}, {55, 3}}));
-        put(4, building(300, "build010"));
-        put(4, building(301, "build010"));
-        battle().set(13, core::Value::array({true, 1}));
+        put(UnitKind::building, building(100, "build011"));
+        put(UnitKind::building, building(101, "build002"));
+        put(UnitKind::mob, monster(37));
+        put(UnitKind::mob, monster(38, {{S::texture, "mob023"}, {S::graveBuilding, 16}, {S::boss, true}, {S::worth, 10}}));
+        put(UnitKind::hero, unit(60, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}, {S::attack, 2}, {S::range, 1}, {S::worth, 3}}));
+        put(UnitKind::heroBuilding, building(300, "build010"));
+        put(UnitKind::heroBuilding, building(301, "build010"));
+        battle().set(BR::watchedBuilding, core::Value::array({true, 1}));
         build();
         frames(30);  // past the drop-in
     }
@@ -58,37 +59,37 @@ protected:
 // At once the entry is -1 and no map shows it, while its views stay; after the delay
 // the entry is free and the views are gone.
 TEST_F(UnitRemovalTest, AMonsterLeavesInTwoPhases) {
-    remove(0, 0, 0.5);
-    EXPECT_EQ(entry(0, 0), core::Value(-1));
+    remove(UnitKind::mob, 0, 0.5);
+    EXPECT_EQ(entry(UnitKind::mob, 0), core::Value(-1));
     EXPECT_FALSE(board().mobSites.contains(37));
     EXPECT_TRUE(board().mobSites.contains(38));
     EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
-    EXPECT_EQ(decode(battle().get(8)), 10);
-    EXPECT_EQ(decode(battle().get(7)), 4) << "an absent loss counts as 0";
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, 0), 2) << "an entry under removal is not handed out";
+    EXPECT_EQ(decode(battle().get(BR::playerPower)), 10);
+    EXPECT_EQ(decode(battle().get(BR::lostPower)), 4) << "an absent loss counts as 0";
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 2) << "an entry under removal is not handed out";
     frames(29);
-    EXPECT_EQ(entry(0, 0), core::Value(-1));
+    EXPECT_EQ(entry(UnitKind::mob, 0), core::Value(-1));
     frames(2);
-    EXPECT_TRUE(entry(0, 0).isUndefined());
+    EXPECT_TRUE(entry(UnitKind::mob, 0).isUndefined());
     EXPECT_EQ(sparr.get("mobstage0")->parent(), nullptr);
     EXPECT_EQ(sparr.get("mobinfostage0")->parent(), nullptr);
     EXPECT_EQ(sparr.get("mobstage0")->numChildren(), 0) << "emptied as well as taken off";
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, 0), 0);
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 0);
     EXPECT_TRUE(sounds().empty());
 }
 
 TEST_F(UnitRemovalTest, ADelayOfZeroWaitsForTheNextAdvance) {
-    remove(0, 0, 0);
+    remove(UnitKind::mob, 0, 0);
     EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
     frames(1);
     EXPECT_EQ(sparr.get("mobstage0")->parent(), nullptr);
 }
 
 TEST_F(UnitRemovalTest, TheBossLeavesAGraveOnStoryFloorsOnly) {
-    remove(0, 1);
-    ASSERT_TRUE(entry(9, 0).isArray());
-    EXPECT_EQ(entry(9, 0).get("site"), core::Value(38));
-    EXPECT_EQ(entry(9, 0).get(0), core::Value("build016"));
+    remove(UnitKind::mob, 1);
+    ASSERT_TRUE(entry(UnitKind::grave, 0).isArray());
+    EXPECT_EQ(entry(UnitKind::grave, 0).get("site"), core::Value(38));
+    EXPECT_EQ(entry(UnitKind::grave, 0).get(S::texture), core::Value("build016"));
     EXPECT_TRUE(board().deadHeroSites.contains(38));
     EXPECT_FALSE(sparr.has("deadherostage0")) << "placed only when the blow lands";
     frames(16);
@@ -98,21 +99,21 @@ TEST_F(UnitRemovalTest, TheBossLeavesAGraveOnStoryFloorsOnly) {
     // monsters that leave none, never below its floor.
     for (const auto& [index, before, after] : {std::tuple{1, 3, 3}, std::tuple{0, 3, 2}, std::tuple{0, 0, 0}}) {
         SetUp();
-        battle().set(0, 2001);
-        battle().set(15, encode(before));
-        remove(0, index);
-        EXPECT_TRUE(entry(9, 0).isUndefined());
-        EXPECT_EQ(decode(battle().get(15)), after) << index << " " << before;
+        battle().set(BR::levelCode, 2001);
+        battle().set(BR::freeMonsters, encode(before));
+        remove(UnitKind::mob, index);
+        EXPECT_TRUE(entry(UnitKind::grave, 0).isUndefined());
+        EXPECT_EQ(decode(battle().get(BR::freeMonsters)), after) << index << " " << before;
     }
 }
 
 TEST_F(UnitRemovalTest, AFallenBuildingLeavesARuinAndTheBattleGoesOn) {
-    remove(3, 1);
-    ASSERT_TRUE(entry(5, 0).isArray());
-    EXPECT_EQ(entry(5, 0).get("site"), core::Value(101));
-    const int ground = sysinfo.runState.get(6).get(101).toNumber();
-    EXPECT_GE(ground, 300);
-    EXPECT_LE(ground, 304);
+    remove(UnitKind::building, 1);
+    ASSERT_TRUE(entry(UnitKind::neutral, 0).isArray());
+    EXPECT_EQ(entry(UnitKind::neutral, 0).get("site"), core::Value(101));
+    const int ground = sysinfo.runState.get(RS::tiles).get(101).toNumber();
+    EXPECT_GE(ground, Ground::neutral);
+    EXPECT_LE(ground, Ground::neutral + 4);
     EXPECT_EQ(textureOf("land101"), "map" + std::to_string(ground)) << "repainted at once";
     EXPECT_TRUE(board().neutralSites.contains(101));
     EXPECT_FALSE(sparr.has("neutralbuildingstage0"));
@@ -125,18 +126,18 @@ TEST_F(UnitRemovalTest, AFallenBuildingLeavesARuinAndTheBattleGoesOn) {
 TEST_F(UnitRemovalTest, BuildingsOfTheTwoKindsThatLeaveNoRuin) {
     for (const char* texture : {"build001", "build019"}) {
         SetUp();
-        entry(3, 1).set(0, texture);
-        remove(3, 1);
-        EXPECT_TRUE(entry(5, 0).isUndefined()) << texture;
-        EXPECT_EQ(sysinfo.runState.get(6).get(101), core::Value(200)) << texture;
+        entry(UnitKind::building, 1).set(S::texture, texture);
+        remove(UnitKind::building, 1);
+        EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined()) << texture;
+        EXPECT_EQ(sysinfo.runState.get(RS::tiles).get(101), core::Value(Ground::player)) << texture;
         frames(16);
         EXPECT_EQ(count(sounds(), "res/sound/atk9.mp3"), 1) << texture;
     }
 }
 
 TEST_F(UnitRemovalTest, TheCoreFallsAndTheBattleIsLost) {
-    remove(3, 0);
-    EXPECT_TRUE(entry(5, 0).isUndefined()) << "the core leaves no ruin";
+    remove(UnitKind::building, 0);
+    EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined()) << "the core leaves no ruin";
     EXPECT_FALSE(settled());
     frames(16);
     EXPECT_TRUE(settled());
@@ -145,13 +146,13 @@ TEST_F(UnitRemovalTest, TheCoreFallsAndTheBattleIsLost) {
 }
 
 TEST_F(UnitRemovalTest, TheLastHeroBuildingFallsAndTheBattleIsWon) {
-    remove(4, 1);
+    remove(UnitKind::heroBuilding, 1);
     frames(16);
     EXPECT_FALSE(settled());
-    EXPECT_EQ(battle().get(13), core::Value::array({false, -1})) << "the watched building fell";
+    EXPECT_EQ(battle().get(BR::watchedBuilding), core::Value::array({false, -1})) << "the watched building fell";
     EXPECT_TRUE(sparr.has("neutralbuildingstage0"));
-    remove(4, 0);
-    EXPECT_TRUE(entry(5, 1).isArray()) << "its ruin is in the run state";
+    remove(UnitKind::heroBuilding, 0);
+    EXPECT_TRUE(entry(UnitKind::neutral, 1).isArray()) << "its ruin is in the run state";
     frames(16);
     EXPECT_TRUE(settled());
     EXPECT_TRUE(won());
@@ -161,9 +162,9 @@ TEST_F(UnitRemovalTest, TheLastHeroBuildingFallsAndTheBattleIsWon) {
 
 // Two falls within one delay: the battle is settled by the first, once.
 TEST_F(UnitRemovalTest, ABattleIsSettledOnce) {
-    remove(4, 0, 0.2);
-    remove(4, 1, 0.2);
-    remove(3, 0, 0.3);
+    remove(UnitKind::heroBuilding, 0, 0.2);
+    remove(UnitKind::heroBuilding, 1, 0.2);
+    remove(UnitKind::building, 0, 0.3);
     frames(13);
     EXPECT_TRUE(settled());
     EXPECT_TRUE(won());
@@ -172,45 +173,45 @@ TEST_F(UnitRemovalTest, ABattleIsSettledOnce) {
 }
 
 TEST_F(UnitRemovalTest, AReplacedBuildingMakesWayForItsSuccessor) {
-    entry(3, 0).set(81, 2);
-    remove(3, 0, 0, true);
-    ASSERT_TRUE(entry(3, 2).isArray());
-    EXPECT_EQ(entry(3, 2).get("site"), core::Value(100));
-    EXPECT_EQ(entry(3, 2).get(0), core::Value("build002"));
+    entry(UnitKind::building, 0).set(S::successor, 2);
+    remove(UnitKind::building, 0, 0, true);
+    ASSERT_TRUE(entry(UnitKind::building, 2).isArray());
+    EXPECT_EQ(entry(UnitKind::building, 2).get("site"), core::Value(100));
+    EXPECT_EQ(entry(UnitKind::building, 2).get(S::texture), core::Value("build002"));
     EXPECT_EQ(board().buildingSites.at(100), 2);
     frames(1);
     EXPECT_TRUE(sparr.has("buildingstage2"));
     EXPECT_FALSE(settled()) << "no end test for a replacement, even of the core";
-    EXPECT_TRUE(entry(5, 0).isUndefined());
+    EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined());
     for (const core::Value& none : {core::Value(-1), core::Value()}) {
         SetUp();
-        entry(3, 1).set(81, none);
-        remove(3, 1, 0, true);
-        EXPECT_TRUE(entry(3, 2).isUndefined());
+        entry(UnitKind::building, 1).set(S::successor, none);
+        remove(UnitKind::building, 1, 0, true);
+        EXPECT_TRUE(entry(UnitKind::building, 2).isUndefined());
     }
 }
 
 TEST_F(UnitRemovalTest, TheHooksMayKeepAUnitUnlessTheRemovalIsForced) {
     auto hooks = std::make_shared<KeepingHooks>();
     sysinfo.battleFlow->unitHooks = hooks;
-    remove(1, 0, 0.4);
+    remove(UnitKind::hero, 0, 0.4);
     ASSERT_EQ(hooks->asked.size(), 1u);
     EXPECT_EQ(hooks->asked[0].tile, 60);
     EXPECT_EQ(hooks->asked[0].count, 0.4);
-    EXPECT_TRUE(entry(1, 0).isArray());
-    EXPECT_EQ(decode(battle().get(9)), 3);
-    remove(3, 1);
-    remove(1, 0, 0, false, true);
+    EXPECT_TRUE(entry(UnitKind::hero, 0).isArray());
+    EXPECT_EQ(decode(battle().get(BR::heroPower)), 3);
+    remove(UnitKind::building, 1);
+    remove(UnitKind::hero, 0, 0, false, true);
     EXPECT_EQ(hooks->asked.size(), 1u) << "buildings and forced removals are not asked";
-    EXPECT_EQ(entry(1, 0), core::Value(-1));
+    EXPECT_EQ(entry(UnitKind::hero, 0), core::Value(-1));
 }
 
 // Only records are removed: the error is reported before anything is written.
 TEST_F(UnitRemovalTest, AnEntryThatIsNoUnitIsReportedAndLeftAlone) {
-    remove(0, 0);
+    remove(UnitKind::mob, 0);
     const core::Value before = sysinfo.data->deepCopy(sysinfo.runState);
-    remove(0, 0);  // -1: already under way
-    remove(0, 7);  // past the end
+    remove(UnitKind::mob, 0);  // -1: already under way
+    remove(UnitKind::mob, 7);  // past the end
     EXPECT_EQ(sysinfo.runState, before);
     EXPECT_NE(errorLog().find("mob0"), std::string::npos);
     EXPECT_NE(errorLog().find("mob7"), std::string::npos);
@@ -220,39 +221,39 @@ TEST_F(UnitRemovalTest, AnEntryThatIsNoUnitIsReportedAndLeftAlone) {
 }
 
 TEST_F(UnitRemovalTest, ARemovalOfABattleThatIsGoneDoesNothingLater) {
-    remove(0, 0, 0.2);
+    remove(UnitKind::mob, 0, 0.2);
     ++sysinfo.battleFlow->battleGeneration;
-    put(0, monster(50), 0);  // the new battle's unit under the same index
+    put(UnitKind::mob, monster(50), 0);  // the new battle's unit under the same index
     frames(20);
-    EXPECT_TRUE(entry(0, 0).isArray());
+    EXPECT_TRUE(entry(UnitKind::mob, 0).isArray());
     EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
 }
 
 // The hero's fall pays every so many kills; the battle is saved after the books,
 // without the killed hero and without entries under removal.
 TEST_F(UnitRemovalTest, AKillRewardPaysAndSavesTheBattleAsItStands) {
-    battle().set(18, encode(1));
-    battle().set(19, encode(0));
+    battle().set(BR::rewardCountdown, encode(1));
+    battle().set(BR::rewardGate, encode(0));
     sysinfo.numbers->makeNumber(sparr, sysinfo, img, "shopstagezunum", "uistage");
-    const double before = decode(sysinfo.playerData.get(0).get(6));
-    remove(0, 0, 1);  // a monster still on its way out
-    remove(1, 0);
-    EXPECT_EQ(decode(sysinfo.playerData.get(0).get(6)), before + 1);
-    EXPECT_EQ(decode(store().data().get("playdata").get(0).get(6)), before + 1);
-    const double countdown = decode(battle().get(18));
+    const double before = decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency));
+    remove(UnitKind::mob, 0, 1);  // a monster still on its way out
+    remove(UnitKind::hero, 0);
+    EXPECT_EQ(decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + 1);
+    EXPECT_EQ(decode(store().data().get("playdata").get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + 1);
+    const double countdown = decode(battle().get(BR::rewardCountdown));
     EXPECT_GE(countdown, 8);
     EXPECT_LE(countdown, 12);
-    EXPECT_EQ(battle().get(10), core::Value(1)) << "an absent kill count counts as 0";
-    EXPECT_EQ(decode(battle().get(12)), 3);
-    EXPECT_EQ(decode(battle().get(9)), 0);
+    EXPECT_EQ(battle().get(BR::heroesKilled), core::Value(1)) << "an absent kill count counts as 0";
+    EXPECT_EQ(decode(battle().get(BR::killedPower)), 3);
+    EXPECT_EQ(decode(battle().get(BR::heroPower)), 0);
 
     const core::Value saved = store().data().get("gamedata");
     ASSERT_TRUE(saved.isArray());
-    EXPECT_TRUE(saved.get(1).get(0).isUndefined()) << "the killed hero is not saved alive";
-    EXPECT_TRUE(saved.get(0).get(0).isUndefined()) << "-1 is saved as a hole";
-    EXPECT_TRUE(saved.get(0).get(1).isArray());
-    EXPECT_EQ(saved.get(2).get(10), core::Value(1));
-    EXPECT_EQ(sysinfo.runState.get(0).get(0), core::Value(-1)) << "the running battle keeps its -1";
+    EXPECT_TRUE(saved.get(UnitKind::hero).get(0).isUndefined()) << "the killed hero is not saved alive";
+    EXPECT_TRUE(saved.get(UnitKind::mob).get(0).isUndefined()) << "-1 is saved as a hole";
+    EXPECT_TRUE(saved.get(UnitKind::mob).get(1).isArray());
+    EXPECT_EQ(saved.get(RS::record).get(BR::heroesKilled), core::Value(1));
+    EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).get(0), core::Value(-1)) << "the running battle keeps its -1";
     // The popups on the field and the coin flying to the top bar.
     EXPECT_EQ(sparr.at("effectstage").numChildren() > 0, true);
     const int flying = sparr.at("uistage").numChildren();
@@ -280,14 +281,14 @@ TEST_F(UnitRemovalTest, TheKillRewardCountsDownHoldsAndStaysOffWhenSettled) {
                           {1, 0, true, 1, false}};
     for (const Case& c : cases) {
         SetUp();
-        if (c.countdown.isNumber()) battle().set(18, encode(c.countdown.toNumber()));
-        if (c.gate.isNumber()) battle().set(19, encode(c.gate.toNumber()));
+        if (c.countdown.isNumber()) battle().set(BR::rewardCountdown, encode(c.countdown.toNumber()));
+        if (c.gate.isNumber()) battle().set(BR::rewardGate, encode(c.gate.toNumber()));
         sysinfo.battleFlow->battleOver = c.battleOver;
-        const double before = decode(sysinfo.playerData.get(0).get(6));
-        remove(1, 0);
-        EXPECT_EQ(decode(sysinfo.playerData.get(0).get(6)), before + (c.paid ? 1 : 0));
+        const double before = decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency));
+        remove(UnitKind::hero, 0);
+        EXPECT_EQ(decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + (c.paid ? 1 : 0));
         if (c.countdownAfter >= 0) {
-            EXPECT_EQ(decode(battle().get(18)), c.countdownAfter);
+            EXPECT_EQ(decode(battle().get(BR::rewardCountdown)), c.countdownAfter);
         }
         EXPECT_FALSE(store().data().get("gamedata").isDefined());
     }

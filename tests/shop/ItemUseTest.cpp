@@ -70,11 +70,11 @@ TEST_F(ItemUseTest, HealMendsEveryHurtUnitUpToItsMaximum) {
     monsters.get(4).set(UnitSlot::healBonus, encode(3));
     put(UnitKind::mob, monsters);
     use(1);
-    EXPECT_EQ(hp(0, 0), 2 + rule::K5);
-    EXPECT_EQ(hp(0, 1), 20) << "capped at the maximum";
-    EXPECT_EQ(hp(0, 2), 20);
-    EXPECT_EQ(hp(0, 4), 1 + rule::K5 + 3) << "the heal bonus adds to the heal";
-    EXPECT_EQ(decode(onDisk(kMain, "gamedata").get(0).get(0).get(UnitSlot::hp)), 2 + rule::K5);
+    EXPECT_EQ(hp(UnitKind::mob, 0), 2 + rule::K5);
+    EXPECT_EQ(hp(UnitKind::mob, 1), 20) << "capped at the maximum";
+    EXPECT_EQ(hp(UnitKind::mob, 2), 20);
+    EXPECT_EQ(hp(UnitKind::mob, 4), 1 + rule::K5 + 3) << "the heal bonus adds to the heal";
+    EXPECT_EQ(decode(onDisk(kMain, "gamedata").get(UnitKind::mob).get(0).get(UnitSlot::hp)), 2 + rule::K5);
     EXPECT_EQ(count(onDisk(kMain, "playdata"), 1), rule::newItemCount - rule::K3);
 }
 
@@ -83,43 +83,43 @@ TEST_F(ItemUseTest, StrikeHurtsEveryHeroAndLeavesTheFallenToTheBoard) {
     heroes.get(1).set(UnitKey::site, 101);
     heroes.get(2).set(UnitKey::site, 102);
     put(UnitKind::hero, heroes);
-    list(1).set(1, -1);  // a hero already on its way out
+    list(UnitKind::hero).set(1, -1);  // a hero already on its way out
     use(2);
-    EXPECT_EQ(hp(1, 0), 2);
-    EXPECT_TRUE(list(1).get(1).strictEquals(Value(-1))) << "a unit on its way out is skipped";
-    EXPECT_TRUE(list(1).get(2).strictEquals(Value(-1))) << "a struck-down hero's removal has begun";
+    EXPECT_EQ(hp(UnitKind::hero, 0), 2);
+    EXPECT_TRUE(list(UnitKind::hero).get(1).strictEquals(Value(-1))) << "a unit on its way out is skipped";
+    EXPECT_TRUE(list(UnitKind::hero).get(2).strictEquals(Value(-1))) << "a struck-down hero's removal has begun";
     const Value saved = onDisk(kMain, "gamedata");
     EXPECT_EQ(decode(saved.get(1).get(0).get(UnitSlot::hp)), 2);
     EXPECT_TRUE(saved.get(1).get(2).strictEquals(Value(-1))) << "saved before the removal ends";
     frames(30);
-    EXPECT_FALSE(list(1).get(2).isDefined()) << "the board frees the entry once the hero is gone";
+    EXPECT_FALSE(list(UnitKind::hero).get(2).isDefined()) << "the board frees the entry once the hero is gone";
 }
 
 TEST_F(ItemUseTest, ReviveBringsTheBossBackFromItsGrave) {
     int boss = -1;
-    for (std::size_t i = 0; i < list(0).length(); ++i) {
-        if (list(0).get(i).isArray() && list(0).get(i).get(UnitSlot::graveBuilding).isDefined()) boss = static_cast<int>(i);
+    for (std::size_t i = 0; i < list(UnitKind::mob).length(); ++i) {
+        if (list(UnitKind::mob).get(i).isArray() && list(UnitKind::mob).get(i).get(UnitSlot::graveBuilding).isDefined()) boss = static_cast<int>(i);
     }
     ASSERT_GE(boss, 0);
-    const int tile = static_cast<int>(list(0).get(boss).get(UnitKey::site).toNumber());
+    const int tile = static_cast<int>(list(UnitKind::mob).get(boss).get(UnitKey::site).toNumber());
     sysinfo().board->removeUnit(sparr(), sysinfo(), img(), boss, 0, UnitKind::mob);
     frames(30);
-    ASSERT_TRUE(list(9).get(0).isArray()) << "the fallen boss left its grave";
+    ASSERT_TRUE(list(UnitKind::grave).get(0).isArray()) << "the fallen boss left its grave";
     sounds();
 
     use(3, tile, 0);
-    const Value back = list(0).get(boss);
+    const Value back = list(UnitKind::mob).get(boss);
     ASSERT_TRUE(back.isArray()) << "the boss takes the first free entry, the one it left";
     EXPECT_EQ(back.get(UnitKey::site).toNumber(), tile);
     EXPECT_EQ(back.get(UnitKey::state), RunStateBuilder::freshState());
-    EXPECT_EQ(hp(0, boss), decode(back.get(UnitSlot::maxHp))) << "at full strength";
-    EXPECT_TRUE(list(9).get(0).strictEquals(Value(-1))) << "the grave is on its way out";
+    EXPECT_EQ(hp(UnitKind::mob, boss), decode(back.get(UnitSlot::maxHp))) << "at full strength";
+    EXPECT_TRUE(list(UnitKind::grave).get(0).strictEquals(Value(-1))) << "the grave is on its way out";
     EXPECT_TRUE(sysinfo().battleFlow->infoPanel->closeRequested);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"clear.mp3", "down.mp3"}));
-    EXPECT_TRUE(onDisk(kMain, "gamedata").get(0).get(boss).isArray()) << "the revived boss is saved";
+    EXPECT_TRUE(onDisk(kMain, "gamedata").get(UnitKind::mob).get(boss).isArray()) << "the revived boss is saved";
     EXPECT_EQ(count(onDisk(kMain, "playdata"), 3), rule::newItemCount - rule::K3);
     frames(30);
-    EXPECT_FALSE(list(9).get(0).isDefined());
+    EXPECT_FALSE(list(UnitKind::grave).get(0).isDefined());
     EXPECT_TRUE(sparr().get("mobstage" + std::to_string(boss))) << "the boss stands on the board again";
 }
 
@@ -133,12 +133,12 @@ TEST_F(ItemUseTest, RecoveryRestoresOneMonsterWhole) {
     use(4, 1);
     EXPECT_TRUE(sysinfo().battleFlow->extraPanel2->closeRequested) << "the recovery panel closes";
     EXPECT_TRUE(sysinfo().battleFlow->infoPanel->closeRequested);
-    const Value restored = list(0).get(1);
-    EXPECT_EQ(hp(0, 1), 20);
+    const Value restored = list(UnitKind::mob).get(1);
+    EXPECT_EQ(hp(UnitKind::mob, 1), 20);
     EXPECT_EQ(decode(restored.get(UnitSlot::actionPoints)), 2);
     EXPECT_EQ(restored.get(UnitKey::state), Value::array({UnitKey::stunFree, Value(), Value(), UnitKey::bindFree}));
     EXPECT_TRUE(restored.get(UnitSlot::restored).strictEquals(Value(true)));
-    EXPECT_EQ(hp(0, 0), 5) << "only the chosen monster";
+    EXPECT_EQ(hp(UnitKind::mob, 0), 5) << "only the chosen monster";
     EXPECT_FALSE(restored.get(UnitSlot::hp).sameRef(restored.get(UnitSlot::maxHp)));
     EXPECT_EQ(count(onDisk(kMain, "playdata"), 4), rule::newItem4Count - rule::K3);
 }

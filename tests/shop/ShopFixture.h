@@ -11,6 +11,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
 #include "platform/store/Store.h"
+#include "tables/RunStateLayout.h"
 #include "shop/Shop.h"
 #include "support/RunningGame.h"
 #include "tables/BattleFlow.h"
@@ -64,7 +65,7 @@ protected:
     void battleOnScreen(double gold = 40) {
         sysinfo().images->startBattle(sparr(), img(), sysinfo(), 0, 0, 0);
         ASSERT_TRUE(sysinfo().runState.isArray());
-        sysinfo().runState.get(2).set(2, encode(gold));
+        sysinfo().runState.get(RunStateLayout::record).set(BattleRecord::gold, encode(gold));
     }
 
     // Whether a message with that text picture shows on the layer.

@@ -55,8 +55,8 @@ TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
     EXPECT_NE(effects.childAt(0), shot);
     EXPECT_TRUE(effects.childAt(0)->visible()) << "and its damage rises from the target";
 
-    put(0, monster(37));
-    board().placeUnit(sparr, sysinfo, img, 0, 0, false);
+    put(UnitKind::mob, monster(37));
+    board().placeUnit(sparr, sysinfo, img, UnitKind::mob, 0, false);
     animator.animateMove(sparr, sysinfo, img, 54, 0, "mob");
     frames(13);
     EXPECT_NEAR(sparr.at("mobstage0").y() / sysinfo.scale, 200, 1e-6);

@@ -26,7 +26,7 @@ TEST_F(BattleBarTest, SettingsOpenAndTheirRestartBeginsTheFloorAgain) {
     sysinfo().settings->restartBattle();  // what its restart does once the player says yes
     frames(40);
     EXPECT_TRUE(sparr().at("totgamestage").isShowing()) << "the same floor begun again";
-    EXPECT_EQ(BoardState::record(sysinfo()).get(0).toNumber(), 0);
+    EXPECT_EQ(BoardState::record(sysinfo()).get(BattleRecord::levelCode).toNumber(), 0);
 }
 
 TEST_F(BattleBarTest, EndOfTurnOnlyOnThePlayersOwnTurn) {

@@ -71,9 +71,9 @@ TEST_F(BattleEntryTest, StartClearsWhatTheLastBattleEndedWith) {
 // The bar shows the battle's gold and both currencies from the first moment; the turn
 // only on a challenge, where it is the score, and a resumed challenge its saved turn.
 TEST_F(BattleEntryTest, TheBarShowsTheBattleAsItStands) {
-    const Value scalars = sysinfo.playerData.get(0);
-    scalars.set(0, sysinfo.codec->TakeButton(37));
-    scalars.set(6, sysinfo.codec->TakeButton(4));
+    const Value scalars = sysinfo.playerData.get(L::scalars);
+    scalars.set(L::firstCurrency, sysinfo.codec->TakeButton(37));
+    scalars.set(L::secondCurrency, sysinfo.codec->TakeButton(4));
     start(0);
     EXPECT_EQ(digitsOf("uigoldnum"), whole(sysinfo.codec->ButtontoUse(record().get(BR::gold))));
     EXPECT_EQ(digitsOf("uizuannum"), "37");

@@ -53,7 +53,7 @@ protected:
     int coreIndex() {
         return BoardState::pairIndex(BoardState::record(sysinfo()).get(BattleRecord::core));
     }
-    int coreSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), 3, coreIndex())); }
+    int coreSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), UnitKind::building, coreIndex())); }
     // A tile beside the core with nothing on it.
     int emptyBeside(int site) {
         for (int tile : {site - 1, site + 1, site - 2, site + 2}) {

@@ -79,7 +79,7 @@ protected:
     bool isFree(const Value& saved, int tile) const {
         const std::set<int> taken = sitesOf(saved, {UnitKind::mob, UnitKind::hero, UnitKind::building, UnitKind::heroBuilding,
                                                     UnitKind::neutral});
-        return !taken.contains(tile) && saved.get(RS::tiles).get(tile).toInteger() < 500;
+        return !taken.contains(tile) && saved.get(RS::tiles).get(tile).toInteger() < Ground::rock;
     }
     int tileReaching(const Value& saved, int target, int range) {
         const std::set<int> players = sitesOf(saved, {UnitKind::mob, UnitKind::building});

@@ -4,6 +4,7 @@
 #include "data/BigInt.h"
 #include "data/DataManager.h"
 #include "screens/campaign/CampaignFixture.h"
+#include "tables/RunStateLayout.h"
 
 namespace game::test {
 namespace {
@@ -14,7 +15,7 @@ class DifficultyScreen2Test : public CampaignFixture {
 protected:
     DifficultyScreen2& screen() { return campaign().difficultyScreen2; }
     FloorScreen2& list() { return campaign().floorScreen2; }
-    Value battleRecord() { return sysinfo().runState.get(2); }
+    Value battleRecord() { return sysinfo().runState.get(RunStateLayout::record); }
     // From the title to the difficulty screen of entry `entry` of the first page.
     void openLevel(const char* listButton, int entry) {
         tapAndSettle(listButton);
@@ -74,9 +75,9 @@ TEST_F(DifficultyScreen2Test, AnEncounterLevelShowsItsPictureItsMapAndItsTiersAn
     tap("difficulty2button1");
     EXPECT_TRUE(shows("difficulty2button1", "button103"));
     tap("difficulty2stagefight");
-    EXPECT_EQ(battleRecord().get(0), Value(1001));
-    EXPECT_EQ(battleRecord().get(1), Value(1));
-    EXPECT_EQ(battleRecord().get(6), Value(0));
+    EXPECT_EQ(battleRecord().get(BattleRecord::levelCode), Value(1001));
+    EXPECT_EQ(battleRecord().get(BattleRecord::tier), Value(1));
+    EXPECT_EQ(battleRecord().get(BattleRecord::boss), Value(0));
 }
 
 TEST_F(DifficultyScreen2Test, TheTierLabelsFollowTheLevelsWins) {
@@ -115,8 +116,8 @@ TEST_F(DifficultyScreen2Test, AChallengeLevelHasOnlyItsPictureAndTheSecondButton
     EXPECT_TRUE(visible("difficulty2stagefight2"));
     EXPECT_TRUE(visible("difficulty2stageclose2"));
     tap("difficulty2stagefight2");
-    EXPECT_EQ(battleRecord().get(0), Value(2000));
-    EXPECT_EQ(battleRecord().get(1), Value(0));
+    EXPECT_EQ(battleRecord().get(BattleRecord::levelCode), Value(2000));
+    EXPECT_EQ(battleRecord().get(BattleRecord::tier), Value(0));
 }
 
 TEST_F(DifficultyScreen2Test, OwnedBossesFillTheRowAndAReopeningChoosesSlotZeroAgain) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/campaign/CampaignFixture.h"
+#include "tables/RunStateLayout.h"
 
 namespace game::test {
 namespace {
@@ -16,7 +17,7 @@ protected:
         return playdata;
     }
     DifficultyScreen& screen() { return campaign().difficultyScreen; }
-    Value battleRecord() { return sysinfo().runState.get(2); }
+    Value battleRecord() { return sysinfo().runState.get(RunStateLayout::record); }
 };
 
 TEST_F(DifficultyScreenTest, ANewGamesFirstFloorOffersBossZeroOnTierZero) {
@@ -76,9 +77,9 @@ TEST_F(DifficultyScreenTest, OwnedBossesFillTheSlotsInOrderAndTheChosenOneGoesTo
     EXPECT_TRUE(shows("diffinfostagename", "mob023n"));
 
     tap("fight");
-    EXPECT_EQ(battleRecord().get(0), Value(0)) << "the level code of a story floor is its index";
-    EXPECT_EQ(battleRecord().get(1), Value(0));
-    EXPECT_EQ(battleRecord().get(6), Value(2)) << "slot 1 holds boss 2";
+    EXPECT_EQ(battleRecord().get(BattleRecord::levelCode), Value(0)) << "the level code of a story floor is its index";
+    EXPECT_EQ(battleRecord().get(BattleRecord::tier), Value(0));
+    EXPECT_EQ(battleRecord().get(BattleRecord::boss), Value(2)) << "slot 1 holds boss 2";
 }
 
 TEST_F(DifficultyScreenTest, ATierIsChosenOnlyOnceItIsOpenAndTheFightTakesIt) {
@@ -96,7 +97,7 @@ TEST_F(DifficultyScreenTest, ATierIsChosenOnlyOnceItIsOpenAndTheFightTakesIt) {
     EXPECT_TRUE(shows("difficultybutton1", "button103"));
     EXPECT_TRUE(shows("difficultybutton0", "button104"));
     tap("fight");
-    EXPECT_EQ(battleRecord().get(1), Value(1));
+    EXPECT_EQ(battleRecord().get(BattleRecord::tier), Value(1));
 }
 
 TEST_F(DifficultyScreenTest, TheFightRefusesATierOrFloorThatIsNotOpen) {
