@@ -27,6 +27,7 @@
 #include "screens/progress/MenuFlow.h"
 #include "support/ErrorReporterGuard.h"
 #include "support/QueuedRandom.h"
+#include "support/ReadText.h"
 #include "support/RecordingAnimator.h"
 #include "support/RecordingHooks.h"
 #include "support/UnitRecord.h"
@@ -173,6 +174,7 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
+    std::string errorLog() const { return readText(folder / ErrorReporter::kLogFileName); }
     // What a number widget shows: its visible glyphs' pictures.
     std::string shown(const std::string& key) {
         std::string out;
