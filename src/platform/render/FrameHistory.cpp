@@ -6,7 +6,7 @@ namespace {
 
 bool sameQuad(const Quad& a, const Quad& b) {
     return a.texture == b.texture && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
-           a.ty == b.ty && a.alpha == b.alpha && a.blend == b.blend && a.smooth == b.smooth;
+           a.ty == b.ty && a.alpha == b.alpha && a.shade == b.shade && a.blend == b.blend && a.smooth == b.smooth;
 }
 
 }  // namespace

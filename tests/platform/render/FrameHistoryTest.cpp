@@ -48,16 +48,18 @@ TEST_F(FrameHistoryTest, OnlyAFrameThatLooksDifferentIsDrawn) {
         std::vector<Quad> quads;
         int width;
     };
-    Quad faded = still, added = still, turned = still, sharp = still;
+    Quad faded = still, added = still, turned = still, sharp = still, darkened = still;
     faded.alpha = 0.5f;
     added.blend = platform::BlendMode::Add;
     turned.b = 0.1f;
     sharp.smooth = false;
+    darkened.shade = 0.6f;  // a button disabled on a screen that is otherwise still
     const std::vector<Change> changes = {
         {"moved", {at(*title, 11)}, 540},      {"another picture", {at(*other, 10)}, 540},
         {"faded", {faded}, 540},               {"blended", {added}, 540},
         {"turned", {turned}, 540},             {"unsmoothed", {sharp}, 540},
-        {"one more quad", {still, still}, 540}, {"nothing left", {}, 540},
+        {"darkened", {darkened}, 540},         {"one more quad", {still, still}, 540},
+        {"nothing left", {}, 540},
         {"a resized screen", {still}, 600},
     };
     for (const Change& change : changes) {
