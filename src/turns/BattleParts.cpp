@@ -35,9 +35,13 @@ std::shared_ptr<BattleFlow> BattleParts::newFlow() {
 void BattleParts::beginAnew(BattleFlow& flow) {
     flow.heroAI = std::make_shared<HeroAI>();
     flow.infoPanel->dismiss();
-    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
+    closeSidePanels(flow);
     flow.skillView->disarm();
     flow.skillView->skillHideRequested = false;
+}
+
+void BattleParts::closeSidePanels(BattleFlow& flow) {
+    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     // phase of the last battle slows nothing here, and no panel nor chosen skill of
     // the last battle.
     static void beginAnew(BattleFlow& flow);
+    // The selling and recovery panels, both made by newFlow as side panels, closed at once.
+    static void closeSidePanels(BattleFlow& flow);
 };
 
 }  // namespace game

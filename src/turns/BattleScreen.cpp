@@ -1,12 +1,10 @@
 #include "turns/BattleScreen.h"
 
-#include <memory>
-
 #include "tables/BattleFlow.h"
 #include "tables/Sysinfo.h"
 #include "turns/BattleBar.h"
+#include "turns/BattleParts.h"
 #include "turns/BoardTouch.h"
-#include "turns/SidePanel.h"
 
 namespace game {
 
@@ -27,7 +25,7 @@ void BattleScreen::stop(Sysinfo& sysinfo) {
     flow.endBattle();
     flow.boardTouch->detach();
     flow.battleBar->unbind();
-    for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
+    BattleParts::closeSidePanels(flow);
 }
 
 }  // namespace game
