@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "basedata/BaseDataHero.h"
+#include "basedata/UnitSlot.h"
 #include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
 #include "core/Value.h"
 #include "data/DataManager.h"
+#include "turns/RunStateBuilder.h"
 
 namespace game::test {
 
@@ -98,20 +100,18 @@ inline core::Value sampleRunState(Sysinfo& sysinfo, const SampleLayout& layout) 
         int column = row % 2;
         for (int i = 0; i < band.count; ++i) {
             core::Value made = data.deepCopy(recordFor(band.kind, i));
-            made.set("site", row * columns + column);
-            if (band.kind == UnitKind::mob || band.kind == UnitKind::hero) {
-                made.set("state", core::Value::array({2, core::Value(), core::Value(), 2}));
-            }
+            made.set(UnitKey::site, row * columns + column);
+            if (band.kind == UnitKind::mob || band.kind == UnitKind::hero) made.set(UnitKey::state, RunStateBuilder::freshState());
             list.push(made);
             column += 2;
             if (column >= layout.columns) column = ++row % 2;
         }
     }
     const core::Value mobs = run.get(UnitKind::mob);
-    mobs.get(1).get("state").set(0, 1);  // stunned
-    mobs.get(2).get("state").set(1, 2);  // poisoned
-    mobs.get(2).get("state").set(2, 1);  // and burning
-    mobs.get(3).get("state").set(3, 0);  // bound
+    mobs.get(1).get(UnitKey::state).set(UnitKey::stun, 1);
+    mobs.get(2).get(UnitKey::state).set(UnitKey::poison, 2);
+    mobs.get(2).get(UnitKey::state).set(UnitKey::burn, 1);
+    mobs.get(3).get(UnitKey::state).set(UnitKey::bind, 0);
     return run;
 }
 

@@ -2,94 +2,108 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "board/BoardFixture.h"
 #include "data/PlayerDataLayout.h"
-#include "core/ValueJson.h"
 #include "screens/progress/ResultScreen.h"
-#include "board/UnitHooks.h"
+#include "support/BattleBoard.h"
 
 namespace game::test {
 namespace {
 
-// Vetoes every removal it is asked about, and remembers the question.
-class KeepingHooks : public UnitHooks {
-public:
-    bool allowRemoval(SpArr&, Sysinfo&, Img&, int index, int tile, int kind, double count) override {
-        asked.push_back({index, tile, kind, count});
-        return false;
-    }
-    struct Question {
-        int index, tile, kind;
-        double count;
-    };
-    std::vector<Question> asked;
-};
-
-// A story floor with the core (index 0, tile 100), a second building (tile 101), a
-// monster (tile 37), the boss (tile 38), a hero (tile 60) and two hero buildings
-// (tiles 300 and 301), built.
-class UnitRemovalTest : public BoardFixture {
+// A story floor as a battle start builds it, with the core (tile 100), the boss (tile
+// 38), a hero (tile 60) and two hero buildings (tiles 300 and 301, the second the
+// stronghold the battle watches), and on it a second building (tile 101) and a monster
+// (tile 37), placed and past their drop-in.
+class UnitRemovalTest : public BattleBoard {
 protected:
+    using S = UnitSlot;
+    using L = PlayerDataLayout;
+
+    UnitRemovalTest() : BattleBoard({.coreTile = 100, .bossTile = 38, .pastTheQueue = 0.5}) {}
     void SetUp() override {
-        BoardFixture::SetUp();
-        put(UnitKind::building, building(100, "build011"));
-        put(UnitKind::building, building(101, "build002"));
-        put(UnitKind::mob, monster(37));
-        put(UnitKind::mob, monster(38, {{S::texture, "mob023"}, {S::graveBuilding, 16}, {S::boss, true}, {S::worth, 10}}));
-        put(UnitKind::hero, unit(60, {{S::texture, "mob104"}, {S::hp, 4}, {S::maxHp, 4}, {S::attack, 2}, {S::range, 1}, {S::worth, 3}}));
-        put(UnitKind::heroBuilding, building(300, "build010"));
-        put(UnitKind::heroBuilding, building(301, "build010"));
-        battle().set(BR::watchedBuilding, core::Value::array({true, 1}));
-        build();
+        BattleBoard::SetUp();
+        begin(0);
+    }
+    // A new battle on the level, its units as above.
+    void begin(int code) {
+        level(code, 0, {{60, "x0"}, {300, "d10"}, {301, "f"}});
+        second = placed(UnitKind::building, 101,
+                        record("build002", {{S::hp, 10}, {S::maxHp, 10}, {S::defence, 2}, {S::attack, 2},
+                                            {S::range, 2}, {S::actionPoints, 1}, {S::maxActionPoints, 1}}));
+        monster = placed(UnitKind::mob, 37,
+                         record("mob001", {{S::hp, 5}, {S::maxHp, 8}, {S::attack, 3}, {S::range, 1},
+                                           {S::canMove, true}, {S::worth, 4}}));
+        boss = board().mobSites.at(38);
         frames(30);  // past the drop-in
+        sound->clearCalls();
     }
     void remove(int kind, int index, double count = 0.25, bool replaced = false, bool forced = false) {
         board().removeUnit(sparr, sysinfo, img, index, count, kind, replaced, forced);
     }
     bool settled() const { return sysinfo.battleFlow->battleOver; }
     bool won() const { return sysinfo.battleFlow->resultScreen->lastWon; }
-    int count(const std::vector<std::string>& played, const std::string& path) {
-        return static_cast<int>(std::count(played.begin(), played.end(), path));
+    // How often the sound has played since the battle began.
+    int played(const std::string& path) const {
+        const auto& calls = sound->calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.path == path; }));
     }
+    bool silent() const { return sound->calls().empty(); }
+    static std::string key(const std::string& part, int index) { return part + std::to_string(index); }
+    const platform::DisplayObject* parentOf(const std::string& key) const { return sparr.get(key)->parent(); }
+    const platform::DisplayObject* people() const { return &sparr.at("Peoplestage"); }
+    double secondCurrency(const core::Value& playerData) const {
+        return decode(playerData.get(L::scalars).get(L::secondCurrency));
+    }
+    double power(int entry) const { return decode(battleRecord().get(entry)); }
+
+    static constexpr int hero = 0, stronghold = 1;  // the hero and the watched hero building, as the layout lists them
+    int second = -1;                                // the player's second building
+    int monster = -1;
+    int boss = -1;
 };
 
 // At once the entry is -1 and no map shows it, while its views stay; after the delay
 // the entry is free and the views are gone.
 TEST_F(UnitRemovalTest, AMonsterLeavesInTwoPhases) {
-    remove(UnitKind::mob, 0, 0.5);
-    EXPECT_EQ(entry(UnitKind::mob, 0), core::Value(-1));
+    battleRecord().set(BR::lostPower, core::Value());
+    const double before = power(BR::playerPower);
+    remove(UnitKind::mob, monster, 0.5);
+    EXPECT_EQ(unitAt(UnitKind::mob, monster), core::Value(-1));
     EXPECT_FALSE(board().mobSites.contains(37));
     EXPECT_TRUE(board().mobSites.contains(38));
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
-    EXPECT_EQ(decode(battle().get(BR::playerPower)), 10);
-    EXPECT_EQ(decode(battle().get(BR::lostPower)), 4) << "an absent loss counts as 0";
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 2) << "an entry under removal is not handed out";
+    EXPECT_EQ(parentOf(key("mobstage", monster)), people());
+    EXPECT_EQ(power(BR::playerPower), before - 4);
+    EXPECT_EQ(power(BR::lostPower), 4) << "an absent loss counts as 0";
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), monster + 1) << "an entry under removal is not handed out";
     frames(29);
-    EXPECT_EQ(entry(UnitKind::mob, 0), core::Value(-1));
+    EXPECT_EQ(unitAt(UnitKind::mob, monster), core::Value(-1));
     frames(2);
-    EXPECT_TRUE(entry(UnitKind::mob, 0).isUndefined());
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), nullptr);
-    EXPECT_EQ(sparr.get("mobinfostage0")->parent(), nullptr);
-    EXPECT_EQ(sparr.get("mobstage0")->numChildren(), 0) << "emptied as well as taken off";
-    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), 0);
-    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(unitAt(UnitKind::mob, monster).isUndefined());
+    EXPECT_EQ(parentOf(key("mobstage", monster)), nullptr);
+    EXPECT_EQ(parentOf(key("mobinfostage", monster)), nullptr);
+    EXPECT_EQ(sparr.get(key("mobstage", monster))->numChildren(), 0) << "emptied as well as taken off";
+    EXPECT_EQ(board().firstFreeIndex(sysinfo, UnitKind::mob), monster);
+    EXPECT_TRUE(silent());
 }
 
 TEST_F(UnitRemovalTest, ADelayOfZeroWaitsForTheNextAdvance) {
-    remove(UnitKind::mob, 0, 0);
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
+    remove(UnitKind::mob, monster, 0);
+    EXPECT_EQ(parentOf(key("mobstage", monster)), people());
     frames(1);
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), nullptr);
+    EXPECT_EQ(parentOf(key("mobstage", monster)), nullptr);
 }
 
 TEST_F(UnitRemovalTest, TheBossLeavesAGraveOnStoryFloorsOnly) {
-    remove(UnitKind::mob, 1);
-    ASSERT_TRUE(entry(UnitKind::grave, 0).isArray());
-    EXPECT_EQ(entry(UnitKind::grave, 0).get("site"), core::Value(38));
-    EXPECT_EQ(entry(UnitKind::grave, 0).get(S::texture), core::Value("build016"));
+    ASSERT_TRUE(unitAt(UnitKind::mob, boss).get(S::graveBuilding).isPresent()) << "the game's boss leaves a grave";
+    ASSERT_FALSE(unitAt(UnitKind::mob, monster).get(S::graveBuilding).isPresent());
+    remove(UnitKind::mob, boss);
+    ASSERT_TRUE(unitAt(UnitKind::grave, 0).isArray());
+    EXPECT_EQ(unitAt(UnitKind::grave, 0).get(UnitKey::site), core::Value(38));
+    EXPECT_EQ(unitAt(UnitKind::grave, 0).get(S::texture), core::Value("build016"));
     EXPECT_TRUE(board().deadHeroSites.contains(38));
     EXPECT_FALSE(sparr.has("deadherostage0")) << "placed only when the blow lands";
     frames(16);
@@ -97,20 +111,19 @@ TEST_F(UnitRemovalTest, TheBossLeavesAGraveOnStoryFloorsOnly) {
 
     // On a challenge level: no grave, and the free-monster counter only drops for
     // monsters that leave none, never below its floor.
-    for (const auto& [index, before, after] : {std::tuple{1, 3, 3}, std::tuple{0, 3, 2}, std::tuple{0, 0, 0}}) {
-        SetUp();
-        battle().set(BR::levelCode, 2001);
-        battle().set(BR::freeMonsters, encode(before));
-        remove(UnitKind::mob, index);
-        EXPECT_TRUE(entry(UnitKind::grave, 0).isUndefined());
-        EXPECT_EQ(decode(battle().get(BR::freeMonsters)), after) << index << " " << before;
+    for (const auto& [bossFalls, before, after] : {std::tuple{true, 3, 3}, std::tuple{false, 3, 2}, std::tuple{false, 0, 0}}) {
+        begin(2001);
+        battleRecord().set(BR::freeMonsters, encode(before));
+        remove(UnitKind::mob, bossFalls ? boss : monster);
+        EXPECT_TRUE(unitAt(UnitKind::grave, 0).isUndefined());
+        EXPECT_EQ(decode(battleRecord().get(BR::freeMonsters)), after) << bossFalls << " " << before;
     }
 }
 
 TEST_F(UnitRemovalTest, AFallenBuildingLeavesARuinAndTheBattleGoesOn) {
-    remove(UnitKind::building, 1);
-    ASSERT_TRUE(entry(UnitKind::neutral, 0).isArray());
-    EXPECT_EQ(entry(UnitKind::neutral, 0).get("site"), core::Value(101));
+    remove(UnitKind::building, second);
+    ASSERT_TRUE(unitAt(UnitKind::neutral, 0).isArray());
+    EXPECT_EQ(unitAt(UnitKind::neutral, 0).get(UnitKey::site), core::Value(101));
     const int ground = sysinfo.runState.get(RS::tiles).get(101).toNumber();
     EXPECT_GE(ground, Ground::neutral);
     EXPECT_LE(ground, Ground::neutral + 4);
@@ -120,51 +133,53 @@ TEST_F(UnitRemovalTest, AFallenBuildingLeavesARuinAndTheBattleGoesOn) {
     frames(16);
     EXPECT_TRUE(sparr.has("neutralbuildingstage0"));
     EXPECT_FALSE(settled());
-    EXPECT_EQ(count(sounds(), "res/sound/atk9.mp3"), 1);
+    EXPECT_EQ(played("res/sound/atk9.mp3"), 1);
 }
 
 TEST_F(UnitRemovalTest, BuildingsOfTheTwoKindsThatLeaveNoRuin) {
     for (const char* texture : {"build001", "build019"}) {
-        SetUp();
-        entry(UnitKind::building, 1).set(S::texture, texture);
-        remove(UnitKind::building, 1);
-        EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined()) << texture;
-        EXPECT_EQ(sysinfo.runState.get(RS::tiles).get(101), core::Value(Ground::player)) << texture;
+        begin(0);
+        unitAt(UnitKind::building, second).set(S::texture, texture);
+        const core::Value ground = sysinfo.runState.get(RS::tiles).get(101);
+        remove(UnitKind::building, second);
+        EXPECT_TRUE(unitAt(UnitKind::neutral, 0).isUndefined()) << texture;
+        EXPECT_EQ(sysinfo.runState.get(RS::tiles).get(101), ground) << texture;
         frames(16);
-        EXPECT_EQ(count(sounds(), "res/sound/atk9.mp3"), 1) << texture;
+        EXPECT_EQ(played("res/sound/atk9.mp3"), 1) << texture;
     }
 }
 
 TEST_F(UnitRemovalTest, TheCoreFallsAndTheBattleIsLost) {
-    remove(UnitKind::building, 0);
-    EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined()) << "the core leaves no ruin";
+    remove(UnitKind::building, coreIndex());
+    EXPECT_TRUE(unitAt(UnitKind::neutral, 0).isUndefined()) << "the core leaves no ruin";
     EXPECT_FALSE(settled());
     frames(16);
     EXPECT_TRUE(settled());
     EXPECT_FALSE(won());
-    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(silent());
 }
 
 TEST_F(UnitRemovalTest, TheLastHeroBuildingFallsAndTheBattleIsWon) {
-    remove(UnitKind::heroBuilding, 1);
+    ASSERT_EQ(battleRecord().get(BR::watchedBuilding), core::Value::array({true, stronghold}));
+    remove(UnitKind::heroBuilding, stronghold);
     frames(16);
     EXPECT_FALSE(settled());
-    EXPECT_EQ(battle().get(BR::watchedBuilding), core::Value::array({false, -1})) << "the watched building fell";
+    EXPECT_EQ(battleRecord().get(BR::watchedBuilding), core::Value::array({false, -1})) << "the watched building fell";
     EXPECT_TRUE(sparr.has("neutralbuildingstage0"));
     remove(UnitKind::heroBuilding, 0);
-    EXPECT_TRUE(entry(UnitKind::neutral, 1).isArray()) << "its ruin is in the run state";
+    EXPECT_TRUE(unitAt(UnitKind::neutral, 1).isArray()) << "its ruin is in the run state";
     frames(16);
     EXPECT_TRUE(settled());
     EXPECT_TRUE(won());
     EXPECT_FALSE(sparr.has("neutralbuildingstage1")) << "but not placed";
-    EXPECT_EQ(count(sounds(), "res/sound/atk9.mp3"), 1);
+    EXPECT_EQ(played("res/sound/atk9.mp3"), 1);
 }
 
 // Two falls within one delay: the battle is settled by the first, once.
 TEST_F(UnitRemovalTest, ABattleIsSettledOnce) {
     remove(UnitKind::heroBuilding, 0, 0.2);
-    remove(UnitKind::heroBuilding, 1, 0.2);
-    remove(UnitKind::building, 0, 0.3);
+    remove(UnitKind::heroBuilding, stronghold, 0.2);
+    remove(UnitKind::building, coreIndex(), 0.3);
     frames(13);
     EXPECT_TRUE(settled());
     EXPECT_TRUE(won());
@@ -173,99 +188,103 @@ TEST_F(UnitRemovalTest, ABattleIsSettledOnce) {
 }
 
 TEST_F(UnitRemovalTest, AReplacedBuildingMakesWayForItsSuccessor) {
-    entry(UnitKind::building, 0).set(S::successor, 2);
-    remove(UnitKind::building, 0, 0, true);
-    ASSERT_TRUE(entry(UnitKind::building, 2).isArray());
-    EXPECT_EQ(entry(UnitKind::building, 2).get("site"), core::Value(100));
-    EXPECT_EQ(entry(UnitKind::building, 2).get(S::texture), core::Value("build002"));
-    EXPECT_EQ(board().buildingSites.at(100), 2);
+    const int next = static_cast<int>(sysinfo.runState.get(UnitKind::building).length());
+    unitAt(UnitKind::building, coreIndex()).set(S::successor, 2);
+    remove(UnitKind::building, coreIndex(), 0, true);
+    ASSERT_TRUE(unitAt(UnitKind::building, next).isArray());
+    EXPECT_EQ(unitAt(UnitKind::building, next).get(UnitKey::site), core::Value(100));
+    EXPECT_EQ(unitAt(UnitKind::building, next).get(S::texture), core::Value("build002"));
+    EXPECT_EQ(board().buildingSites.at(100), next);
     frames(1);
-    EXPECT_TRUE(sparr.has("buildingstage2"));
+    EXPECT_TRUE(sparr.has(key("buildingstage", next)));
     EXPECT_FALSE(settled()) << "no end test for a replacement, even of the core";
-    EXPECT_TRUE(entry(UnitKind::neutral, 0).isUndefined());
+    EXPECT_TRUE(unitAt(UnitKind::neutral, 0).isUndefined());
     for (const core::Value& none : {core::Value(-1), core::Value()}) {
-        SetUp();
-        entry(UnitKind::building, 1).set(S::successor, none);
-        remove(UnitKind::building, 1, 0, true);
-        EXPECT_TRUE(entry(UnitKind::building, 2).isUndefined());
+        begin(0);
+        unitAt(UnitKind::building, second).set(S::successor, none);
+        remove(UnitKind::building, second, 0, true);
+        EXPECT_TRUE(unitAt(UnitKind::building, next).isUndefined());
     }
 }
 
 TEST_F(UnitRemovalTest, TheHooksMayKeepAUnitUnlessTheRemovalIsForced) {
-    auto hooks = std::make_shared<KeepingHooks>();
-    sysinfo.battleFlow->unitHooks = hooks;
-    remove(UnitKind::hero, 0, 0.4);
-    ASSERT_EQ(hooks->asked.size(), 1u);
-    EXPECT_EQ(hooks->asked[0].tile, 60);
-    EXPECT_EQ(hooks->asked[0].count, 0.4);
-    EXPECT_TRUE(entry(UnitKind::hero, 0).isArray());
-    EXPECT_EQ(decode(battle().get(BR::heroPower)), 3);
-    remove(UnitKind::building, 1);
-    remove(UnitKind::hero, 0, 0, false, true);
-    EXPECT_EQ(hooks->asked.size(), 1u) << "buildings and forced removals are not asked";
-    EXPECT_EQ(entry(UnitKind::hero, 0), core::Value(-1));
+    hooks->allow = false;
+    const double worth = slot(UnitKind::hero, hero, S::worth);
+    ASSERT_GT(worth, 0);
+    remove(UnitKind::hero, hero, 0.4);
+    ASSERT_EQ(hooks->calls, std::vector<std::string>{"allowRemoval 0 60 1"});
+    EXPECT_EQ(hooks->delays, std::vector<double>{0.4});
+    EXPECT_TRUE(unitAt(UnitKind::hero, hero).isArray());
+    EXPECT_EQ(power(BR::heroPower), worth);
+    remove(UnitKind::building, second);
+    remove(UnitKind::hero, hero, 0, false, true);
+    EXPECT_EQ(hooks->calls.size(), 1u) << "buildings and forced removals are not asked";
+    EXPECT_EQ(unitAt(UnitKind::hero, hero), core::Value(-1));
 }
 
 // Only records are removed: the error is reported before anything is written.
 TEST_F(UnitRemovalTest, AnEntryThatIsNoUnitIsReportedAndLeftAlone) {
-    remove(UnitKind::mob, 0);
+    remove(UnitKind::mob, monster);
     const core::Value before = sysinfo.data->deepCopy(sysinfo.runState);
-    remove(UnitKind::mob, 0);  // -1: already under way
-    remove(UnitKind::mob, 7);  // past the end
+    remove(UnitKind::mob, monster);  // -1: already under way
+    remove(UnitKind::mob, 7);        // past the end
     EXPECT_EQ(sysinfo.runState, before);
-    EXPECT_NE(errorLog().find("mob0"), std::string::npos);
+    EXPECT_NE(errorLog().find(key("mob", monster)), std::string::npos);
     EXPECT_NE(errorLog().find("mob7"), std::string::npos);
     frames(20);
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), nullptr);
-    EXPECT_EQ(sparr.get("mobstage1")->parent(), &sparr.at("Peoplestage")) << "one deferred step ran, no more";
+    EXPECT_EQ(parentOf(key("mobstage", monster)), nullptr);
+    EXPECT_EQ(parentOf(key("mobstage", boss)), people()) << "one deferred step ran, no more";
 }
 
 TEST_F(UnitRemovalTest, ARemovalOfABattleThatIsGoneDoesNothingLater) {
-    remove(UnitKind::mob, 0, 0.2);
+    remove(UnitKind::mob, monster, 0.2);
     ++sysinfo.battleFlow->battleGeneration;
-    put(UnitKind::mob, monster(50), 0);  // the new battle's unit under the same index
+    core::Value newcomer = record("mob001", {{S::hp, 5}, {S::maxHp, 8}});
+    newcomer.set(UnitKey::site, 50);
+    sysinfo.runState.get(UnitKind::mob).set(monster, newcomer);  // the new battle's unit under the same index
     frames(20);
-    EXPECT_TRUE(entry(UnitKind::mob, 0).isArray());
-    EXPECT_EQ(sparr.get("mobstage0")->parent(), &sparr.at("Peoplestage"));
+    EXPECT_TRUE(unitAt(UnitKind::mob, monster).isArray());
+    EXPECT_EQ(parentOf(key("mobstage", monster)), people());
 }
 
 // The hero's fall pays every so many kills; the battle is saved after the books,
 // without the killed hero and without entries under removal.
 TEST_F(UnitRemovalTest, AKillRewardPaysAndSavesTheBattleAsItStands) {
-    battle().set(BR::rewardCountdown, encode(1));
-    battle().set(BR::rewardGate, encode(0));
+    battleRecord().set(BR::rewardCountdown, encode(1));
+    battleRecord().set(BR::rewardGate, encode(0));
+    battleRecord().set(BR::heroesKilled, core::Value());
     sysinfo.numbers->makeNumber(sparr, sysinfo, img, "shopstagezunum", "uistage");
-    const double before = decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency));
-    remove(UnitKind::mob, 0, 1);  // a monster still on its way out
-    remove(UnitKind::hero, 0);
-    EXPECT_EQ(decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + 1);
-    EXPECT_EQ(decode(store().data().get("playdata").get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + 1);
-    const double countdown = decode(battle().get(BR::rewardCountdown));
+    const double worth = slot(UnitKind::hero, hero, S::worth);
+    const double before = secondCurrency(sysinfo.playerData);
+    remove(UnitKind::mob, monster, 1);  // a monster still on its way out
+    remove(UnitKind::hero, hero);
+    EXPECT_EQ(secondCurrency(sysinfo.playerData), before + 1);
+    EXPECT_EQ(secondCurrency(store().data().get("playdata")), before + 1);
+    const double countdown = decode(battleRecord().get(BR::rewardCountdown));
     EXPECT_GE(countdown, 8);
     EXPECT_LE(countdown, 12);
-    EXPECT_EQ(battle().get(BR::heroesKilled), core::Value(1)) << "an absent kill count counts as 0";
-    EXPECT_EQ(decode(battle().get(BR::killedPower)), 3);
-    EXPECT_EQ(decode(battle().get(BR::heroPower)), 0);
+    EXPECT_EQ(battleRecord().get(BR::heroesKilled), core::Value(1)) << "an absent kill count counts as 0";
+    EXPECT_EQ(power(BR::killedPower), worth);
+    EXPECT_EQ(power(BR::heroPower), 0);
 
     const core::Value saved = store().data().get("gamedata");
     ASSERT_TRUE(saved.isArray());
-    EXPECT_TRUE(saved.get(UnitKind::hero).get(0).isUndefined()) << "the killed hero is not saved alive";
-    EXPECT_TRUE(saved.get(UnitKind::mob).get(0).isUndefined()) << "-1 is saved as a hole";
-    EXPECT_TRUE(saved.get(UnitKind::mob).get(1).isArray());
+    EXPECT_TRUE(saved.get(UnitKind::hero).get(hero).isUndefined()) << "the killed hero is not saved alive";
+    EXPECT_TRUE(saved.get(UnitKind::mob).get(monster).isUndefined()) << "-1 is saved as a hole";
+    EXPECT_TRUE(saved.get(UnitKind::mob).get(boss).isArray());
     EXPECT_EQ(saved.get(RS::record).get(BR::heroesKilled), core::Value(1));
-    EXPECT_EQ(sysinfo.runState.get(UnitKind::mob).get(0), core::Value(-1)) << "the running battle keeps its -1";
+    EXPECT_EQ(unitAt(UnitKind::mob, monster), core::Value(-1)) << "the running battle keeps its -1";
     // The popups on the field and the coin flying to the top bar.
-    EXPECT_EQ(sparr.at("effectstage").numChildren() > 0, true);
+    EXPECT_GT(sparr.at("effectstage").numChildren(), 0);
     const int flying = sparr.at("uistage").numChildren();
     frames(61);
     EXPECT_EQ(sparr.at("uistage").numChildren(), flying - 1);
-    EXPECT_EQ(count(sounds(), "res/sound/get.mp3"), 1);
-    const auto& digits = *img.glyphs("shopstagezunum");
-    std::string shown;
-    for (const auto& glyph : digits) shown += glyph->visible() ? glyph->textureName() : "";
+    EXPECT_EQ(played("res/sound/get.mp3"), 1);
     std::string expected;
-    for (char digit : std::to_string(static_cast<int>(before + 1))) expected += std::string("num") + digit + "w";
-    EXPECT_EQ(shown, expected) << "the shop's readout shows the new balance when the coin arrives";
+    for (char digit : std::to_string(static_cast<int>(before + 1))) {
+        expected += (expected.empty() ? "num" : " num") + std::string(1, digit) + "w";
+    }
+    EXPECT_EQ(shown("shopstagezunum"), expected) << "the shop's readout shows the new balance when the coin arrives";
 }
 
 TEST_F(UnitRemovalTest, TheKillRewardCountsDownHoldsAndStaysOffWhenSettled) {
@@ -280,15 +299,16 @@ TEST_F(UnitRemovalTest, TheKillRewardCountsDownHoldsAndStaysOffWhenSettled) {
                           {core::Value(), core::Value(), false, -1, false},
                           {1, 0, true, 1, false}};
     for (const Case& c : cases) {
-        SetUp();
-        if (c.countdown.isNumber()) battle().set(BR::rewardCountdown, encode(c.countdown.toNumber()));
-        if (c.gate.isNumber()) battle().set(BR::rewardGate, encode(c.gate.toNumber()));
+        begin(0);
+        const auto encoded = [](const core::Value& v) { return v.isNumber() ? encode(v.toNumber()) : core::Value(); };
+        battleRecord().set(BR::rewardCountdown, encoded(c.countdown));
+        battleRecord().set(BR::rewardGate, encoded(c.gate));
         sysinfo.battleFlow->battleOver = c.battleOver;
-        const double before = decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency));
-        remove(UnitKind::hero, 0);
-        EXPECT_EQ(decode(sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency)), before + (c.paid ? 1 : 0));
+        const double before = secondCurrency(sysinfo.playerData);
+        remove(UnitKind::hero, hero);
+        EXPECT_EQ(secondCurrency(sysinfo.playerData), before + (c.paid ? 1 : 0));
         if (c.countdownAfter >= 0) {
-            EXPECT_EQ(decode(battle().get(BR::rewardCountdown)), c.countdownAfter);
+            EXPECT_EQ(decode(battleRecord().get(BR::rewardCountdown)), c.countdownAfter);
         }
         EXPECT_FALSE(store().data().get("gamedata").isDefined());
     }

@@ -92,6 +92,7 @@ protected:
     // A new battle on the level, built as a battle start builds it, with nothing recorded
     // yet; `markers` puts more of what a layout holds on its tiles (a hero "x0", say).
     void level(int code, int tier = 0, const std::vector<std::pair<int, std::string>>& markers = {}) {
+        sysinfo.battleFlow->endBattle();  // what the last battle left to run later ends with it
         QueuedRandom plain{0};  // the first ground variant everywhere, the kill reward's least
         core::Random::install(&plain);
         useLayout(code, markers);

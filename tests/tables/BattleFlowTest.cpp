@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/BattleTimer.h"
-#include "board/BoardFixture.h"
 #include "board/InfoPanel.h"
 #include "screens/progress/ResultScreen.h"
 #include "tables/BattlePanel.h"
@@ -12,13 +11,14 @@
 #include "turns/SidePanel.h"
 #include "turns/SkillView.h"
 #include "turns/TurnUnits.h"
+#include "support/BattleBoard.h"
 #include "board/UnitAnimator.h"
 #include "board/UnitHooks.h"
 
 namespace game::test {
 namespace {
 
-class BattleFlowTest : public BoardFixture {};
+class BattleFlowTest : public BattleBoard {};
 
 // A battle starts unsettled: nobody has won, the player has the board, removals go ahead.
 TEST_F(BattleFlowTest, ABattleStartsUnsettled) {
@@ -39,7 +39,7 @@ TEST_F(BattleFlowTest, TheResultScreenSettlesTheBattle) {
 // The shot flies from the attacker's tile to the target's in 0.2 s and goes; a moved
 // monster's views glide to its new tile.
 TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
-    UnitAnimator& animator = *sysinfo.battleFlow->unitAnimator;
+    UnitAnimator animator;  // the game's own, where the board's tests record the calls
     auto& effects = sparr.at("effectstage");
     animator.attack(sparr, sysinfo, img, 39, 37, 0, 3, false, 0, 2);
     ASSERT_EQ(effects.numChildren(), 2) << "the shot and the damage it brings";
@@ -55,12 +55,11 @@ TEST_F(BattleFlowTest, TheAnimatorShowsTheShotAndTheMove) {
     EXPECT_NE(effects.childAt(0), shot);
     EXPECT_TRUE(effects.childAt(0)->visible()) << "and its damage rises from the target";
 
-    put(UnitKind::mob, monster(37));
-    board().placeUnit(sparr, sysinfo, img, UnitKind::mob, 0, false);
-    animator.animateMove(sparr, sysinfo, img, 54, 0, "mob");
+    const int mob = placed(UnitKind::mob, 37, TurnUnits::monster());
+    animator.animateMove(sparr, sysinfo, img, 54, mob, "mob");
     frames(13);
-    EXPECT_NEAR(sparr.at("mobstage0").y() / sysinfo.scale, 200, 1e-6);
-    EXPECT_NEAR(sparr.at("mobinfostage0").x() / sysinfo.scale, 150, 1e-6);
+    EXPECT_NEAR(sparr.at("mobstage" + std::to_string(mob)).y() / sysinfo.scale, 200, 1e-6);
+    EXPECT_NEAR(sparr.at("mobinfostage" + std::to_string(mob)).x() / sysinfo.scale, 150, 1e-6);
 }
 
 TEST_F(BattleFlowTest, EveryStartAndLeaveEndsTheDeferredStepsOfTheBattleBefore) {
