@@ -49,6 +49,7 @@ struct BattleRecord {
     static constexpr int turn = 14;            // plain
     static constexpr int freeMonsters = 15;    // encoded count given
     static constexpr int freeMonsterTypes = 16;  // monster ids
+    static constexpr int spare = 17;             // read by nothing (as is 3); a save may hold a number there
     static constexpr int rewardCountdown = 18;   // encoded
     static constexpr int rewardGate = 19;        // encoded; absent: no kill reward this battle
 

@@ -1,13 +1,17 @@
-#include "turns/BattleFixture.h"
+#include "turns/BattleEntry.h"
 
-#include "boot/ServiceWiring.h"
-#include "tables/SystemCore.h"
-#include "core/ValueJson.h"
+#include "basedata/BaseDataMap.h"
 #include "basedata/UnitSlot.h"
+#include "boot/ServiceWiring.h"
+#include "core/ValueJson.h"
+#include "data/PlayerDataLayout.h"
+#include "platform/display/Button.h"
 #include "platform/store/Store.h"
 #include "services/SettingsScreen.h"
-#include "turns/BattleEntry.h"
+#include "support/BattleBoard.h"
+#include "tables/SystemCore.h"
 #include "turns/BattleEntryDoor.h"
+#include "turns/LevelLayouts.h"
 #include "turns/RunStateBuilder.h"
 #include "turns/SavedBattle.h"
 #include "ui/ImageFactory.h"
@@ -15,12 +19,25 @@
 namespace game::test {
 namespace {
 
-class BattleEntryTest : public BattleFixture {
+// The battle screen over the menu, between two battles: the menu and result layers, the
+// buttons a battle start enables (off, as a finished battle leaves them), the first
+// floor laid out as the smallest playable level.
+class BattleEntryTest : public BattleBoard {
 protected:
+    using Value = core::Value;
+    using L = PlayerDataLayout;
+
+    BattleEntryTest() : BattleBoard({.pastTheQueue = 0.5}) {}
     void SetUp() override {
-        BattleFixture::SetUp();
+        BattleBoard::SetUp();
+        layer("menustage");
+        auto results = std::make_shared<platform::Container>();
+        sparr.at("totgamestage").addChild(results);
+        sparr.set("winfailstage", results);
+        for (const char* name : {"restart", "home", "renew"}) img.set(name, std::make_shared<platform::Button>());
+        for (const char* name : {"uiend", "restart", "home", "renew"}) img.as<platform::Button>(name).setEnabled(false);
         factory.battleDoor = std::make_shared<BattleEntryDoor>();
-        useStoryLayout(0, smallLevel());
+        sysinfo.data->basedatamap->storyMaps.set(0, smallLevel());
         sparr.at("totgamestage").setVisible(false);
     }
     void start(int code, int tier = 0, int boss = 0, bool restart = false) {
@@ -29,7 +46,9 @@ protected:
     BattleFlow& flow() { return *sysinfo.battleFlow; }
     int track() { return static_cast<int>(store().data().get("bgm").toNumber()); }
     // What the end of a turn keeps of the battle.
-    void saveBattle() { store().data().set(SavedBattle::kKey, data().deepCopy(sysinfo.runState)); }
+    void saveBattle() { store().data().set(SavedBattle::kKey, sysinfo.data->deepCopy(sysinfo.runState)); }
+    bool visible(const std::string& layerKey) { return sparr.at(layerKey).visible(); }
+    bool enabled(const std::string& name) { return img.as<platform::Button>(name).enabled(); }
 
     // The digits a number widget shows, as text.
     std::string digitsOf(const std::string& widget) {
@@ -48,10 +67,10 @@ TEST_F(BattleEntryTest, StartShowsTheBattleInsteadOfTheMenu) {
     sparr.at("winfailstage").setVisible(true);
     start(0);
     ASSERT_TRUE(sysinfo.runState.isArray());
-    EXPECT_EQ(record().get(BR::levelCode).toNumber(), 0);
-    EXPECT_TRUE(shown("totgamestage"));
-    EXPECT_FALSE(shown("winfailstage"));
-    EXPECT_FALSE(shown("menustage"));
+    EXPECT_EQ(battleRecord().get(BR::levelCode).toNumber(), 0);
+    EXPECT_TRUE(visible("totgamestage"));
+    EXPECT_FALSE(visible("winfailstage"));
+    EXPECT_FALSE(visible("menustage"));
     EXPECT_EQ(track(), BattleEntry::battleTrack(sysinfo, 0));
 }
 
@@ -75,7 +94,7 @@ TEST_F(BattleEntryTest, TheBarShowsTheBattleAsItStands) {
     scalars.set(L::firstCurrency, sysinfo.codec->TakeButton(37));
     scalars.set(L::secondCurrency, sysinfo.codec->TakeButton(4));
     start(0);
-    EXPECT_EQ(digitsOf("uigoldnum"), whole(sysinfo.codec->ButtontoUse(record().get(BR::gold))));
+    EXPECT_EQ(digitsOf("uigoldnum"), whole(sysinfo.codec->ButtontoUse(battleRecord().get(BR::gold))));
     EXPECT_EQ(digitsOf("uizuannum"), "37");
     EXPECT_EQ(digitsOf("uizunum"), "4");
     EXPECT_FALSE(sparr.at("uifloornum").visible()) << "no turn count on a story floor";
@@ -83,7 +102,7 @@ TEST_F(BattleEntryTest, TheBarShowsTheBattleAsItStands) {
     EXPECT_FALSE(img.at("uimode").visible());
 
     start(2000);
-    record().set(BR::turn, 12);
+    battleRecord().set(BR::turn, 12);
     saveBattle();
     factory.resumeBattle(sparr, img, sysinfo);
     EXPECT_EQ(digitsOf("uifloornum"), "12");
@@ -94,12 +113,15 @@ TEST_F(BattleEntryTest, TheBarShowsTheBattleAsItStands) {
 TEST_F(BattleEntryTest, BadChoiceIsReportedAndStartsNothing) {
     flow().battleOver = true;
     const auto before = flow().battleGeneration;
+    const Value running = sysinfo.runState;
+    const Value asItWas = sysinfo.data->deepCopy(running);
     start(31);
     start(0, 5);
     start(0, 0, 9);
-    EXPECT_FALSE(sysinfo.runState.isDefined());
-    EXPECT_FALSE(shown("totgamestage"));
-    EXPECT_TRUE(shown("menustage"));
+    EXPECT_TRUE(sysinfo.runState.sameRef(running)) << "no run state made";
+    EXPECT_EQ(sysinfo.runState, asItWas);
+    EXPECT_FALSE(visible("totgamestage"));
+    EXPECT_TRUE(visible("menustage"));
     EXPECT_TRUE(flow().battleOver) << "the last battle's state is left alone";
     EXPECT_EQ(flow().battleGeneration, before);
     EXPECT_NE(errorLog().find("no level has the code 31"), std::string::npos) << errorLog();
@@ -119,17 +141,17 @@ TEST_F(BattleEntryTest, SettingsRestartAndHomeActOnTheRunningBattle) {
     ServiceWiring::install(sysinfo);
     sysinfo.settings = std::make_shared<SettingsScreen>();
     start(0, 1);
-    record().set(BR::turn, 9);
+    battleRecord().set(BR::turn, 9);
     saveBattle();
     const auto before = flow().battleGeneration;
     sysinfo.settings->restartBattle();
-    EXPECT_EQ(record().get(BR::turn).toNumber(), 1) << "the battle begins again";
-    EXPECT_EQ(record().get(BR::tier).toNumber(), 1) << "on its own tier";
+    EXPECT_EQ(battleRecord().get(BR::turn).toNumber(), 1) << "the battle begins again";
+    EXPECT_EQ(battleRecord().get(BR::tier).toNumber(), 1) << "on its own tier";
     EXPECT_GT(flow().battleGeneration, before);
     EXPECT_FALSE(store().data().get(SavedBattle::kKey).isDefined());
     sysinfo.settings->leaveBattle();
-    EXPECT_TRUE(shown("menustage"));
-    EXPECT_FALSE(shown("totgamestage"));
+    EXPECT_TRUE(visible("menustage"));
+    EXPECT_FALSE(visible("totgamestage"));
 }
 
 TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
@@ -138,8 +160,8 @@ TEST_F(BattleEntryTest, LeaveBringsTheMenuBackAndStopsTheBattle) {
     img.as<platform::Button>("renew").setEnabled(false);
     const auto during = flow().battleGeneration;
     factory.leaveBattle(sparr, img, sysinfo);
-    EXPECT_TRUE(shown("menustage"));
-    EXPECT_FALSE(shown("totgamestage"));
+    EXPECT_TRUE(visible("menustage"));
+    EXPECT_FALSE(visible("totgamestage"));
     EXPECT_EQ(track(), BattleEntry::kMenuTrack);
     EXPECT_NE(flow().battleGeneration, during) << "deferred steps of the battle left must not run";
     EXPECT_TRUE(enabled("renew")) << "the battle left can be renewed";
@@ -154,15 +176,15 @@ TEST_F(BattleEntryTest, TheBattleOpensAndClosesOnTheScreenStack) {
     EXPECT_TRUE(screens.isOpen("totgamestage")) << "begun again over the running one";
     factory.leaveBattle(sparr, img, sysinfo);
     EXPECT_FALSE(screens.isOpen("totgamestage"));
-    EXPECT_FALSE(shown("totgamestage"));
+    EXPECT_FALSE(visible("totgamestage"));
     start(0);
     EXPECT_TRUE(screens.isOpen("totgamestage")) << "a battle left opens again";
 }
 
 TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
     start(0, 1);
-    record().set(BR::turn, 7);
-    record().set(BR::killedPower, encode(9));
+    battleRecord().set(BR::turn, 7);
+    battleRecord().set(BR::killedPower, encode(9));
     sysinfo.runState.get(UnitKind::hero).get(0).set(UnitSlot::hp, encode(1));
     saveBattle();
     const std::string saved = core::ValueJson::write(store().data().get(SavedBattle::kKey)).text;
@@ -174,7 +196,7 @@ TEST_F(BattleEntryTest, ResumedBattleIsTheSavedOne) {
     EXPECT_FALSE(sysinfo.runState.sameRef(store().data().get(SavedBattle::kKey))) << "the save stays apart";
     EXPECT_FALSE(flow().battleOver);
     EXPECT_EQ(flow().prizeBasis, 9) << "the kills before the save still count";
-    EXPECT_TRUE(shown("totgamestage"));
+    EXPECT_TRUE(visible("totgamestage"));
 }
 
 TEST_F(BattleEntryTest, ResumeFinishesTheRemovalsThatWereUnderWay) {
@@ -185,8 +207,8 @@ TEST_F(BattleEntryTest, ResumeFinishesTheRemovalsThatWereUnderWay) {
     factory.resumeBattle(sparr, img, sysinfo);
     EXPECT_FALSE(sysinfo.runState.get(UnitKind::hero).get(0).isDefined());
     EXPECT_FALSE(sysinfo.runState.get(UnitKind::heroBuilding).get(0).isDefined());
-    EXPECT_FALSE(record().get(BR::watchedBuilding).get(0).asBool());
-    EXPECT_EQ(record().get(BR::watchedBuilding).get(1).toNumber(), -1);
+    EXPECT_FALSE(battleRecord().get(BR::watchedBuilding).get(0).asBool());
+    EXPECT_EQ(battleRecord().get(BR::watchedBuilding).get(1).toNumber(), -1);
 }
 
 TEST_F(BattleEntryTest, BrokenSaveIsKeptAsideReportedAndNeverPlayed) {
@@ -217,7 +239,7 @@ TEST_F(BattleEntryTest, RenewIsEnabledExactlyWhileASaveCanBeResumed) {
 }
 
 TEST_F(BattleEntryTest, MusicFollowsTheLevel) {
-    auto& maps = *data().basedatamap;
+    auto& maps = *sysinfo.data->basedatamap;
     EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 0), BattleEntry::kFirstFightTrack);
     EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 4), BattleEntry::kBossTrack) << "floor 5 has a hero boss";
     EXPECT_EQ(BattleEntry::battleTrack(sysinfo, 12), BattleEntry::kFirstFightTrack + 1);

@@ -1,4 +1,4 @@
-#include "turns/BattleFixture.h"
+#include "turns/RunStateFixture.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 namespace game::test {
 namespace {
 
-class RunStateBuilderTest : public BattleFixture {
+class RunStateBuilderTest : public RunStateFixture {
 protected:
     Value build(int code, int tier = 0, int boss = 0) { return RunStateBuilder(sysinfo).build(code, tier, boss); }
     static int band(const Value& runState, int tile) {
@@ -46,10 +46,10 @@ TEST_F(RunStateBuilderTest, StoryFloorPutsEveryMarkerOnItsListAndGround) {
     EXPECT_EQ(run.get(UnitKind::heroBuilding).get(1).get(UnitSlot::texture).asText(), "build010");
     EXPECT_EQ(run.get(UnitKind::grave).length(), 0u);
 
-    for (int tile : {300, 283, 301}) EXPECT_EQ(band(run, tile), 200) << tile;
-    for (int tile : {200, 201}) EXPECT_EQ(band(run, tile), 300) << tile;
-    for (int tile : {50, 51, 33, 34}) EXPECT_EQ(band(run, tile), 400) << tile;
-    EXPECT_EQ(run.get(RS::tiles).get(0).toNumber(), 500) << "rock keeps its value";
+    for (int tile : {300, 283, 301}) EXPECT_EQ(band(run, tile), Ground::player) << tile;
+    for (int tile : {200, 201}) EXPECT_EQ(band(run, tile), Ground::neutral) << tile;
+    for (int tile : {50, 51, 33, 34}) EXPECT_EQ(band(run, tile), Ground::heroes) << tile;
+    EXPECT_EQ(run.get(RS::tiles).get(0).toNumber(), Ground::rock) << "rock keeps its value";
 }
 
 TEST_F(RunStateBuilderTest, BattleRecordHoldsEveryEntryTheBattleReads) {
@@ -79,7 +79,7 @@ TEST_F(RunStateBuilderTest, BattleRecordHoldsEveryEntryTheBattleReads) {
 }
 
 TEST_F(RunStateBuilderTest, LevelWithoutStrongholdWatchesNoBuilding) {
-    useStoryLayout(0, layout({{300, "w"}, {283, "y"}, {40, "d10"}}));
+    useStoryLayout(0, rockLayout({{300, "w"}, {283, "y"}, {40, "d10"}}));
     const Value watched = build(0).get(RS::record).get(BR::watchedBuilding);
     EXPECT_FALSE(watched.get(0).asBool());
     EXPECT_EQ(watched.get(1).toNumber(), -1);
@@ -92,7 +92,7 @@ TEST_F(RunStateBuilderTest, RelicBonusGoldIsAddedToTheStartingGold) {
 }
 
 TEST_F(RunStateBuilderTest, EncounterLevelUsesItsOwnLayout) {
-    data().basedatamap->encounterMaps.set(2, layout({{300, "w"}, {283, "y"}, {60, "x17"}, {61, "z3"}}));
+    data().basedatamap->encounterMaps.set(2, rockLayout({{300, "w"}, {283, "y"}, {60, "x17"}, {61, "z3"}}));
     const Value run = build(1002);
     EXPECT_EQ(run.get(RS::record).get(BR::levelCode).toNumber(), 1002);
     EXPECT_EQ(run.get(UnitKind::hero).get(0).get(UnitSlot::texture).asText(), "hero017");
@@ -101,13 +101,13 @@ TEST_F(RunStateBuilderTest, EncounterLevelUsesItsOwnLayout) {
 }
 
 TEST_F(RunStateBuilderTest, FirstChallengeGivesFreeMonstersTheirTilesAndTables) {
-    data().basedatamap->challengeMaps.set(0, layout({{300, "w"}, {283, "y"}, {120, "c"}, {100, "c"}, {101, 200}}));
+    data().basedatamap->challengeMaps.set(0, rockLayout({{300, "w"}, {283, "y"}, {120, "c"}, {100, "c"}, {101, Ground::player}}));
     const Value run = build(2000);
     const Value spawn = run.get(RS::spawnTiles);
     ASSERT_EQ(spawn.length(), 2u);
     EXPECT_EQ(spawn.get(0).toNumber(), 100) << "spawn tiles in tile order";
     EXPECT_EQ(spawn.get(1).toNumber(), 120);
-    EXPECT_EQ(band(run, 100), 300);
+    EXPECT_EQ(band(run, 100), Ground::neutral);
 
     const Value keys = run.get(RS::spawnKeys);
     const Value fits = run.get(RS::spawnFits);
@@ -187,13 +187,13 @@ TEST_F(RunStateBuilderTest, ChoicesThatDoNotExistAreRefused) {
 
 TEST_F(RunStateBuilderTest, BrokenLayoutsAreRefused) {
     const Value broken[] = {
-        layout({{283, "y"}}),                           // no core
-        layout({{300, "w"}}),                           // no boss tile
-        layout({{300, "w"}, {301, "w"}, {283, "y"}}),  // two cores
-        layout({{300, "w"}, {283, "y"}, {5, "x99"}}),  // no such hero
-        layout({{300, "w"}, {283, "y"}, {5, "q"}}),    // unknown marker
-        layout({{300, "w"}, {283, "y"}, {5, "x"}}),    // a hero without its id
-        layout({{300, "w"}, {283, "y"}, {5, 250}}),    // no such ground code
+        rockLayout({{283, "y"}}),                           // no core
+        rockLayout({{300, "w"}}),                           // no boss tile
+        rockLayout({{300, "w"}, {301, "w"}, {283, "y"}}),  // two cores
+        rockLayout({{300, "w"}, {283, "y"}, {5, "x99"}}),  // no such hero
+        rockLayout({{300, "w"}, {283, "y"}, {5, "q"}}),    // unknown marker
+        rockLayout({{300, "w"}, {283, "y"}, {5, "x"}}),    // a hero without its id
+        rockLayout({{300, "w"}, {283, "y"}, {5, 250}}),    // no such ground code
     };
     for (const Value& tiles : broken) {
         useStoryLayout(0, tiles);
@@ -214,7 +214,8 @@ TEST_F(RunStateBuilderTest, EveryLevelOfTheGameBuildsOnEveryTier) {
                 EXPECT_EQ(SavedBattleCheck(sysinfo).problem(run), "") << "a battle saved at its start can be resumed";
                 for (int t = 0; t < RS::tileCount; ++t) {
                     const int value = static_cast<int>(run.get(RS::tiles).get(t).toNumber());
-                    ASSERT_TRUE(value == 500 || (value % 100 <= 4 && value >= 200 && value < 500)) << value;
+                    ASSERT_TRUE(value == Ground::rock || (value % 100 <= 4 && value >= Ground::player && value < Ground::rock))
+                        << value;
                 }
             }
         }

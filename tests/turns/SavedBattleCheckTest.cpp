@@ -1,4 +1,4 @@
-#include "turns/BattleFixture.h"
+#include "turns/RunStateFixture.h"
 
 #include <cmath>
 #include <functional>
@@ -14,10 +14,10 @@
 namespace game::test {
 namespace {
 
-class SavedBattleCheckTest : public BattleFixture {
+class SavedBattleCheckTest : public RunStateFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
+        RunStateFixture::SetUp();
         useStoryLayout(0, smallLevel());
         // The saved form, read back, as a restart of the game would see it.
         saved = core::ValueJson::read(core::ValueJson::write(RunStateBuilder(sysinfo).build(0, 1, 0)).text);
@@ -160,7 +160,7 @@ TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
         {"an encoded NaN", slot(UnitKind::building, 0, UnitSlot::relicPassiveA, std::nan("")), "not finite"},
         {"an infinity in a spare slot", [](auto& t) { t.unit(UnitKind::heroBuilding, 1).set(150, HUGE_VAL); },
          "not finite"},
-        {"an infinity in the record", [](auto& t) { t.saved.get(RS::record).set(17, -HUGE_VAL); }, "not finite"},
+        {"an infinity in the record", [](auto& t) { t.saved.get(RS::record).set(BR::spare, -HUGE_VAL); }, "not finite"},
         {"two units on one tile", [](auto& t) { t.unit(UnitKind::hero, 0).set(UnitKey::site, 283); }, "tile 283"},
         {"a monster of no kind", [](auto& t) { t.unit(UnitKind::mob, 0).set(UnitSlot::texture, "mob999"); },
          "no known kind (mob999)"},
@@ -190,7 +190,7 @@ TEST_F(SavedBattleCheckTest, EveryValueBeyondWhatPlayLeavesIsRefused) {
 
 // No battle the game starts is refused: every layout on every tier, for a player who
 // owns everything at its highest.
-TEST_F(BattleFixture, EveryBattleStartPassesTheCheck) {
+TEST_F(RunStateFixture, EveryBattleStartPassesTheCheck) {
     ownEverything(sysinfo);
     const BaseDataMap& maps = *data().basedatamap;
     const std::pair<const Value*, int> levels[] = {

@@ -4,8 +4,10 @@
 
 #include "core/ValueJson.h"
 #include "support/PlayGame.h"
+#include "support/ReadText.h"
 #include "support/TempFolder.h"
-#include "turns/BattleFixture.h"
+#include "tables/ErrorReporter.h"
+#include "turns/RunStateFixture.h"
 #include "turns/SavedBattle.h"
 
 namespace game::test {
@@ -13,7 +15,7 @@ namespace game::test {
 // The built game started over a battle saved the way the end of a turn saves it, the
 // title's renew button tapped as a person would, then a script's further lines;
 // what the player sees and what the game stored are read back.
-class SavedBattleGame : public BattleFixture {
+class SavedBattleGame : public RunStateFixture {
 protected:
     // `before` runs just ahead of the tap (a watchdog over what follows).
     void playWithSave(const core::Value& gamedata, const std::string& then = "", const std::string& before = "") {

@@ -1,4 +1,4 @@
-#include "turns/BattleFixture.h"
+#include "turns/RunStateFixture.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,7 +14,9 @@
 
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
+#include "shop/ShopCatalogue.h"
 #include "support/PlayGame.h"
+#include "support/ReadText.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -28,14 +30,14 @@ namespace fs = std::filesystem;
 // floor screens' taps, the core selected, a monster summoned beside it and walked two
 // tiles, the turn ended; then the same run killed once the end of the turn is saved,
 // started again and continued by the title's renew button.
-class ScriptedBattleTest : public BattleFixture {
+class ScriptedBattleTest : public RunStateFixture {
 protected:
     // A new game that owns the first monster, so the core has something to summon.
     core::Value ownsFirstMonster() {
         core::Value player = data().newPlayerData();
         const core::Value levels = core::Value::array();
-        for (int track = 0; track < 4; ++track) levels.push(sysinfo.codec->TakeButton(0));
-        player.get(5).set(0, levels);
+        for (int track = 0; track < L::skillTracks; ++track) levels.push(sysinfo.codec->TakeButton(0));
+        player.get(L::monsters).set(0, levels);
         return player;
     }
     std::string playerData() { return core::ValueJson::write(ownsFirstMonster()).text; }
@@ -107,9 +109,10 @@ TEST_F(ScriptedBattleTest, FloorOneByTapsThenKilledAndRenewed) {
 // shows on the panel, and the use then heals.
 TEST_F(ScriptedBattleTest, TheRecoveryPanelBuysItsItemInTheShopAndThenUsesIt) {
     core::Value player = ownsFirstMonster();
-    player.get(8).set(4, sysinfo.codec->TakeButton(0));  // no recovery item
+    player.get(L::shop).set(ShopCatalogue::kRecoveryItem, sysinfo.codec->TakeButton(0));  // no recovery item
     const auto held = [this](int count) {
-        return "expect store Umbrafoldsysinfo playdata.8.4 " +
+        return "expect store Umbrafoldsysinfo playdata." + std::to_string(L::shop) + "." +
+               std::to_string(ShopCatalogue::kRecoveryItem) + " " +
                core::ValueJson::write(sysinfo.codec->TakeButton(count)).text + "\n";
     };
     const std::string script =
