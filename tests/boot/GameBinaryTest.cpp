@@ -21,6 +21,7 @@
 #include "boot/GameDocument.h"
 #include "core/ValueJson.h"
 #include "data/BigInt.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/store/Store.h"
 #include "support/FirstStartDefaults.h"
 #include "support/TempFolder.h"
@@ -30,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::Value;
+using L = PlayerDataLayout;
 
 // The built game, run as a person runs it.
 class GameBinaryTest : public ::testing::Test {
@@ -55,17 +57,22 @@ protected:
 
 void expectPlayerDataLayout(const Value& playdata) {
     ASSERT_TRUE(playdata.isArray());
-    ASSERT_EQ(playdata.length(), 12u);
-    const std::pair<int, std::size_t> lengths[] = {{0, 8},  {1, 30}, {2, 30}, {3, 30}, {4, 6},   {5, 20},
-                                                   {6, 15}, {7, 20}, {9, 30}, {10, 30}, {11, 30}};
+    ASSERT_EQ(playdata.length(), L::subArrays);
+    const std::pair<int, std::size_t> lengths[] = {
+        {L::scalars, L::scalarCount}, {L::storyStates, L::levels},    {L::storyTiers, L::levels},
+        {L::encounterStars, L::levels}, {L::bosses, 6},                {L::monsters, 20},
+        {L::relicLevels, L::relics},  {L::buildings, 20},             {L::encounterTiers, L::levels},
+        {L::challengeBest, L::levels}, {L::challengePrizes, L::levels}};
     for (const auto& [sub, length] : lengths) EXPECT_EQ(playdata.get(sub).length(), length) << "sub-array " << sub;
-    EXPECT_GE(playdata.get(8).length(), 5u);
-    EXPECT_EQ(playdata.get(1).get(0), Value(0)) << "the first story floor is open";
-    for (int floor = 1; floor < 30; ++floor) EXPECT_EQ(playdata.get(1).get(floor), Value(-1));
-    EXPECT_TRUE(playdata.get(4).get(0).isArray()) << "boss 0 is owned";
-    EXPECT_EQ(playdata.get(4).get(0).length(), 4u);
-    for (int boss = 1; boss < 6; ++boss) EXPECT_FALSE(playdata.get(4).get(boss).isPresent());
-    for (int monster = 0; monster < 20; ++monster) EXPECT_FALSE(playdata.get(5).get(monster).isPresent());
+    EXPECT_GE(playdata.get(L::shop).length(), static_cast<std::size_t>(L::itemKinds));
+    const Value story = playdata.get(L::storyStates);
+    EXPECT_EQ(story.get(0), Value(0)) << "the first story floor is open";
+    for (int floor = 1; floor < L::levels; ++floor) EXPECT_EQ(story.get(floor), Value(-1));
+    const Value bosses = playdata.get(L::bosses);
+    EXPECT_TRUE(bosses.get(0).isArray()) << "boss 0 is owned";
+    EXPECT_EQ(bosses.get(0).length(), static_cast<std::size_t>(L::skillTracks));
+    for (int boss = 1; boss < 6; ++boss) EXPECT_FALSE(bosses.get(boss).isPresent());
+    for (int monster = 0; monster < 20; ++monster) EXPECT_FALSE(playdata.get(L::monsters).get(monster).isPresent());
 }
 
 TEST_F(GameBinaryTest, AFirstRunWritesTheDefaultsAndANewGameThatASecondRunKeeps) {
@@ -95,16 +102,17 @@ TEST_F(GameBinaryTest, ADamagedSaveIsMendedOrRestoredAndEveryStepIsInTheLog) {
     const fs::path mainFile = data / "Umbrafoldsysinfo.json";
     auto saved = core::ValueJson::readStamped(readText(mainFile), platform::Store::kGenerationName);
     const BigInt codec;
-    saved.value.get("playdata").get(6).set(2, codec.TakeButton(-3));
-    saved.value.get("playdata").get(1).set(0, "open");
+    constexpr int relic = 2;
+    saved.value.get("playdata").get(L::relicLevels).set(relic, codec.TakeButton(-3));
+    saved.value.get("playdata").get(L::storyStates).set(0, "open");
     std::ofstream(mainFile, std::ios::binary)
         << core::ValueJson::writeStamped(saved.value, platform::Store::kGenerationName, saved.stamp).text;
 
     const GameRun mended = play("frames 120\nstore Umbrafoldsysinfo\n");
     ASSERT_EQ(mended.exitCode, 0) << errors();
     const Value playdata = core::ValueJson::read(mended.out).get("playdata");
-    EXPECT_EQ(codec.ButtontoUse(playdata.get(6).get(2)), 0) << "no negative relic bonus";
-    EXPECT_EQ(playdata.get(1).get(0), Value(0)) << "the first floor stays open";
+    EXPECT_EQ(codec.ButtontoUse(playdata.get(L::relicLevels).get(relic)), 0) << "no negative relic level";
+    EXPECT_EQ(playdata.get(L::storyStates).get(0), Value(0)) << "the first floor stays open";
     const std::string log = readText(data / "errors.log");
     EXPECT_NE(log.find("playdata[6][2]: -3 is outside 0 to"), std::string::npos) << log;
     EXPECT_NE(log.find("playdata[1][0]: \"open\" where a number belongs"), std::string::npos) << log;
@@ -192,16 +200,19 @@ TEST_F(GameBinaryTest, TheLogoGiftScenarioGivesNothingForFiveTouches) {
     ASSERT_EQ(run.exitCode, 0) << errors();
     EXPECT_EQ(errors(), "");
     const Value beforeTheSixth = core::ValueJson::read(run.out);
-    EXPECT_FALSE(beforeTheSixth.get("playdata").get(4).get(1).isPresent()) << "five touches give nothing";
+    EXPECT_FALSE(beforeTheSixth.get("playdata").get(L::bosses).get(1).isPresent()) << "five touches give nothing";
 }
 
 TEST_F(GameBinaryTest, AWrongExpectationFailsTheRunWithOneLine) {
     const std::string levelTwo = core::ValueJson::write(BigInt().TakeButton(core::Value(2))).text;
-    const GameRun run = play(including("title_logo_gift.txt") + "expect store Umbrafoldsysinfo playdata.4.1.0 " +
-                             levelTwo + "\n");
+    // The first skill level of boss 1, which the gift grants.
+    const std::string giftedLevel = "playdata." + std::to_string(L::bosses) + ".1.0";
+    const GameRun run =
+        play(including("title_logo_gift.txt") + "expect store Umbrafoldsysinfo " + giftedLevel + " " + levelTwo + "\n");
     EXPECT_EQ(run.exitCode, 1);
     const std::string message = errors();
-    EXPECT_EQ(message.rfind(script() + ":2: expect store Umbrafoldsysinfo playdata.4.1.0: found [", 0), 0u) << message;
+    EXPECT_EQ(message.rfind(script() + ":2: expect store Umbrafoldsysinfo " + giftedLevel + ": found [", 0), 0u)
+        << message;
     EXPECT_NE(message.find("], expected " + levelTwo + "\n"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }

@@ -242,7 +242,7 @@ TEST_F(HeroesTurnScenarioTest, ANewBattleWaitsOnlyForItsOwnHeroes) {
     walker.set(S::maxActionPoints, encode(8));
     walker.set(S::actionsPerTurn, encode(8));
     const auto turnIs = [](int turn) {
-        return "expect store Umbrafoldsysinfo gamedata.2." + std::to_string(BR::turn) + " " + std::to_string(turn) +
+        return "expect store Umbrafoldsysinfo gamedata." + std::to_string(RS::record) + "." + std::to_string(BR::turn) + " " + std::to_string(turn) +
                "\n";
     };
     // A press that the board takes is saved with the turn it ends.

@@ -4,7 +4,9 @@
 
 #include "tables/ErrorReporter.h"
 #include "data/BigInt.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
+#include "shop/ShopCatalogue.h"
 #include "support/ReadText.h"
 #include "turns/BattleTouchFixture.h"
 #include "turns/SidePanel.h"
@@ -18,14 +20,14 @@ protected:
     // The player owns the first monster, which the core offers in its third slot.
     void ownFirstMonster() {
         const core::Value levels = core::Value::array();
-        for (int track = 0; track < 4; ++track) levels.push(sysinfo().codec->TakeButton(0));
-        sysinfo().playerData.get(5).set(0, levels);
+        for (int track = 0; track < PlayerDataLayout::skillTracks; ++track) levels.push(sysinfo().codec->TakeButton(0));
+        sysinfo().playerData.get(PlayerDataLayout::monsters).set(0, levels);
     }
     int bossIndex() { return sysinfo().board->mobSites.begin()->second; }
-    int bossSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), 0, bossIndex())); }
+    int bossSite() { return BoardState::site(sysinfo(), BoardState::entry(sysinfo(), UnitKind::mob, bossIndex())); }
     bool shownLayer(const char* name) { return sparr().at(name).isShowing(); }
     void holdRecoveryItems(int count) {
-        sysinfo().playerData.get(8).set(4, sysinfo().codec->TakeButton(count));
+        sysinfo().playerData.get(PlayerDataLayout::shop).set(ShopCatalogue::kRecoveryItem, sysinfo().codec->TakeButton(count));
     }
     bool useEnabled() { return img().as<platform::Button>("huifuyes").enabled(); }
     // The glyphs the recovery panel's count shows: "num2w".
