@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/ScreenSlide.h"
+
 namespace game {
 
 struct Sysinfo;
@@ -18,8 +20,9 @@ public:
     virtual void bind(SpArr& spArr, Sysinfo& sysinfo, Img& img) = 0;
     // Takes them off again.
     virtual void unbind() = 0;
-    // Whether it comes and goes by the slide; the battle shows and hides at once.
-    virtual bool slides() const { return true; }
+    // How it comes and goes, asked as it opens: by default the slide from above; the
+    // battle shows and hides at once.
+    virtual ScreenSlide::Look look(const Sysinfo& sysinfo, const Img&) const { return ScreenSlide::fromAbove(sysinfo); }
 };
 
 }  // namespace game

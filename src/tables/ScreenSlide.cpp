@@ -12,13 +12,14 @@ namespace game {
 namespace {
 
 // A layer off the stage has no clock: it jumps to the slide's end at once.
-void slide(SpArr& spArr, const std::string& layer, const char* transition, double y, double alpha,
-           std::function<void()> done) {
+void slide(SpArr& spArr, const std::string& layer, const ScreenSlide::Look& look, const char* transition, double y,
+           double alpha, std::function<void()> done) {
     auto target = std::static_pointer_cast<platform::DisplayObject>(spArr.at(layer).shared_from_this());
     platform::Stage* stage = target->stage();
-    auto settle = [target, y, alpha, done = std::move(done)] {
+    const bool fades = look.fades;
+    auto settle = [target, y, alpha, fades, done = std::move(done)] {
         target->setY(y);
-        target->setAlpha(alpha);
+        if (fades) target->setAlpha(alpha);
         if (done) done();
     };
     if (!stage) {
@@ -26,25 +27,39 @@ void slide(SpArr& spArr, const std::string& layer, const char* transition, doubl
         return;
     }
     stage->juggler().removeTweens(target.get());
-    stage->juggler().tween(target, ScreenSlide::kSeconds, transition)->animate(platform::TweenProperty::Y, y).fadeTo(alpha).onComplete(settle);
+    const auto tween = stage->juggler().tween(target, look.seconds, transition);
+    tween->animate(platform::TweenProperty::Y, y).onComplete(settle);
+    if (fades) tween->fadeTo(alpha);
 }
 
 }  // namespace
 
-void ScreenSlide::open(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> onOpened) {
-    platform::Container& screen = spArr.at(layer);
-    screen.setVisible(true);
-    screen.setAlpha(0);
-    screen.setY(kOffset * sysinfo.scale);
-    slide(spArr, layer, "easeInOutBack", 0, 1, std::move(onOpened));
+ScreenSlide::Look ScreenSlide::fromAbove(const Sysinfo& sysinfo) {
+    return {kSeconds, kOffset * sysinfo.scale, true, true};
 }
 
-void ScreenSlide::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> onClosed) {
-    const double offset = kOffset * sysinfo.scale;
-    slide(spArr, layer, "easeOutBack", offset, 0, [&spArr, layer, onClosed = std::move(onClosed)] {
+void ScreenSlide::open(SpArr& spArr, const std::string& layer, const Look& look, std::function<void()> onOpened) {
+    platform::Container& screen = spArr.at(layer);
+    screen.setVisible(true);
+    if (look.seconds <= 0) {
+        if (onOpened) onOpened();
+        return;
+    }
+    if (look.fades) screen.setAlpha(0);
+    screen.setY(look.offset);
+    slide(spArr, layer, look, "easeInOutBack", 0, 1, std::move(onOpened));
+}
+
+void ScreenSlide::close(SpArr& spArr, const std::string& layer, const Look& look, std::function<void()> onClosed) {
+    auto hide = [&spArr, layer, onClosed = std::move(onClosed)] {
         if (auto screen = spArr.get(layer)) screen->setVisible(false);
         if (onClosed) onClosed();
-    });
+    };
+    if (look.seconds <= 0 || !look.slidesOut) {
+        hide();
+        return;
+    }
+    slide(spArr, layer, look, "easeOutBack", look.offset, 0, std::move(hide));
 }
 
 }  // namespace game

@@ -115,14 +115,10 @@ void ScreenStack::open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::stri
     Running& running = running_[layer];
     if (running.life == Life::Opening || running.life == Life::Open) return;
     running.screen = &screen;
-    if (!screen.slides()) {
-        show(spArr, layer);
-        running.life = Life::Opening;
-        rest(spArr, sysinfo, img, layer);
-        return;
-    }
+    running.look = screen.look(sysinfo, img);
     running.life = Life::Opening;
-    ScreenSlide::open(spArr, sysinfo, layer, [this, &spArr, &sysinfo, &img, layer] { rest(spArr, sysinfo, img, layer); });
+    ScreenSlide::open(spArr, layer, running.look,
+                      [this, &spArr, &sysinfo, &img, layer] { rest(spArr, sysinfo, img, layer); });
 }
 
 // A screen released during its slide stays unbound when the slide ends.
@@ -133,18 +129,13 @@ void ScreenStack::rest(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::stri
     running.screen->bind(spArr, sysinfo, img);
 }
 
-bool ScreenStack::close(SpArr& spArr, Sysinfo& sysinfo, const std::string& layer, std::function<void()> closed) {
+bool ScreenStack::close(SpArr& spArr, Sysinfo&, const std::string& layer, std::function<void()> closed) {
     const auto it = running_.find(layer);
     if (it == running_.end() || it->second.life != Life::Open) return false;
     Running& running = it->second;
     running.life = Life::Closing;
     running.screen->unbind();
-    if (!running.screen->slides()) {
-        hide(spArr, layer);
-        shut(layer, closed);
-        return true;
-    }
-    ScreenSlide::close(spArr, sysinfo, layer, [this, layer, closed = std::move(closed)] { shut(layer, closed); });
+    ScreenSlide::close(spArr, layer, running.look, [this, layer, closed = std::move(closed)] { shut(layer, closed); });
     return true;
 }
 

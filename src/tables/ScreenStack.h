@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "tables/ScreenSlide.h"
+
 namespace platform {
 class DisplayObject;
 }
@@ -51,8 +53,8 @@ public:
     // Neither on its way in, open, nor on its way out.
     bool canOpen(const std::string& layer) const { return life(layer) == Life::Hidden; }
 
-    // Shows the layer and slides it in; at rest the screen binds. Nothing while it slides
-    // in or rests open; a screen on its way out comes back.
+    // Shows the layer and slides it in as the screen's look says; at rest the screen binds.
+    // Nothing while it slides in or rests open; a screen on its way out comes back.
     void open(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer, Screen& screen);
     // Unbinds a screen resting open and slides it away; once it is hidden, `closed` runs.
     // False, and nothing, for a screen that does not rest open.
@@ -79,6 +81,7 @@ private:
     struct Running {
         Life life = Life::Hidden;
         Screen* screen = nullptr;
+        ScreenSlide::Look look = ScreenSlide::kAtOnce;  // of its latest opening, which its close follows
     };
 
     void rest(SpArr& spArr, Sysinfo& sysinfo, Img& img, const std::string& layer);

@@ -16,7 +16,7 @@ public:
     void unbind() override;
     // The battle is left for the menu: its deferred steps stop and touches go.
     static void stop(Sysinfo& sysinfo);
-    bool slides() const override { return false; }
+    ScreenSlide::Look look(const Sysinfo&, const Img&) const override { return ScreenSlide::kAtOnce; }
 
 private:
     Sysinfo* sysinfo_ = nullptr;  // of the battle that bound it

@@ -119,17 +119,26 @@ TEST_F(ScreenStackTest, TheLayerOfMessagesAboveEveryScreenCoversOnlyWithTheLoadi
     EXPECT_FALSE(stack_.isOnTop(spArr_, "startstage"));
 }
 
+// How the screen of a case comes and goes.
+enum class Way { Slides, AtOnce, Rises };
+
 // A screen that writes down what the stack asks of it.
 class LoggedScreen : public Screen {
 public:
-    LoggedScreen(std::vector<std::string>& log, bool slides) : log_(log), slides_(slides) {}
+    LoggedScreen(std::vector<std::string>& log, Way way) : log_(log), way_(way) {}
     void bind(SpArr&, Sysinfo&, Img&) override { log_.push_back("bind"); }
     void unbind() override { log_.push_back("unbind"); }
-    bool slides() const override { return slides_; }
+    ScreenSlide::Look look(const Sysinfo& sysinfo, const Img& img) const override {
+        switch (way_) {
+            case Way::AtOnce: return ScreenSlide::kAtOnce;
+            case Way::Rises: return {0.3, 200, false, false};  // the information panel's way
+            default: return Screen::look(sysinfo, img);
+        }
+    }
 
 private:
     std::vector<std::string>& log_;
-    bool slides_;
+    Way way_;
 };
 
 class ScreenLifeTest : public ScreenStackTest {
@@ -141,7 +150,7 @@ protected:
     };
     struct Case {
         const char* name;
-        bool slides;
+        Way way;
         std::vector<Step> steps;
         std::vector<std::string> log;
     };
@@ -154,7 +163,7 @@ protected:
         SetUp();
         stack_ = ScreenStack();
         std::vector<std::string> log;
-        LoggedScreen screen(log, c.slides);
+        LoggedScreen screen(log, c.way);
         sysinfo_.scale = 1.5;
         const auto close = [&] {
             if (!stack_.close(spArr_, sysinfo_, kLayer, [&] { log.push_back("closed"); })) log.push_back("kept");
@@ -191,44 +200,48 @@ TEST_F(ScreenLifeTest, OpenAndCloseRunTheSlideHoldTouchesAndBindTheScreen) {
     const Step part{Do::Wait, 0.2}, rest{Do::Wait, 0.31};  // the slide takes half a second
     const Step slide{Do::Wait, 0.51};
     const std::vector<Case> cases = {
-        {"open binds once it rests, holding touches until then", true,
+        {"open binds once it rests, holding touches until then", Way::Slides,
          {look, open, look, part, look, rest, look},
          {"hidden, title hears", "opening", "opening", "bind", "open, panel hears, its part hears"}},
-        {"close unbinds at once, holds touches and hides at the end", true,
+        {"close unbinds at once, holds touches and hides at the end", Way::Slides,
          {open, slide, close, look, part, look, rest, look},
          {"bind", "unbind", "closing", "closing", "closed", "hidden, title hears"}},
-        {"a close during the slide-in is refused", true,
+        {"a close during the slide-in is refused", Way::Slides,
          {open, part, close, rest, look},
          {"kept", "bind", "open, panel hears, its part hears"}},
-        {"a second open while sliding in neither binds nor restarts the slide", true,
+        {"a second open while sliding in neither binds nor restarts the slide", Way::Slides,
          {open, part, open, rest, look},
          {"bind", "open, panel hears, its part hears"}},
-        {"an open while closing brings it back, and its close never ends", true,
+        {"an open while closing brings it back, and its close never ends", Way::Slides,
          {open, slide, close, part, open, slide, look},
          {"bind", "unbind", "bind", "open, panel hears, its part hears"}},
-        {"an open of a screen resting open changes nothing", true,
+        {"an open of a screen resting open changes nothing", Way::Slides,
          {open, slide, open, look},
          {"bind", "open, panel hears, its part hears"}},
-        {"the back key is held during the slide and closes the screen at rest", true,
+        {"the back key is held during the slide and closes the screen at rest", Way::Slides,
          {open, back, slide, back, slide, look},
          {"kept", "bind", "unbind", "closed", "hidden, title hears"}},
-        {"a screen released while sliding in stays unbound and as it is", true,
+        {"a screen released while sliding in stays unbound and as it is", Way::Slides,
          {open, part, release, slide, look},
          {"hidden, panel hears, its part hears"}},
-        {"a screen released at rest is unbound", true,
+        {"a screen released at rest is unbound", Way::Slides,
          {open, slide, release, look},
          {"bind", "unbind", "hidden, panel hears, its part hears"}},
-        {"a screen that does not slide binds and hides at once", false,
+        {"a screen that does not slide binds and hides at once", Way::AtOnce,
          {open, look, close, look, open, open, look},
          {"bind", "open, panel hears, its part hears", "unbind", "closed", "hidden, title hears", "bind",
           "open, panel hears, its part hears"}},
+        {"a screen that rises holds touches and the back key as it rises, and vanishes at once", Way::Rises,
+         {open, part, look, back, rest, look, back, look},
+         {"opening", "kept", "bind", "open, panel hears, its part hears", "unbind", "closed",
+          "hidden, title hears"}},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c), c.log) << c.name;
 }
 
 TEST_F(ScreenLifeTest, TheSlideComesFromAboveAndRestsInPlace) {
     std::vector<std::string> log;
-    LoggedScreen screen(log, true);
+    LoggedScreen screen(log, Way::Slides);
     sysinfo_.scale = 1.5;
     platform::Container& layer = spArr_.at(kLayer);
     stack_.open(spArr_, sysinfo_, img_, kLayer, screen);
