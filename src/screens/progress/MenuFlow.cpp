@@ -7,7 +7,6 @@
 #include "tables/Sysinfo.h"
 #include "tables/SystemCore.h"
 #include "data/DataManager.h"
-#include "platform/app/KeyCodes.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/campaign/DifficultyInfoPanel.h"
@@ -53,7 +52,6 @@ MenuFlow::MenuFlow()
 MenuFlow::~MenuFlow() {
     if (auto layer = touchLayer_.lock()) {
         layer->removeEventListener(touchListener_);
-        layer->removeEventListener(keyListener_);
     }
     if (auto renew = renewButton_.lock()) renew->removeEventListener(renewListener_);
 }
@@ -83,12 +81,6 @@ void MenuFlow::afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr) {
         MenuTaps::tap(spArr, sysinfo, img, touch->global);
     };
     touchListener_ = layer->addEventListener(platform::event::Touch, routeTouch);
-    keyListener_ = layer->addEventListener(platform::event::KeyDown, [&sysinfo, &spArr](platform::Event& e) {
-        auto* key = e.as<platform::KeyboardEvent>();
-        if (key && key->keyCode() == platform::KeyCodes::Back && sysinfo.system->screens().back(spArr)) {
-            key->preventDefault();
-        }
-    });
     hookRenew(img, sysinfo, spArr);
 }
 

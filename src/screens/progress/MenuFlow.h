@@ -46,8 +46,8 @@ public:
     // Once the game is ready: from now on the title's buttons work, the end of every
     // touch on "stage" goes to the title-logo gift while the title screen is what the
     // player sees and, when it is a tap, to the level and difficulty screens and to the
-    // tiles of the relic screen and the unit list, and the back key closes the screen
-    // on top.
+    // tiles of the relic screen and the unit list. The back key is the root's, which
+    // gives it to the screen on top.
     void afterStart(Img& img, Sysinfo& sysinfo, SpArr& spArr);
 
 private:
@@ -57,7 +57,6 @@ private:
     platform::ListenerId touchListener_ = 0;
     std::weak_ptr<platform::DisplayObject> renewButton_;
     platform::ListenerId renewListener_ = 0;
-    platform::ListenerId keyListener_ = 0;
 };
 
 }  // namespace game
