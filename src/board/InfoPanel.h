@@ -1,15 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Point.h"
-
-namespace platform {
-class Container;
-class DisplayObject;
-}  // namespace platform
+#include "tables/Screen.h"
+#include "ui/ButtonBindings.h"
 
 namespace game {
 
@@ -17,11 +13,12 @@ struct Sysinfo;
 class SpArr;
 class Img;
 
-// The information panel at the bottom of the battle screen. It slides in from below
-// when it opens, hands every tap that began on it to the battle flow's panel input,
-// and vanishes at once when its close button is pressed or at the first frame after
-// someone asked it to close. Code elsewhere closes it only through `closeRequested`.
-class InfoPanel {
+// The information panel at the bottom of the battle screen, a screen on the stack. It
+// rises from below when it opens, hands every tap that began on it to the battle flow's
+// panel input while it rests open, and vanishes at once when its close button or the
+// back key is pressed, or at the first frame after someone asked it to close. Code
+// elsewhere closes it only through `closeRequested`.
+class InfoPanel : public Screen {
 public:
     enum class State { Hidden, SlidingIn, Open };
 
@@ -39,24 +36,30 @@ public:
     InfoPanel() = default;
     InfoPanel(const InfoPanel&) = delete;
     InfoPanel& operator=(const InfoPanel&) = delete;
-    ~InfoPanel();
 
     // Fills the panel for the thing that `kind` and `index` name; `reset` first clears
     // every highlight and shown index. Errors are reported and what was drawn stays.
     void refresh(Img& img, Sysinfo& sysinfo, SpArr& sparr, int index, const std::string& kind, bool reset,
                  const std::string& layer);
-    // Refreshes, cancels any close request and, when the panel is hidden, slides it in.
+    // Refreshes, cancels any close request and, when the panel is hidden, opens it
+    // through the screen stack.
     void open(Img& img, Sysinfo& sysinfo, SpArr& sparr, int index, const std::string& kind = "mob",
               bool reset = false, const std::string& layer = "UIinfostage");
-    // Hides the panel at once, clears what it showed and the highlights, and plays
-    // the panel's sound.
+    // Hides the open panel at once, clears what it showed and the highlights, and plays
+    // the panel's sound; nothing unless it rests open.
     void close();
     // Hides the panel at once and forgets what it showed, with no sound and no redraw
-    // of the board: what a battle that begins does with the last battle's panel.
+    // of the board, whether it rests or slides: what a battle that begins or is left does
+    // with the panel.
     void dismiss();
 
     State state() const;
     void clearShown();
+
+    void bind(SpArr& sparr, Sysinfo& sysinfo, Img& img) override;
+    void unbind() override { bindings_.clear(); }
+    // It rises by its backdrop's height, keeps its alpha, and does not slide away.
+    ScreenSlide::Look look(const Sysinfo& sysinfo, const Img& img) const override;
 
 private:
     struct Tables {
@@ -65,19 +68,11 @@ private:
         SpArr* sparr;
     };
 
-    void attachListeners();
-    void detachListeners();
     void onTouch(platform::Event& event);
 
-    Tables tables_{};
+    Tables tables_{};  // of the latest opening
     std::string layerName_;
-    std::shared_ptr<platform::Container> layer_;
-    std::shared_ptr<platform::DisplayObject> stageLayer_;
-    std::shared_ptr<platform::DisplayObject> closeButton_;
-    bool listening_ = false;
-    platform::ListenerId touchListener_ = 0;
-    platform::ListenerId frameListener_ = 0;
-    platform::ListenerId closeListener_ = 0;
+    ButtonBindings bindings_;
     platform::Point touchStart_;
 };
 

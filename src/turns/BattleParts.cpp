@@ -34,13 +34,13 @@ std::shared_ptr<BattleFlow> BattleParts::newFlow() {
 
 void BattleParts::beginAnew(BattleFlow& flow) {
     flow.heroAI = std::make_shared<HeroAI>();
-    flow.infoPanel->dismiss();
-    closeSidePanels(flow);
+    closePanels(flow);
     flow.skillView->disarm();
     flow.skillView->skillHideRequested = false;
 }
 
-void BattleParts::closeSidePanels(BattleFlow& flow) {
+void BattleParts::closePanels(BattleFlow& flow) {
+    flow.infoPanel->dismiss();
     for (const auto& panel : {flow.extraPanel1, flow.extraPanel2}) std::static_pointer_cast<SidePanel>(panel)->close();
 }
 

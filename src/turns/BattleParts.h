@@ -15,8 +15,10 @@ public:
     // phase of the last battle slows nothing here, and no panel nor chosen skill of
     // the last battle.
     static void beginAnew(BattleFlow& flow);
-    // The selling and recovery panels, both made by newFlow as side panels, closed at once.
-    static void closeSidePanels(BattleFlow& flow);
+    // The information panel, whether it rests or slides, and the selling and recovery
+    // panels, both made by newFlow as side panels, closed at once and with no sound, so
+    // that no screen of the battle is left on the stack.
+    static void closePanels(BattleFlow& flow);
 };
 
 }  // namespace game

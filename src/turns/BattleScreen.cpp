@@ -25,7 +25,7 @@ void BattleScreen::stop(Sysinfo& sysinfo) {
     flow.endBattle();
     flow.boardTouch->detach();
     flow.battleBar->unbind();
-    BattleParts::closeSidePanels(flow);
+    BattleParts::closePanels(flow);
 }
 
 }  // namespace game

@@ -1,19 +1,27 @@
 #include "turns/SidePanel.h"
 
 #include "platform/display/DisplayObject.h"
+#include "tables/ScreenStack.h"
 #include "tables/SpArr.h"
+#include "tables/Sysinfo.h"
+#include "tables/SystemCore.h"
 #include "turns/OrderCalls.h"
 
 namespace game {
 
 void SidePanel::open(SpArr& sparr, Sysinfo& sysinfo, Img& img, std::function<void()> onConfirm) {
-    close();
     sparr_ = &sparr;
+    sysinfo_ = &sysinfo;
+    onConfirm_ = std::move(onConfirm);
     closeRequested = false;
-    sparr.at(layer_).setVisible(true);
-    open_ = true;
-    bindings_.bind(img, confirm_, [this, onConfirm = std::move(onConfirm)] {
-        const std::function<void()> action = onConfirm;  // closing takes this handler away
+    ScreenStack& screens = sysinfo.system->screens();
+    screens.onBack(layer_, [this] { close(); });
+    screens.open(sparr, sysinfo, img, layer_, *this);
+}
+
+void SidePanel::bind(SpArr& sparr, Sysinfo& sysinfo, Img& img) {
+    bindings_.bind(img, confirm_, [this] {
+        const std::function<void()> action = onConfirm_;  // a copy: the action may open the panel anew
         close();
         action();
     });
@@ -27,10 +35,9 @@ void SidePanel::open(SpArr& sparr, Sysinfo& sysinfo, Img& img, std::function<voi
 }
 
 void SidePanel::close() {
-    if (!open_) return;
-    bindings_.clear();
-    sparr_->at(layer_).setVisible(false);
-    open_ = false;
+    if (sysinfo_) sysinfo_->system->screens().close(*sparr_, *sysinfo_, layer_);
 }
+
+bool SidePanel::isOpen() const { return sysinfo_ && sysinfo_->system->screens().isOpen(layer_); }
 
 }  // namespace game

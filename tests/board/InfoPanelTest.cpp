@@ -12,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "platform/texture/TextureSource.h"
 #include "tables/BattlePanel.h"
+#include "tables/ScreenStack.h"
 
 namespace game::test {
 namespace {
@@ -398,6 +399,41 @@ TEST_F(InfoPanelOpeningTest, ItSlidesInThenHandsOnTapsAndCloses) {
     EXPECT_TRUE(sysinfo.system->screens().back(sparr));
     EXPECT_EQ(panel().state(), State::Hidden) << "the back key closes it like its button";
     EXPECT_EQ(closeSounds(), 2u);
+}
+
+// The stack runs its life: while it rises neither it nor its close button hears a touch
+// and the back key is held, closing nothing; a battle that begins mid-rise leaves it
+// hidden and released, and the rise's end binds nothing.
+TEST_F(InfoPanelOpeningTest, ItRisesOnTheScreenStackWhichHoldsItsTouchesUntilItRests) {
+    using Life = ScreenStack::Life;
+    ScreenStack& screens = sysinfo.system->screens();
+    open(mob, "showmob");
+    advance(0.15);
+    EXPECT_EQ(screens.life("UIinfostage"), Life::Opening);
+    EXPECT_FALSE(screens.isOnTop(sparr, "UIinfostage"));
+    EXPECT_TRUE(screens.back(sparr)) << "the key is held";
+    pressClose();
+    EXPECT_EQ(panel().state(), InfoPanel::State::SlidingIn);
+    EXPECT_EQ(closeSounds(), 0u);
+    EXPECT_DOUBLE_EQ(sparr.at("UIinfostage").alpha(), 1) << "it rises without fading";
+    advance(0.2);
+    EXPECT_EQ(screens.life("UIinfostage"), Life::Open);
+    EXPECT_TRUE(screens.isOnTop(sparr, "UIinfostage"));
+    pressClose();
+    EXPECT_EQ(screens.life("UIinfostage"), Life::Hidden) << "gone at once, with no slide away";
+    EXPECT_EQ(closeSounds(), 1u);
+
+    open(mob, "showmob");
+    advance(0.1);
+    panel().dismiss();
+    EXPECT_EQ(screens.life("UIinfostage"), Life::Hidden);
+    EXPECT_FALSE(sparr.at("UIinfostage").visible());
+    advance(0.3);
+    sparr.at("UIinfostage").setVisible(true);  // as if it still showed
+    tap(backdrop());
+    pressClose();
+    EXPECT_TRUE(input->taps.empty()) << "the rise that was cut short bound nothing";
+    EXPECT_EQ(closeSounds(), 1u);
 }
 
 // A panel drawn over the information panel takes the touches on its own backdrop.

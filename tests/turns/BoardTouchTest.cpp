@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/PanelTaps.h"
 #include "turns/BattleTouchFixture.h"
 
 namespace game::test {
@@ -71,6 +72,42 @@ TEST_F(BoardTouchTest, ADragScrollsTheFieldWithinItsEdgesAndIsNeverATap) {
     // A finger that shakes a little still taps.
     drag(centreOf(coreSite()), 3 * sysinfo().scale, 2 * sysinfo().scale);
     EXPECT_EQ(panel().shownBuilding, coreIndex());
+}
+
+// Counts the taps the information panel hands on.
+struct CountedTaps : PanelTaps {
+    void handleTap(Img&, Sysinfo&, SpArr&, platform::Point, platform::Point, const std::string&) override { ++taps; }
+    int taps = 0;
+};
+
+// A unit tapped while the panel rises or rests open shows in the same panel: it rises
+// once and binds once, so each tap on it is handed on once.
+TEST_F(BoardTouchTest, ASecondUnitTappedWhileThePanelIsUpShowsInTheSamePanel) {
+    const auto counted = std::make_shared<CountedTaps>();
+    flow().panelInput = counted;
+    const int boss = sysinfo().board->mobSites.begin()->second;
+    const int bossSite = sysinfo().board->mobSites.begin()->first;
+    const platform::DisplayObject& sheet = sparr().at("UIinfostage");
+    const platform::Point core = centreOf(coreSite());
+    touchAt(core.x, core.y);
+    frames(6);
+    const double rising = sheet.y();
+    const platform::Point unit = centreOf(bossSite);
+    touchAt(unit.x, unit.y);
+    frames(1);
+    EXPECT_EQ(panel().shownUnit, boss);
+    EXPECT_EQ(panel().shownBuilding, -1);
+    EXPECT_EQ(panel().state(), InfoPanel::State::SlidingIn);
+    EXPECT_LT(sheet.y(), rising) << "the rise goes on from where it was";
+    frames(30);
+    ASSERT_EQ(panel().state(), InfoPanel::State::Open);
+
+    tapTile(coreSite());
+    EXPECT_EQ(panel().shownBuilding, coreIndex());
+    EXPECT_EQ(panel().state(), InfoPanel::State::Open);
+    EXPECT_DOUBLE_EQ(sheet.y(), 0);
+    tap("UIinfostagebg");
+    EXPECT_EQ(counted->taps, 1);
 }
 
 TEST_F(BoardTouchTest, LeavingTheBattleTakesTheFieldsTouchesAway) {
