@@ -25,6 +25,7 @@
 #include "platform/texture/TextureSource.h"
 #include "screens/progress/ResultScreen.h"
 #include "tables/BattleFlow.h"
+#include "turns/SavedBattle.h"
 #include "board/UnitHooks.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
@@ -169,8 +170,10 @@ int UnitRemoval::addRecord(int kind, int baseRecord, int tile) {
     return index;
 }
 
-// The reward is kept at once with the battle as it stands after the kill. A unit on
-// its way out is saved as a free entry: no later step would free it after a reload.
+// The reward is kept at once with the battle as it stands after the kill, in one write
+// on the store's thread: kills come often in a battle, and the game waits for no disk.
+// A unit on its way out is saved as a free entry: no later step would free it after a
+// reload.
 void UnitRemoval::saveRun() {
     platform::Store& store = *sysinfo_.system->store;
     const core::Value saved = store.data().get("playdata");
@@ -184,9 +187,7 @@ void UnitRemoval::saveRun() {
             if (entry.isNumber() && entry.toNumber() == -1) entry = core::Value();
         }
     }
-    store.data().set("gamedata", run);
-    store.flush();
-    store.close();
+    store.flushInBackground(SavedBattle::kKey, run);
 }
 
 void UnitRemoval::showReward(int tile) {

@@ -121,15 +121,17 @@ void PlayerDataBackup::follow(bool mainWritesFail) {
     mirror();
 }
 
+// The copy is written on the backup store's thread, and only once the main store's own
+// writes have landed: a copy on the disk ahead of the main file would win the next
+// start and drop the saved battle with it.
 void PlayerDataBackup::mirror() {
+    if (main_.writing()) return;
     mirroredAt_ = main_.generation();
     const Value mine = main_.data().get(kPlayData);
     const Value copy = backup_.data().get(kPlayData);
     if (!mine.isPresent() || mine == copy || !check_.isSound(mine)) return;
     if (backup_.generation() > main_.generation() && check_.isSound(copy)) return;
-    backup_.data().set(kPlayData, mine.deepCopy());
-    backup_.flushAs(main_.generation());
-    backup_.close();
+    backup_.flushInBackgroundAs(kPlayData, mine, main_.generation());
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ public:
     void restoreNewest();
 
     // Writes a deep copy of the main store's player data into the backup store when
-    // it differs from the copy there, needs nothing mended, and is not older.
+    // it differs from the copy there, needs nothing mended, and is not older; while a
+    // write of the main store is still on its way to the disk, a later call does it.
     void mirror();
     // The mirror of every frame. The game flushes each change of the player data, so
     // the copies are compared again only once the main store's generation moved;

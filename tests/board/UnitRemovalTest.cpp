@@ -9,7 +9,10 @@
 
 #include "data/PlayerDataLayout.h"
 #include "screens/progress/ResultScreen.h"
+#include "platform/store/StoreRegistry.h"
 #include "support/BattleBoard.h"
+#include "support/GatedFileSystem.h"
+#include "support/KillPoints.h"
 
 namespace game::test {
 namespace {
@@ -44,6 +47,30 @@ protected:
     void remove(int kind, int index, double count = 0.25, bool replaced = false, bool forced = false) {
         board().removeUnit(sparr, sysinfo, img, index, count, kind, replaced, forced);
     }
+    // The battle saved on a disk of the test's own, as the turn's start leaves it, with
+    // the next hero's fall paying the reward.
+    platform::Store& saveOn(const std::shared_ptr<platform::FileSystem>& files) {
+        battleRecord().set(BR::rewardCountdown, encode(1));
+        battleRecord().set(BR::rewardGate, encode(0));
+        battleRecord().set(BR::heroesKilled, core::Value());
+        disk = std::make_unique<platform::StoreRegistry>(diskFolder.string(), [](const std::string&) {}, files);
+        platform::Store& own = disk->open(kMain);
+        own.data().set("playdata", store().data().get("playdata").deepCopy());
+        own.data().set("gamedata", sysinfo.runState.deepCopy());
+        EXPECT_TRUE(own.flush());
+        sysinfo.system->store = &own;
+        return own;
+    }
+    core::Value onDisk() const { return platform::StoreRegistry(diskFolder.string(), [](const std::string&) {}).open(kMain).data(); }
+    double gemsIn(const core::Value& saved) const { return secondCurrency(saved.get("playdata")); }
+    static core::Value heroesKilledIn(const core::Value& saved) {
+        return saved.get("gamedata").get(RS::record).get(BR::heroesKilled);
+    }
+
+    static constexpr const char* kMain = "Umbrafoldsysinfo";
+    const std::filesystem::path diskFolder = folder / "disk";
+    std::unique_ptr<platform::StoreRegistry> disk;
+
     bool settled() const { return sysinfo.battleFlow->battleOver; }
     bool won() const { return sysinfo.battleFlow->resultScreen->lastWon; }
     // How often the sound has played since the battle began.
@@ -285,6 +312,46 @@ TEST_F(UnitRemovalTest, AKillRewardPaysAndSavesTheBattleAsItStands) {
         expected += (expected.empty() ? "num" : " num") + std::string(1, digit) + "w";
     }
     EXPECT_EQ(shown("shopstagezunum"), expected) << "the shop's readout shows the new balance when the coin arrives";
+}
+
+// Kills come often: the reward's save is written behind the battle, which goes on while
+// the disk is busy, and lands whole.
+TEST_F(UnitRemovalTest, AKillRewardIsSavedWhileTheBattleGoesOn) {
+    const auto files = std::make_shared<GatedFileSystem>();
+    platform::Store& own = saveOn(files);
+    const double before = gemsIn(onDisk());
+    files->hold();
+    remove(UnitKind::hero, hero);
+    ASSERT_TRUE(files->waitForAWrite());
+    EXPECT_EQ(gemsIn(onDisk()), before) << "the kill returned before its save reached the disk";
+    EXPECT_FALSE(heroesKilledIn(onDisk()).isDefined());
+    files->open();
+    own.close();
+    EXPECT_EQ(gemsIn(onDisk()), before + 1);
+    EXPECT_EQ(heroesKilledIn(onDisk()), core::Value(1));
+}
+
+// Killed at any step of that save, the next start finds the gem with the battle after
+// the kill, or neither: the reward is never paid twice, nor lost with its battle kept.
+TEST_F(UnitRemovalTest, AKillAtAnyStepOfTheRewardsSaveLeavesTheGemWithItsBattle) {
+    const auto points = std::make_shared<KillPoints>(diskFolder, kMain);
+    const std::filesystem::path scratch = folder / "restart";
+    platform::Store& own = saveOn(points);
+    const core::Value before = points->restart(points->take().back(), scratch);
+    remove(UnitKind::hero, hero);
+    own.close();
+    const std::vector<KillPoints::Disk> disks = points->take();
+    const core::Value after = points->restart(disks.back(), scratch);
+    ASSERT_EQ(gemsIn(after), gemsIn(before) + 1);
+    ASSERT_EQ(heroesKilledIn(after), core::Value(1));
+    for (std::size_t kill = 0; kill < disks.size(); ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill + 1) + " of " + std::to_string(disks.size()));
+        const core::Value found = points->restart(disks[kill], scratch);
+        const bool paid = found.get("playdata") == after.get("playdata");
+        EXPECT_TRUE(paid || found.get("playdata") == before.get("playdata")) << "the data of before or of after";
+        EXPECT_TRUE(found.get("gamedata") == (paid ? after : before).get("gamedata"))
+            << "the battle of " << (paid ? "after" : "before") << " the kill";
+    }
 }
 
 TEST_F(UnitRemovalTest, TheKillRewardCountsDownHoldsAndStaysOffWhenSettled) {

@@ -157,16 +157,20 @@ TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
 TEST_F(GameRootBoot, TheBackupFollowsTheSavedPlayerData) {
     start();
     runToReady();
+    store(kBackup).close();  // the copy is written behind the game
     EXPECT_EQ(onDisk(kBackup, "playdata"), key("playdata"));
     // A battle settled: the result writes the saved copy and flushes.
     key("playdata")[1].set(0, 3);
     store().flush();
     frames(1);
+    store(kBackup).close();
     EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(3));
-    // An end-turn save in the background counts as a flush too.
+    // An end-turn save in the background counts as a flush too, once it has landed.
     key("playdata")[1].set(0, 2);
     store().flushInBackground("gamedata", Value(1));
+    store().close();
     frames(1);
+    store(kBackup).close();
     EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(2));
 }
 
@@ -191,10 +195,12 @@ TEST_F(GameRootBoot, WhileTheMainStoreCannotSaveTheBackupTakesEachChange) {
     key("playdata")[1].set(0, 3);
     EXPECT_FALSE(store().flush());
     frames(1);
+    store(kBackup).close();
     EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(3));
     // Changed again in memory, with no flush: the backup store is the one copy that saves it.
     key("playdata")[1].set(0, 2);
     frames(1);
+    store(kBackup).close();
     EXPECT_EQ(onDisk(kBackup, "playdata").get(1).get(0), Value(2));
 }
 

@@ -9,7 +9,9 @@
 #include "core/ValueJson.h"
 #include "data/DataFixture.h"
 #include "data/PlayerDataCheck.h"
+#include "platform/store/StoreRegistry.h"
 #include "support/ErrorReporterGuard.h"
+#include "support/GatedFileSystem.h"
 #include "support/ReadText.h"
 
 namespace game::test {
@@ -122,7 +124,9 @@ protected:
         backup->restoreNewest();
     }
 
+    // Once the backup store's write behind the game has landed.
     Value backupOnDisk() {
+        if (copy) copy->close();
         auto next = openStores();
         return next->open(kBackupStore).data().get("playdata").deepCopy();
     }
@@ -262,6 +266,35 @@ TEST_F(PlayerDataBackupTest, ADiscardedSaveIsNotBroughtBackFromTheBackupFile) {
     }
     startAgain();
     EXPECT_FALSE(main->data().get("playdata").isDefined());
+}
+
+// The copy is written behind the game and never runs ahead of the main store's file:
+// while the main store's write is on its way, the backup store waits for it, then
+// takes that write's generation.
+TEST_F(PlayerDataBackupTest, TheCopyWaitsForTheMainStoresWriteToLand) {
+    const auto files = std::make_shared<GatedFileSystem>();
+    platform::StoreRegistry gated(folder.string(), [](const std::string&) {}, files);
+    platform::Store& mainStore = gated.open(kMainStore);
+    platform::Store& backupStore = gated.open(kBackupStore);
+    mainStore.data().set("playdata", copyMarked(1));
+    ASSERT_TRUE(mainStore.flush());
+    PlayerDataBackup follower(mainStore, backupStore, *check);
+    follower.follow(false);
+    backupStore.close();
+    ASSERT_EQ(marker(backupOnDisk()), 1);
+
+    files->hold();
+    mainStore.data().get("playdata").get(1).set(3, 2);  // a kill's reward, saved with its battle
+    mainStore.flushInBackground("gamedata", Value(1));
+    ASSERT_TRUE(files->waitForAWrite());
+    follower.follow(false);
+    EXPECT_FALSE(backupStore.writing()) << "no copy is written ahead of the main file";
+    files->open();
+    mainStore.close();
+    follower.follow(false);
+    backupStore.close();
+    EXPECT_EQ(marker(backupOnDisk()), 2);
+    EXPECT_EQ(openStores()->open(kBackupStore).generation(), mainStore.generation());
 }
 
 TEST_F(PlayerDataBackupTest, AnUnchangedCopyIsNotWrittenAgain) {

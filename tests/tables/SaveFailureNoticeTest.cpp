@@ -67,6 +67,14 @@ TEST_F(SaveFailureNoticeTest, AFullDiskIsToldOnceUntilASaveReachesTheDiskAgain) 
     store().flushInBackground("gamedata", core::Value(2));
     store().close();
     EXPECT_EQ(notices(), 1) << "a failure after a save that worked is news again";
+
+    letTheMessagePass();
+    disk->full = false;
+    store().flushInBackground("gamedata", core::Value(3));  // a kill's save, behind the game
+    store().close();
+    disk->full = true;
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(notices(), 1) << "a save behind the game that worked counts as well";
 }
 
 TEST_F(SaveFailureNoticeTest, AFailureBeforeTheSceneCanShowItIsToldWhenItCan) {

@@ -100,6 +100,13 @@ void Store::release() {
     flush();
 }
 
+// The write in the background counts on from the generation before the one it takes,
+// under a hold as well.
+void Store::flushInBackgroundAs(const std::string& key, const core::Value& value, std::int64_t generation) {
+    generation_ = generation - 1;
+    flushInBackground(key, value);
+}
+
 bool Store::flushAs(std::int64_t generation) {
     finishWrites();
     const bool written = writeGeneration(data_, generation, report_);
@@ -126,9 +133,10 @@ void Store::flushInBackground(const std::string& key, const core::Value& value) 
     if (!writer_) {
         writer_ = std::make_unique<StoreWriter>([this](const core::Value& snapshot, std::int64_t generation) {
             std::vector<std::string> reports;
-            if (!writeGeneration(snapshot, generation, [&reports](const std::string& r) { reports.push_back(r); })) {
-                ++failedBehind_;
-            }
+            const bool written =
+                writeGeneration(snapshot, generation, [&reports](const std::string& r) { reports.push_back(r); });
+            if (!written) ++failedBehind_;
+            lastBehind_ = written ? Behind::landed : Behind::failed;
             return reports;
         });
     }
@@ -145,7 +153,11 @@ void Store::reportWrites() {
     if (!writer_) return;
     for (const std::string& report : writer_->takeReports()) report_(report);
     retired_.clear();
-    if (failedBehind_.exchange(0) > 0 && writeListener_) writeListener_(false);
+    const bool failed = failedBehind_.exchange(0) > 0;
+    const bool landedLast = lastBehind_.exchange(Behind::none) == Behind::landed;
+    if (!writeListener_) return;
+    if (failed) writeListener_(false);
+    if (landedLast) writeListener_(true);
 }
 
 void Store::finishWrites() {

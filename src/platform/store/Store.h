@@ -81,10 +81,16 @@ public:
     // before it. A failure is reported with the next call on the store, or from
     // `reportWrites`. Under a hold the key is set and the hold's write takes it.
     void flushInBackground(const std::string& key, const core::Value& value);
+    // The same, written as the given generation: a copy of another store's data takes
+    // that store's count.
+    void flushInBackgroundAs(const std::string& key, const core::Value& value, std::int64_t generation);
+    // Whether a write handed to the store's thread has yet to land; never waits.
+    bool writing() const { return writer_ && writer_->writing(); }
     // Reports the background writes finished since the last call; never waits.
     void reportWrites();
-    // Hears, on the game's thread, whether each flush reached the disk, and of a
-    // failed write in the background when it is reported. One listener; null for none.
+    // Hears, on the game's thread, whether each flush reached the disk, and of the
+    // writes in the background when they are reported: of a failure among them, and
+    // then of the last one if it reached the disk. One listener; null for none.
     using WriteListener = std::function<void(bool written)>;
     void setWriteListener(WriteListener listener) { writeListener_ = std::move(listener); }
     // Counts on from at least `generation`: after this store took data of another
@@ -125,6 +131,8 @@ private:
     bool heldFlush_ = false;  // a flush asked for under a hold
     WriteListener writeListener_;
     std::atomic<int> failedBehind_{0};      // background writes failed since the last report
+    enum class Behind { none, landed, failed };
+    std::atomic<Behind> lastBehind_{Behind::none};  // how the last of them to finish ended
     std::vector<core::Value> retired_;      // values replaced by writes in the background
     core::Value lastWrite_ = core::Value::object();  // the data the last of them took; only the store holds it
     std::unique_ptr<StoreWriter> writer_;  // made by the first write in the background

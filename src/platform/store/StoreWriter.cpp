@@ -29,6 +29,11 @@ void StoreWriter::finish() {
     idle_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
+bool StoreWriter::writing() {
+    std::lock_guard lock(mutex_);
+    return waiting_ || busy_;
+}
+
 std::vector<std::string> StoreWriter::takeReports() {
     std::vector<std::string> reports;
     std::vector<core::Value> written;

@@ -35,6 +35,8 @@ public:
     void submit(core::Value snapshot, std::int64_t generation);
     // Returns once every write handed over has finished.
     void finish();
+    // Whether a write handed over has yet to finish; never waits for one.
+    bool writing();
     // The reports of the writes finished so far, oldest first; the snapshots they
     // wrote are released here, on the caller's thread.
     std::vector<std::string> takeReports();

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GatedFileSystem.h"
 #include "support/ReadText.h"
 
 #include "support/TempFolder.h"
 
 #include <cmath>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "core/GameError.h"
 #include "core/ValueJson.h"
@@ -20,6 +19,7 @@ namespace fs = std::filesystem;
 using core::Value;
 using platform::Store;
 using platform::StoreRegistry;
+using game::test::GatedFileSystem;
 
 namespace {
 
@@ -196,39 +196,6 @@ TEST_F(StoreTest, AFileLongerThanAnyStoreIsRefusedUnread) {
 
 namespace {
 
-// The real file system, but a write of a file waits at a gate while the test holds it.
-class GatedFileSystem : public platform::PosixFileSystem {
-public:
-    void write(Handle handle, const std::string& bytes) override {
-        std::unique_lock lock(mutex_);
-        ++waiting_;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return open_; });
-        lock.unlock();
-        PosixFileSystem::write(handle, bytes);
-    }
-    void hold() {
-        std::lock_guard lock(mutex_);
-        open_ = false;
-        waiting_ = 0;
-    }
-    void waitForAWrite() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_ > 0; });
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int waiting_ = 0;
-    bool open_ = true;
-};
-
 Value savedKey(const fs::path& file, const char* key) {
     return core::ValueJson::readStamped(readText(file), Store::kGenerationName).value.get(key);
 }
@@ -244,7 +211,7 @@ TEST_F(StoreTest, AWriteInTheBackgroundLeavesTheCallerFreeWhileTheDiskWorks) {
     files->hold();
 
     s.flushInBackground("gamedata", Value::array({7}));
-    files->waitForAWrite();  // held on the store's thread, and the caller goes on
+    ASSERT_TRUE(files->waitForAWrite());  // held on the store's thread, and the caller goes on
     s.flushInBackground("gamedata", Value::array({8}));  // waits its turn behind it
     EXPECT_EQ(s.data()["gamedata"], Value::array({8}));
     s.data()["playdata"][0] = 2;  // changed in place at once: the write took its own copy
@@ -267,7 +234,7 @@ TEST_F(StoreTest, AWriteInTheBackgroundTakesItsOwnCopyOfWhatChanged) {
     files->hold();
 
     s.flushInBackground("gamedata", battle);
-    files->waitForAWrite();
+    ASSERT_TRUE(files->waitForAWrite());
     battle[1][0] = 30;
     s.data()["playdata"][1][0] = 20;
     s.flushInBackground("gamedata", battle);  // the next turn's, before the first lands
@@ -280,6 +247,38 @@ TEST_F(StoreTest, AWriteInTheBackgroundTakesItsOwnCopyOfWhatChanged) {
     EXPECT_EQ(savedKey(folder / "main.json", "gamedata"), written);
     EXPECT_EQ(savedKey(folder / "main.json", "playdata"), Value::array({Value::array({1}), Value::array({20})}));
     EXPECT_EQ(s.data()["gamedata"], written) << "the store keeps the battle as it saved it";
+    EXPECT_TRUE(reports.empty());
+}
+
+// A copy of another store's data written behind the game takes that store's count, and
+// the store tells while the write is still on its way to the disk.
+TEST_F(StoreTest, AWriteInTheBackgroundTakesTheGivenGenerationAndShowsWhileItIsOnItsWay) {
+    auto files = std::make_shared<GatedFileSystem>();
+    StoreRegistry stores(folder.string(), [this](const std::string& m) { reports.push_back(m); }, files);
+    Store& s = stores.open("copy");
+    s.data()["playdata"] = 1;
+    ASSERT_TRUE(s.flushAs(5));
+    EXPECT_FALSE(s.writing());
+    files->hold();
+
+    s.flushInBackgroundAs("playdata", Value(2), 5);  // newer data of the same generation
+    ASSERT_TRUE(files->waitForAWrite());
+    EXPECT_TRUE(s.writing());
+    EXPECT_EQ(s.generation(), 5);
+    files->open();
+    s.close();
+    EXPECT_FALSE(s.writing());
+    s.flushInBackgroundAs("playdata", Value(3), 9);
+    s.close();
+
+    auto next = restart();
+    Store& again = next->open("copy");
+    EXPECT_EQ(again.generation(), 9);
+    EXPECT_EQ(again.data()["playdata"], Value(3));
+    std::string problem;
+    const Store::Copy before = again.previousCopy(problem);
+    EXPECT_EQ(before.generation, 5);
+    EXPECT_EQ(before.data["playdata"], Value(2));
     EXPECT_TRUE(reports.empty());
 }
 
