@@ -159,11 +159,10 @@ void BattleEntry::enableBattleButtons() {
     }
 }
 
+// The track is no payment: written behind the game, so a battle's entry and its end
+// wait for no disk.
 void BattleEntry::setTrack(int track) {
-    platform::Store& store = *sysinfo_.system->store;
-    store.data().set("bgm", track);
-    store.flush();
-    store.close();
+    sysinfo_.system->store->flushInBackground("bgm", track);
 }
 
 void BattleEntry::setShown(const char* layer, bool shown) {

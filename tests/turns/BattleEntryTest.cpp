@@ -7,8 +7,10 @@
 #include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreRegistry.h"
 #include "services/SettingsScreen.h"
 #include "support/BattleBoard.h"
+#include "support/GatedFileSystem.h"
 #include "tables/SystemCore.h"
 #include "turns/BattleEntryDoor.h"
 #include "turns/LevelLayouts.h"
@@ -61,6 +63,7 @@ protected:
     static std::string whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
     ImageFactory factory;
+    std::unique_ptr<platform::StoreRegistry> gatedStores;  // a disk the test holds
 };
 
 TEST_F(BattleEntryTest, StartShowsTheBattleInsteadOfTheMenu) {
@@ -236,6 +239,26 @@ TEST_F(BattleEntryTest, RenewIsEnabledExactlyWhileASaveCanBeResumed) {
     saved.refreshRenewButton(img);
     EXPECT_FALSE(enabled("renew"));
     EXPECT_EQ(errorLog().find("battle record"), errorLog().rfind("battle record")) << "reported once";
+}
+
+// The track is no payment: the battle opens while its save still waits for the disk.
+TEST_F(BattleEntryTest, TheTrackIsSavedBehindTheGame) {
+    const std::filesystem::path disk = folder / "disk";
+    const auto files = std::make_shared<GatedFileSystem>();
+    gatedStores = std::make_unique<platform::StoreRegistry>(disk.string(), [](const std::string&) {}, files);
+    const std::string name = store().name();
+    sysinfo.system->store = &gatedStores->open(name);
+    const auto onDisk = [&] {
+        return platform::StoreRegistry(disk.string(), [](const std::string&) {}).open(name).data().get("bgm");
+    };
+    files->hold();
+    start(0);
+    EXPECT_TRUE(visible("totgamestage"));
+    ASSERT_TRUE(files->waitForAWrite());
+    EXPECT_FALSE(onDisk().isDefined()) << "the battle opened before the track reached the disk";
+    files->open();
+    store().close();
+    EXPECT_EQ(onDisk(), Value(BattleEntry::battleTrack(sysinfo, 0)));
 }
 
 TEST_F(BattleEntryTest, MusicFollowsTheLevel) {
