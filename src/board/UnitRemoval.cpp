@@ -25,7 +25,6 @@
 #include "platform/texture/TextureSource.h"
 #include "screens/progress/ResultScreen.h"
 #include "tables/BattleFlow.h"
-#include "turns/SavedBattle.h"
 #include "board/UnitHooks.h"
 #include "ui/ImageFactory.h"
 #include "ui/NumberWidgets.h"
@@ -187,7 +186,7 @@ void UnitRemoval::saveRun() {
             if (entry.isNumber() && entry.toNumber() == -1) entry = core::Value();
         }
     }
-    store.flushInBackground(SavedBattle::kKey, run);
+    store.flushInBackground("gamedata", run);
 }
 
 void UnitRemoval::showReward(int tile) {

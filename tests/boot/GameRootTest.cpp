@@ -141,6 +141,7 @@ TEST_F(GameRootBoot, TheBackupStoresGoodCopySurvivesEveryKindOfDamage) {
         start();
         runToStart();  // the player data is chosen, checked and mirrored as the root is made
         const PlayerDataCheck check(*root()->sysinfo.data, *root()->sysinfo.codec);
+        store(kBackup).close();  // the copy is written behind the game
         const Value backup = onDisk(kBackup, "playdata");
         EXPECT_TRUE(check.isSound(backup));
         EXPECT_TRUE(check.isSound(key("playdata")));
