@@ -206,25 +206,24 @@ TEST(Value, CopiesIntoSparesInTurnAndOfSharedPartsTakeEveryChange) {
         battle.deepCopyInto(first);
         EXPECT_EQ(first, battle);
     }
-    // Twins go with either side, in any order (the sanitizer build sees a twin left behind).
-    Value third;
-    battle.deepCopyInto(third);
-    second = Value();
-    battle.deepCopyInto(first);
-    code[1] = "c9";
-    battle.deepCopyInto(third);
-    EXPECT_EQ(third, battle);
-    first = Value();
-    EXPECT_EQ(third, battle);
+    // A spare copied from another value parts from the first: the first's next copy into
+    // it is made whole again.
+    const Value one = Value::array({Value::array({1})});
+    const Value two = Value::array({Value::array({2})});
     Value spare;
+    for (const Value* from : {&one, &one, &two, &one}) {  // the second copy of `one` makes twins
+        from->deepCopyInto(spare);
+        EXPECT_EQ(spare, *from);
+    }
+    // Twins go with either side, in any order.
     {
         const Value source = Value::array({Value::array({1})});
         Value other;
-        source.deepCopyInto(spare);
-        source.deepCopyInto(other);
-    }  // the source goes first
+        for (Value* into : {&spare, &spare, &other, &other}) source.deepCopyInto(*into);
+    }
     EXPECT_EQ(spare, Value::array({Value::array({1})}));
-    spare = Value();
+    two.deepCopyInto(spare);
+    EXPECT_EQ(spare, two);
 }
 
 TEST(Value, ReadsPastTheEndAndMissingKeysAreUndefined) {
