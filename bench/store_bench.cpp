@@ -1,9 +1,10 @@
 // Saves must never stall a frame. Every figure here works on one store: a player who
 // owns everything, and the run state of the largest battle the board allows, saved
 // as "gamedata". BM_EndTurnSave is what each end of a turn costs the game's thread
-// with that battle: the store's copy of the run state, made onto the battle it saved
-// a turn before, then the flush given to the store's thread, and in a later frame the
-// release of what the save replaced. Aim: under 2 ms together.
+// with that battle: the store's copy of the run state, made in the battle it saved a
+// turn before, then the flush given to the store's thread, and in a later frame the
+// report of the write, with the release of whatever the save let go of. Aim: under
+// 2 ms together.
 //
 // The largest battle is that of tests/support/LargestBattle.h: every tile of the board
 // held, every unit list at its longest, turn 200 of 200. Between two saves a turn

@@ -329,7 +329,7 @@ void Value::checkIndexable(std::string_view keyForMessage, const char* operation
 
 Value::ArrayData& Value::arrayData(const char* operation) const {
     if (!isArray()) failAccess("length", operation);
-    return arrayNode();
+    return changingArray();
 }
 
 Value Value::getIndex(std::size_t index) const {
@@ -366,7 +366,7 @@ void Value::setIndex(std::size_t index, Value value) const {
     if (isObject()) return set(std::string_view(indexText(index)), std::move(value));
     if (!isArray()) failAccess(indexText(index), "write");
     if (index >= kMaxArrayLength) throw GameError("array index " + indexText(index) + " is too large");
-    auto& items = arrayNode().items;
+    auto& items = changingArray().items;
     if (index >= items.size()) items.resize(index + 1);
     items[index] = std::move(value);
 }
@@ -374,10 +374,8 @@ void Value::setIndex(std::size_t index, Value value) const {
 void Value::set(std::string_view key, Value value) const {
     std::size_t index = 0;
     if (isArray() && parseIndex(key, index)) return setIndex(index, std::move(value));
-    Members* members = nullptr;
-    if (isArray()) members = &arrayNode().props;
-    else if (isObject()) members = &objectNode().members;
-    if (!members) failAccess(key, "write");
+    if (!isArray() && !isObject()) failAccess(key, "write");
+    Members* members = &changingMembers();
     // Writing absent deletes the key, so a deleted key never reappears in a save.
     if (value.isUndefined()) {
         auto it = members->find(key);
@@ -452,7 +450,7 @@ void Value::removeAt(std::size_t index, std::size_t count) const {
 }
 
 std::int64_t Value::indexOf(const Value& value) const {
-    const auto& items = arrayData("search").items;
+    const auto& items = itemsView();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].strictEquals(value)) return static_cast<std::int64_t>(i);
     }
@@ -460,6 +458,11 @@ std::int64_t Value::indexOf(const Value& value) const {
 }
 
 Value::Items& Value::items() const { return arrayData("list the entries of").items; }
+
+const Value::Items& Value::itemsView() const {
+    if (!isArray()) failAccess("length", "list the entries of");
+    return arrayNode().items;
+}
 
 bool Value::has(std::string_view key) const {
     if (isArray()) {
@@ -473,9 +476,19 @@ bool Value::has(std::string_view key) const {
 }
 
 std::map<std::string, Value, std::less<>>& Value::members() const {
+    if (!isArray() && !isObject()) failAccess("members", "list");
+    return changingMembers();
+}
+
+const std::map<std::string, Value, std::less<>>& Value::membersView() const {
     if (isArray()) return arrayNode().props;
     if (isObject()) return objectNode().members;
     failAccess("members", "list");
+}
+
+Value::Members& Value::changingMembers() const {
+    container().parted();
+    return isArray() ? arrayNode().props : objectNode().members;
 }
 
 Value Value::deepCopy() const {
@@ -522,6 +535,123 @@ Value Value::deepCopySharing(const Value& earlier) const {
     }
     copyMembersOnto(arrayNode().props, old.props, data.props);
     return copy;
+}
+
+// Breadth first, from a queue: the arrays and objects of the run state lie scattered,
+// and the queue lets the entries of those a few places on be fetched from memory while
+// these are copied, instead of waiting on each in turn.
+void Value::deepCopyInto(Value& spare) const {
+    CopyQueue queue;
+    copyEntryInto(*this, spare, queue);
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        if (next + 2 * kAhead < queue.size()) {
+            __builtin_prefetch(queue[next + 2 * kAhead].first->u_.p);
+            __builtin_prefetch(queue[next + 2 * kAhead].second->u_.p);
+        }
+        if (next + kAhead < queue.size()) {
+            queue[next + kAhead].first->prefetchEntries();
+            queue[next + kAhead].second->prefetchEntries();
+        }
+        copyContainerInto(*queue[next].first, *queue[next].second, queue);
+    }
+}
+
+void Value::prefetchEntries() const {
+    if (isArray()) __builtin_prefetch(arrayNode().items.data());
+}
+
+// `to` is of the same kind and held by its parent alone.
+void Value::copyContainerInto(const Value& from, Value& to, CopyQueue& queue) {
+    Container& source = from.container();
+    Container& copy = to.container();
+    if (source.twin == &copy) return copyContainersOfTwin(from, to, queue);
+    bool holdsContainer = false;
+    if (from.isObject()) {
+        holdsContainer = copyMembersInto(from.objectNode().members, to.objectNode().members, queue);
+    } else {
+        holdsContainer = copyItemsInto(from.arrayNode().items, to.arrayNode().items, queue);
+        holdsContainer = copyMembersInto(from.arrayNode().props, to.arrayNode().props, queue) || holdsContainer;
+    }
+    source.twinWith(copy);
+    source.holdsNoContainer = !holdsContainer;
+}
+
+// Twins hold the same entries, save that the arrays and objects among them may have
+// changed inside since.
+void Value::copyContainersOfTwin(const Value& from, Value& to, CopyQueue& queue) {
+    const auto copyEach = [&queue](const auto& sources, auto& copies) {
+        auto copy = copies.begin();
+        for (const auto& source : sources) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(source)>, Value>) {
+                if (source.isArray() || source.isObject()) copyEntryInto(source, *copy, queue);
+            } else {
+                if (source.second.isArray() || source.second.isObject()) copyEntryInto(source.second, copy->second, queue);
+            }
+            ++copy;
+        }
+    };
+    if (from.isObject()) return copyEach(from.objectNode().members, to.objectNode().members);
+    copyEach(from.arrayNode().items, to.arrayNode().items);
+    copyEach(from.arrayNode().props, to.arrayNode().props);
+}
+
+bool Value::copyItemsInto(const Items& from, Items& to, CopyQueue& queue) {
+    if (to.size() > from.size()) to.resize(from.size());
+    to.reserve(from.size());
+    const std::size_t kept = to.size();
+    bool holdsContainer = false;
+    for (std::size_t i = 0; i < kept; ++i) holdsContainer = copyEntryInto(from[i], to[i], queue) || holdsContainer;
+    for (std::size_t i = kept; i < from.size(); ++i) {
+        to.push_back(from[i].deepCopy());
+        holdsContainer = holdsContainer || from[i].isArray() || from[i].isObject();
+    }
+    return holdsContainer;
+}
+
+// Both sorted by key: one pass drops the members gone, copies into those kept, adds the new.
+bool Value::copyMembersInto(const Members& from, Members& to, CopyQueue& queue) {
+    bool holdsContainer = false;
+    auto into = to.begin();
+    for (const auto& [key, value] : from) {
+        while (into != to.end() && into->first < key) into = to.erase(into);
+        if (into != to.end() && into->first == key) {
+            holdsContainer = copyEntryInto(value, into->second, queue) || holdsContainer;
+            ++into;
+        } else {
+            to.emplace_hint(into, key, value.deepCopy());
+            holdsContainer = holdsContainer || value.isArray() || value.isObject();
+        }
+    }
+    to.erase(into, to.end());
+    return holdsContainer;
+}
+
+// True when `from` is an array or object. One that only `to` holds is queued to be
+// copied into; any other is copied anew, and nothing else held is changed. A twin that
+// holds no array or object stays as it is, whoever else holds it: it has not changed.
+bool Value::copyEntryInto(const Value& from, Value& to, CopyQueue& queue) {
+    if (from.isArray() || from.isObject()) {
+        if (to.kind_ == from.kind_ && !from.sameRef(to)) {
+            const Container& source = from.container();
+            if (source.twin == to.u_.p && source.holdsNoContainer) return true;
+            if (to.u_.p->refs == 1) {
+                queue.emplace_back(&from, &to);
+                return true;
+            }
+        }
+        to = from.deepCopy();
+        return true;
+    }
+    // Most entries are scalars and short texts over the same: no count to keep.
+    if (!from.counted() && !to.counted()) {
+        std::memcpy(to.u_.raw, from.u_.raw, sizeof to.u_.raw);
+        to.length_ = from.length_;
+        to.kind_ = from.kind_;
+        return false;
+    }
+    to = from;
+    return false;
 }
 
 void Value::copyMembersOnto(const Members& from, const Members& earlier, Members& to) {

@@ -19,7 +19,7 @@ namespace core {
 // eight kinds, arrays and objects shared by reference, arrays with holes and named
 // properties beside their indices, and reads that give undefined where the runtime
 // gives undefined. Indexing undefined or null throws GameError ("the step fails").
-class Value {
+class alignas(8) Value {
 public:
     enum class Kind : std::uint8_t { Undefined, Null, Bool, Int, Real, Text, Array, Object };
     class Ref;
@@ -143,12 +143,16 @@ public:
     void removeAt(std::size_t index, std::size_t count = 1) const;
     // Position of the first strictly equal entry, or -1.
     std::int64_t indexOf(const Value& value) const;
-    // Direct access to an array's entries (throws GameError for other kinds).
+    // Direct access to an array's entries (throws GameError for other kinds). It counts
+    // as a change of the array (see deepCopyInto); itemsView reads without one.
     Items& items() const;
+    const Items& itemsView() const;
 
     // Named entries: an object's members or an array's named properties.
     bool has(std::string_view key) const;
+    // Counts as a change, as items() does; membersView reads without one.
     std::map<std::string, Value, std::less<>>& members() const;
+    const std::map<std::string, Value, std::less<>>& membersView() const;
 
     // A copy that shares nothing with this value.
     Value deepCopy() const;
@@ -158,6 +162,15 @@ public:
     // changed since. The copy shares those containers with `earlier`; with this value
     // it shares none that `earlier` does not share with it elsewhere.
     Value deepCopySharing(const Value& earlier) const;
+    // Makes `spare` the same copy as deepCopy, made in place in every array or object of
+    // `spare` that nothing else holds (held by `spare` alone, level by level), so that a
+    // copy made again and again into the same spare allocates and releases only what
+    // changed shape since. What something else holds is left as it is and copied anew.
+    // An array or object and the one copied into stay twins until either changes or
+    // goes: then the next copy passes over the entries of an unchanged one, and over
+    // the whole of one that holds no array or object. `spare` must not be a part of
+    // this value.
+    void deepCopyInto(Value& spare) const;
     // Same array or object (or equal scalars), as the runtime's ===.
     bool strictEquals(const Value& other) const;
     bool sameRef(const Value& other) const;
@@ -177,11 +190,31 @@ private:
     struct TextData : Counted {
         std::string text;
     };
-    struct ArrayData : Counted {
+    // An array or object and its twin: the copy last made of it by deepCopyInto (or the
+    // one it is that copy of), each the other's, until either changes or goes.
+    struct Container : Counted {
+        bool holdsNoContainer = false;  // of the entries it had when it became a twin
+        Container* twin = nullptr;
+        Container() = default;
+        Container(const Container&) = delete;
+        Container& operator=(const Container&) = delete;
+        ~Container() { parted(); }
+        void parted() {
+            if (twin) twin->twin = nullptr;
+            twin = nullptr;
+        }
+        void twinWith(Container& copy) {
+            parted();
+            copy.parted();
+            twin = &copy;
+            copy.twin = this;
+        }
+    };
+    struct ArrayData : Container {
         Items items;
         Members props;
     };
-    struct ObjectData : Counted {
+    struct ObjectData : Container {
         Members members;
     };
 
@@ -194,6 +227,14 @@ private:
     static bool unchanged(const Value& from, const Value& earlier);
     static bool unchangedMembers(const Members& from, const Members& earlier);
     static void copyMembersOnto(const Members& from, const Members& earlier, Members& to);
+    // Pairs of an array or object and the one of a spare to copy it into.
+    using CopyQueue = std::vector<std::pair<const Value*, Value*>>;
+    static void copyContainerInto(const Value& from, Value& to, CopyQueue& queue);
+    static bool copyItemsInto(const Items& from, Items& to, CopyQueue& queue);
+    static bool copyMembersInto(const Members& from, Members& to, CopyQueue& queue);
+    static bool copyEntryInto(const Value& from, Value& to, CopyQueue& queue);
+    static void copyContainersOfTwin(const Value& from, Value& to, CopyQueue& queue);
+    void prefetchEntries() const;
     bool counted() const { return kind_ >= Kind::Text && length_ == kInNode; }
     void retain() const noexcept {
         if (counted()) ++u_.p->refs;
@@ -205,6 +246,13 @@ private:
     }
     ArrayData& arrayNode() const { return *static_cast<ArrayData*>(u_.p); }
     ObjectData& objectNode() const { return *static_cast<ObjectData*>(u_.p); }
+    Container& container() const { return *static_cast<Container*>(u_.p); }
+    // Every change of an array's or object's own entries comes through here.
+    ArrayData& changingArray() const {
+        arrayNode().parted();
+        return arrayNode();
+    }
+    Members& changingMembers() const;
 
     Value getIndex(std::size_t index) const;
     void setIndex(std::size_t index, Value value) const;
@@ -212,7 +260,10 @@ private:
     [[noreturn]] void failAccess(std::string_view key, const char* operation) const;
     void checkIndexable(std::string_view keyForMessage, const char* operation) const;
 
-    union Payload {
+    // Packed, so that the length and kind fill out its last two bytes: a value takes
+    // 16 bytes, not 24, and a run state's entries fit in two thirds of the memory. The
+    // value's own alignment keeps the numbers and pointers aligned.
+    union __attribute__((packed)) Payload {
         bool b;
         std::int64_t i;
         double d;
@@ -222,6 +273,7 @@ private:
     std::uint8_t length_ = 0;  // an inline text's length, or kInNode for texts, arrays and objects in a node
     Kind kind_ = Kind::Undefined;
 };
+static_assert(sizeof(Value) == 16);
 
 class Value::Ref : public Value {
 public:

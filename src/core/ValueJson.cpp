@@ -18,8 +18,8 @@ constexpr const char* kLengthKey = "$len";
 std::string escapeName(const std::string& name) { return name.starts_with('$') ? "$" + name : name; }
 
 bool isDenseList(const Value& array) {
-    if (!array.members().empty()) return false;
-    for (const auto& item : array.items()) {
+    if (!array.membersView().empty()) return false;
+    for (const auto& item : array.itemsView()) {
         if (item.isUndefined()) return false;
     }
     return true;
@@ -153,7 +153,7 @@ private:
     }
 
     void members(const Value& value, bool& first) {
-        for (const auto& [key, member] : value.members()) {
+        for (const auto& [key, member] : value.membersView()) {
             if (member.isUndefined()) continue;
             if (!first) out += ',';
             first = false;
@@ -173,7 +173,7 @@ private:
     void list(const Value& value) {
         out += '[';
         bool first = true;
-        for (const auto& item : value.items()) {
+        for (const auto& item : value.itemsView()) {
             if (!first) out += ',';
             first = false;
             this->value(item);
@@ -186,7 +186,7 @@ private:
         out += kLengthKey;
         out += "\":";
         integer(static_cast<std::int64_t>(value.length()));
-        const auto& items = value.items();
+        const auto& items = value.itemsView();
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].isUndefined()) continue;
             out += ",\"";

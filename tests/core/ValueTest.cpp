@@ -86,6 +86,146 @@ TEST(Value, ACopyOntoAnOlderCopyTakesNothingWhoseSavedFormChanged) {
     }
 }
 
+namespace {
+
+// A battle's shape in small: a list of records, each with scalars, holes, a named
+// property, encoded numbers (arrays of codes) and an object.
+Value smallBattle() {
+    Value record = Value::array({3, Value(), "a1b2", Value::array({"c1", "c2"}), Value::array({"d1"})});
+    record.set("name", "a text long enough for a node");
+    record.set(6, Value::object({{"k", Value::array({1})}, {"n", 2}}));
+    Value other = record.deepCopy();
+    other.set(0, 4);
+    return Value::array({record, other, Value::array({Value::array({7})})});
+}
+
+std::string savedForm(const Value& value) { return core::ValueJson::write(value).text; }
+
+}  // namespace
+
+// Every way of changing an array or object must reach the next copy made into the same
+// spare, however little the copy before it found changed: the copy then passes over
+// what has not changed.
+TEST(Value, EveryChangeReachesTheNextCopyIntoTheSameSpare) {
+    struct Case {
+        const char* what;
+        void (*change)(const Value& battle);
+    };
+    const Case cases[] = {
+        {"an entry set", [](const Value& b) { b[0][0] = 30; }},
+        {"an entry set by set()", [](const Value& b) { b.get(0).set(0, 31); }},
+        {"an entry set through a text index", [](const Value& b) { b.get(0).set("0", 32); }},
+        {"a code of an encoded number", [](const Value& b) { b[0][3][1] = "c9"; }},
+        {"an encoded number replaced by an equal new one", [](const Value& b) { b.get(0).set(3, Value::array({"c1", "c3"})); }},
+        {"a hole filled", [](const Value& b) { b[0][1] = 5; }},
+        {"an entry made a hole", [](const Value& b) { b.get(0).set(0, Value()); }},
+        {"a named property changed", [](const Value& b) { b[0]["name"] = "another text long enough for a node"; }},
+        {"a named property added", [](const Value& b) { b.get(1).set("site", 9); }},
+        {"a named property deleted", [](const Value& b) { b.get(0).set("name", Value()); }},
+        {"an object's member changed", [](const Value& b) { b[0][6]["n"] = 3; }},
+        {"an object's member added", [](const Value& b) { b.get(0).get(6).set("m", Value::array({2})); }},
+        {"an object's member deleted", [](const Value& b) { b.get(0).get(6).set("n", Value()); }},
+        {"an array inside an object", [](const Value& b) { b[0][6]["k"][0] = 8; }},
+        {"the length set longer", [](const Value& b) { b.get(0).setLength(9); }},
+        {"the length set shorter", [](const Value& b) { b.get(0).setLength(2); }},
+        {"an entry pushed", [](const Value& b) { b.get(2).get(0).push(8); }},
+        {"an entry popped", [](const Value& b) { b.get(2).get(0).pop(); }},
+        {"an entry inserted", [](const Value& b) { b.get(0).get(3).insertAt(0, "c0"); }},
+        {"an entry removed", [](const Value& b) { b.get(0).get(3).removeAt(0); }},
+        {"an entry changed through items()", [](const Value& b) { b.get(0).get(4).items()[0] = "d2"; }},
+        {"a member changed through members()", [](const Value& b) { b.get(0).get(6).members()["n"] = 4; }},
+        {"a property changed through members()", [](const Value& b) { b.get(0).members()["name"] = 1; }},
+        {"a number became a real", [](const Value& b) { b[2][0][0] = 7.5; }},
+        {"an array became an object", [](const Value& b) { b.get(0).set(4, Value::object({{"d1", 1}})); }},
+        {"an entry became an array", [](const Value& b) { b.get(1).set(0, Value::array({1})); }},
+        {"an array became a number", [](const Value& b) { b.get(1).set(3, 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value battle = smallBattle();
+        Value spare;
+        battle.deepCopyInto(spare);
+        battle.deepCopyInto(spare);  // twins now: this copy passed over what had not changed
+        ASSERT_EQ(savedForm(spare), savedForm(battle));
+        c.change(battle);
+        ASSERT_NE(savedForm(battle), savedForm(smallBattle())) << "the case changes the battle";
+        battle.deepCopyInto(spare);
+        EXPECT_EQ(savedForm(spare), savedForm(battle));
+        EXPECT_EQ(spare, battle);
+    }
+}
+
+TEST(Value, ACopyIntoASpareSharesNothingWithItsSourceAndLeavesWhatOthersHold) {
+    const Value battle = smallBattle();
+    Value spare;
+    battle.deepCopyInto(spare);
+    battle.deepCopyInto(spare);
+    battle[0][0] = 40;
+    battle[1][0] = 41;
+    {
+        Value spareOfAnother = spare;  // the copy itself is held elsewhere: it is not changed in place
+        battle.deepCopyInto(spareOfAnother);
+        EXPECT_EQ(spare[1][0], Value(4));
+        EXPECT_EQ(spareOfAnother, battle);
+    }
+    const Value heldRecord = spare.get(0);  // someone took a part of the copy
+    battle.deepCopyInto(spare);
+    EXPECT_EQ(heldRecord[0], Value(3)) << "a part someone holds stays as it was";
+    EXPECT_EQ(spare[1][0], Value(41));
+    EXPECT_FALSE(spare[0].sameRef(heldRecord));
+    EXPECT_EQ(spare, battle);
+
+    const Value before = spare.deepCopy();
+    battle[0][3][0] = "c8";
+    battle[0][6]["k"][0] = 9;
+    battle[0]["name"] = "changed";
+    EXPECT_EQ(spare, before) << "the copy follows no later change";
+
+    // Changing the copy parts it from its source: the next copy puts it right again.
+    spare[1][3][0] = "x";
+    spare[0][6].members().clear();
+    battle.deepCopyInto(spare);
+    EXPECT_EQ(spare, battle);
+}
+
+// A record twice in the list, and copies made into two spares in turn: each copy still
+// takes every change.
+TEST(Value, CopiesIntoSparesInTurnAndOfSharedPartsTakeEveryChange) {
+    const Value code = Value::array({"c1", "c2"});
+    const Value battle = Value::array({Value::array({code, code}), Value::array({code})});
+    Value first;
+    Value second;
+    for (int turn = 0; turn < 3; ++turn) {
+        code[0] = turn;
+        battle.deepCopyInto(first);
+        EXPECT_EQ(first, battle);
+        EXPECT_FALSE(first[0][0].sameRef(first[0][1])) << "a copy shares nothing, as deepCopy";
+        battle[1][0][1] = turn;
+        battle.deepCopyInto(second);
+        EXPECT_EQ(second, battle);
+        battle.deepCopyInto(first);
+        EXPECT_EQ(first, battle);
+    }
+    // A spare copied from another value parts from the first: the first's next copy into
+    // it is made whole again.
+    const Value one = Value::array({Value::array({1})});
+    const Value two = Value::array({Value::array({2})});
+    Value spare;
+    for (const Value* from : {&one, &one, &two, &one}) {  // the second copy of `one` makes twins
+        from->deepCopyInto(spare);
+        EXPECT_EQ(spare, *from);
+    }
+    // Twins go with either side, in any order.
+    {
+        const Value source = Value::array({Value::array({1})});
+        Value other;
+        for (Value* into : {&spare, &spare, &other, &other}) source.deepCopyInto(*into);
+    }
+    EXPECT_EQ(spare, Value::array({Value::array({1})}));
+    two.deepCopyInto(spare);
+    EXPECT_EQ(spare, two);
+}
+
 TEST(Value, ReadsPastTheEndAndMissingKeysAreUndefined) {
     Value list = Value::array({1});
     Value object = Value::object();

@@ -115,17 +115,22 @@ bool Store::flushAs(std::int64_t generation) {
     return written;
 }
 
-// The write shares with the game's thread only containers that nothing changes (the
-// copy under the key, the one it replaced, and the last write's copies, which the
-// store alone holds) and texts, which never change. The game's thread still counts
-// references to those containers; the writer's thread reads their entries, never a
-// count, and what it wrote is released on the game's thread.
+// The write shares with the game's thread only containers that nothing changes while
+// it runs (the copy under the key, changed in place only once no write holds it, and
+// the last write's copies, which the store alone holds) and texts, which never change.
+// The game's thread still counts references to those containers and keeps their twins
+// (Value::deepCopyInto); the writer's thread reads their entries, never a count or a
+// twin, and what it wrote is released on the game's thread.
 void Store::flushInBackground(const std::string& key, const core::Value& value) {
     reportWrites();
-    const core::Value replaced = data_.get(key);
-    // The value replaced goes at the next report, in a later frame than this one.
-    retired_.push_back(replaced);
-    data_.set(key, value.deepCopySharing(replaced));
+    // The copy is made in the one the key holds, once nothing else holds it: neither
+    // the last write, which has been reported by now unless it is still running, nor
+    // anyone who took it from the store. A turn then allocates and releases no more than
+    // what changed shape since the last.
+    core::Value copy = data_.get(key);
+    data_.set(key, core::Value());
+    value.deepCopyInto(copy);
+    data_.set(key, copy);
     if (holds_ > 0) {
         heldFlush_ = true;
         return;
@@ -140,11 +145,19 @@ void Store::flushInBackground(const std::string& key, const core::Value& value) 
             return reports;
         });
     }
+    // The last write's copies are kept but for the key's: only the write holds that one.
     core::Value snapshot = core::Value::object();
-    for (const auto& [name, member] : data_.members()) {
-        snapshot.members().emplace(name, name == key ? member : member.deepCopySharing(lastWrite_.get(name)));
+    core::Value others = core::Value::object();
+    for (const auto& [name, member] : data_.membersView()) {
+        if (name == key) {
+            snapshot.members().emplace(name, member);
+            continue;
+        }
+        const core::Value copy = member.deepCopySharing(lastWrite_.get(name));
+        snapshot.members().emplace(name, copy);
+        others.members().emplace(name, copy);
     }
-    lastWrite_ = snapshot;
+    lastWrite_ = others;
     writer_->submit(std::move(snapshot), generation_ + 1);
     ++generation_;
 }
@@ -152,7 +165,6 @@ void Store::flushInBackground(const std::string& key, const core::Value& value) 
 void Store::reportWrites() {
     if (!writer_) return;
     for (const std::string& report : writer_->takeReports()) report_(report);
-    retired_.clear();
     const bool failed = failedBehind_.exchange(0) > 0;
     const bool landedLast = lastBehind_.exchange(Behind::none) == Behind::landed;
     if (!writeListener_) return;

@@ -71,11 +71,11 @@ public:
     bool flushAs(std::int64_t generation);
     // Sets `key` to a copy of `value`, then writes the whole content as the next
     // generation on the store's own thread, so the caller waits for neither the saved
-    // form nor the disk. The copy is made onto the value the store held under `key`
-    // (a copy as well, whoever set it), and the write's copies of the other keys onto
-    // the last write's, so that each costs what has changed since
-    // (Value::deepCopySharing). The write reads only those copies: until it lands,
-    // neither the value under `key` nor the one it replaced is changed in place.
+    // form nor the disk. The copy is made in the one the store holds under `key`
+    // (Value::deepCopyInto), and the write's copies of the other keys onto the last
+    // write's (Value::deepCopySharing), so that each costs what has changed since. The
+    // write reads only those copies: a copy is changed in place only once nothing else
+    // holds it, neither a write nor anyone who took it from the store.
     // Writes keep their order, and a later flush, close or load sees the newest data.
     // A crash before the write lands costs that write, never the copy on the disk
     // before it. A failure is reported with the next call on the store, or from
@@ -133,8 +133,7 @@ private:
     std::atomic<int> failedBehind_{0};      // background writes failed since the last report
     enum class Behind { none, landed, failed };
     std::atomic<Behind> lastBehind_{Behind::none};  // how the last of them to finish ended
-    std::vector<core::Value> retired_;      // values replaced by writes in the background
-    core::Value lastWrite_ = core::Value::object();  // the data the last of them took; only the store holds it
+    core::Value lastWrite_ = core::Value::object();  // the last of them's copies but the key's; only the store holds it
     std::unique_ptr<StoreWriter> writer_;  // made by the first write in the background
 };
 

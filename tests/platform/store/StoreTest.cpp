@@ -282,6 +282,36 @@ TEST_F(StoreTest, AWriteInTheBackgroundTakesTheGivenGenerationAndShowsWhileItIsO
     EXPECT_TRUE(reports.empty());
 }
 
+// Turn after turn the copy is made in the one the store already holds: the file is the
+// one a plain flush of the same data writes, and whoever took the saved battle from the
+// store keeps it as it was.
+TEST_F(StoreTest, WritesInTheBackgroundTurnAfterTurnSaveWhatAFlushSavesAndLeaveTakenCopies) {
+    auto stores = restart();
+    Store& s = stores->open("main");
+    const Value battle = Value::array({Value::array({1, Value::array({"c1", "c2"}), Value()}), Value::array({2})});
+    battle[0]["name"] = "a text long enough for a node";
+    const auto fileWithoutStamp = [this] {
+        return core::ValueJson::write(core::ValueJson::readStamped(readText(folder / "main.json"), Store::kGenerationName).value).text;
+    };
+    s.data()["gamedata"] = Value::array();
+    for (int turn = 1; turn <= 6; ++turn) {
+        battle[0][0] = turn;
+        if (turn == 3) battle[0][1][1] = "c3";
+        if (turn == 5) battle.push(Value::object({{"k", turn}}));
+        // Taken on some turns only: on the others the copy is made in place.
+        const Value taken = turn % 4 == 2 ? s.data()["gamedata"] : Value::array();
+        const std::string takenBefore = core::ValueJson::write(taken).text;
+        s.flushInBackground("gamedata", battle);
+        s.close();
+        EXPECT_EQ(core::ValueJson::write(taken).text, takenBefore) << "turn " << turn;
+        EXPECT_EQ(s.data()["gamedata"], battle) << "turn " << turn;
+        const std::string written = fileWithoutStamp();
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(written, fileWithoutStamp()) << "turn " << turn;
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(StoreTest, WritesInTheBackgroundKeepTheirOrderWithFlushesAndRestarts) {
     {
         auto stores = restart();
