@@ -16,6 +16,7 @@
 #include "core/GameError.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
 #include "platform/store/Store.h"
 #include "tables/BattleFlow.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
 constexpr int kOverlap = 2;
-// Player data: unlocked monsters and buildings, and the item counts.
-constexpr int kUnlockedMonsters = 5;
-constexpr int kUnlockedBuildings = 7;
-constexpr int kItems = 8;
-constexpr int kReviveItem = 3;
 // A hint stands this far left of and above its anchor, in design pixels.
 constexpr double kHintLeft = 23;
 constexpr double kHintAbove = 50;
@@ -147,7 +143,8 @@ core::Value InfoPanelContents::drawGrave(int index) {
     showLayer("UIdeadinfostage", true);
     showPart("uifuhuo", true);
     const core::Value record = sysinfo_.data->deepCopy(unitEntry(UnitKind::grave, index));
-    const double items = decode(sysinfo_.playerData.get(kItems).get(kReviveItem));
+    const double items =
+        decode(sysinfo_.playerData.get(PlayerDataLayout::shop).get(PlayerDataLayout::reviveItem));
     const bool canRevive = items > 0;
     if (!canRevive) sysinfo_.system->showMessage(sparr_, sysinfo_, img_, "info272");
     enable("uifuhuo", canRevive);
@@ -189,7 +186,8 @@ void InfoPanelContents::drawBuildList(const core::Value& list) {
         const bool building = id >= UnitSlot::firstBuildingId;
         const int entry = building ? id - UnitSlot::firstBuildingId : id;
         const core::Value option = (building ? data.builds : data.mobs).get(entry);
-        const core::Value unlocked = sysinfo_.playerData.get(building ? kUnlockedBuildings : kUnlockedMonsters);
+        const core::Value unlocked =
+            sysinfo_.playerData.get(building ? PlayerDataLayout::buildings : PlayerDataLayout::monsters);
         // An id that names no record is left out like a locked one.
         const bool shown = hasPicture(option) && unlocked.isArray() && unlocked.get(entry).isPresent();
         showLayer(slot, shown);

@@ -18,6 +18,7 @@
 #include "core/Random.h"
 #include "data/BigInt.h"
 #include "data/DataManager.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
@@ -46,6 +47,11 @@ bool leavesNoRuin(const core::Value& texture) {
 int drawUpTo(int k) { return static_cast<int>(std::floor(core::Random::shared().next() * k + 0.5)); }
 
 std::string tilePicture(int tile) { return "land" + std::to_string(tile); }
+
+// The player's gems, the battle's own currency.
+core::Value gems(const Sysinfo& sysinfo) {
+    return sysinfo.playerData.get(PlayerDataLayout::scalars).get(PlayerDataLayout::secondCurrency);
+}
 
 }  // namespace
 
@@ -122,8 +128,9 @@ bool UnitRemoval::countDownReward() {
     if (decode(battle.get(BattleRecord::rewardGate)) > rule::boardA) return false;
     battle.set(BattleRecord::rewardCountdown, codec.TakeButton(rule::boardD + drawUpTo(rule::boardG)));
     battle.set(BattleRecord::rewardGate, codec.TakeButton(rule::boardE + drawUpTo(rule::boardF)));
-    const core::Value currencies = sysinfo_.playerData.get(0);
-    currencies.set(6, codec.TakeButton(codec.O0OO(currencies.get(6), rule::boardB)));
+    const core::Value currencies = sysinfo_.playerData.get(PlayerDataLayout::scalars);
+    currencies.set(PlayerDataLayout::secondCurrency,
+                   codec.TakeButton(codec.O0OO(currencies.get(PlayerDataLayout::secondCurrency), rule::boardB)));
     return true;
 }
 
@@ -176,8 +183,9 @@ int UnitRemoval::addRecord(int kind, int baseRecord, int tile) {
 void UnitRemoval::saveRun() {
     platform::Store& store = *sysinfo_.system->store;
     const core::Value saved = store.data().get("playdata");
-    if (saved.isArray() && saved.get(0).isArray()) {
-        saved.get(0).set(6, sysinfo_.data->deepCopy(sysinfo_.playerData.get(0).get(6)));
+    const core::Value savedScalars = saved.isArray() ? saved.get(PlayerDataLayout::scalars) : core::Value();
+    if (savedScalars.isArray()) {
+        savedScalars.set(PlayerDataLayout::secondCurrency, sysinfo_.data->deepCopy(gems(sysinfo_)));
     }
     const core::Value run = sysinfo_.data->deepCopy(sysinfo_.runState);
     for (int kind : UnitKind::boardOrder) {
@@ -199,7 +207,7 @@ void UnitRemoval::showReward(int tile) {
         images.showPopup(sparr_, sysinfo_, "num+w", ground.x() / s + 20, ground.y() / s + 2, kRewardMotion,
                          "effectstage", ImageFactory::kWithDigits, 1, img_);
     };
-    const core::Value currency = sysinfo_.playerData.get(0).get(6);
+    const core::Value currency = gems(sysinfo_);
     popUps();
     sysinfo_.numbers->writeNumber(currency, img_, sysinfo_, "uizunum", NumberWidgets::kFourGlyphs, 2);
     popUps();
@@ -222,7 +230,7 @@ void UnitRemoval::showReward(int tile) {
         .onComplete([coin, &sparr = sparr_, &sysinfo = sysinfo_, &img = img_] {
             coin->removeFromParent(true);
             sysinfo.system->playSound(sparr, "res/sound/get.mp3");
-            const core::Value now = sysinfo.playerData.get(0).get(6);
+            const core::Value now = gems(sysinfo);
             sysinfo.numbers->writeNumber(now, img, sysinfo, "shopstagezunum", NumberWidgets::kFourGlyphs, 2);
             sysinfo.numbers->writeNumber(now, img, sysinfo, "uizunum", NumberWidgets::kFourGlyphs, 2);
         });

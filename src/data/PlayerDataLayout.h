@@ -32,6 +32,10 @@ struct PlayerDataLayout {
     static constexpr int secondCurrency = 6;      // encoded (a plain 0 in saves the upgrade touched)
     static constexpr int grantMark = 7;           // plain; only its presence counts
 
+    // Entries of sub-array 8: the consumables a battle uses.
+    static constexpr int reviveItem = 3;    // brings back a fallen monster from its grave
+    static constexpr int recoveryItem = 4;  // restores a monster's HP
+
     static constexpr int levels = 30;     // entries of the per-level sub-arrays
     static constexpr int scalarCount = 8; // entries of sub-array 0
     static constexpr int shopSlots = 24;  // entries of sub-array 8 at most

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "basedata/RuleConstants.h"
+#include "data/PlayerDataLayout.h"
 
 namespace game {
 
@@ -22,8 +23,8 @@ struct ShopCatalogue {
     static constexpr int kFirstUnitGood = 6;
     static constexpr int kLastUnitGood = 15;
     static constexpr int kFirstBossGood = 12;
-    static constexpr int kReviveItem = 3;
-    static constexpr int kRecoveryItem = 4;
+    static constexpr int kReviveItem = PlayerDataLayout::reviveItem;
+    static constexpr int kRecoveryItem = PlayerDataLayout::recoveryItem;
 
     static bool isItem(int slot) { return slot >= 0 && slot < kItems; }
     static bool isGood(int slot) { return slot >= kFirstGood && slot <= kLastGood; }

@@ -4,6 +4,7 @@
 
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
+#include "data/PlayerDataLayout.h"
 #include "tables/Img.h"
 #include "tables/RunStateLayout.h"
 #include "tables/Sysinfo.h"
@@ -14,8 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kReviveItem = 3;
 
 // What the information panel opens with for a unit of each list a tap can find.
 struct Selectable {
@@ -54,7 +53,7 @@ bool BoardTap::giveOrder(int tile) {
     const bool place = mark == kPlaceMark;
     if (panel.shownGrave >= 0) {
         if (!place) return false;
-        orders.useItem(kReviveItem, tile, panel.shownGrave);
+        orders.useItem(PlayerDataLayout::reviveItem, tile, panel.shownGrave);
         return true;
     }
     if (panel.shownBuilding >= 0 && panel.shownMobOption >= 0) {

@@ -8,6 +8,7 @@
 #include "board/BoardUnits.h"
 #include "board/InfoPanel.h"
 #include "data/BigInt.h"
+#include "data/PlayerDataLayout.h"
 #include "platform/display/Button.h"
 #include "tables/Img.h"
 #include "tables/SpArr.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kBuildSlots = 5;
 constexpr int kSkillButtons = 4;
-constexpr int kRecoveryItem = 4;
-constexpr int kItems = 8;
 constexpr double kCountOverlap = 2;  // the shop's, which redraws the count after a purchase
 
 bool within(const platform::DisplayObject& object, platform::Point point) {
@@ -81,7 +80,8 @@ public:
     void recover() {
         const int monster = panel_.shownUnit;
         if (monster < 0) return;
-        const double count = std::trunc(sysinfo_.codec->ButtontoUse(sysinfo_.playerData.get(kItems).get(kRecoveryItem)));
+        const core::Value items = sysinfo_.playerData.get(PlayerDataLayout::shop);
+        const double count = std::trunc(sysinfo_.codec->ButtontoUse(items.get(PlayerDataLayout::recoveryItem)));
         // As on a grave: with none left the use is off and the count red, until a
         // purchase in the shop brings one.
         const bool usable = count > 0;
@@ -90,7 +90,7 @@ public:
         img_.as<platform::Button>("huifuyes").setEnabled(usable);
         side(*sysinfo_.battleFlow->extraPanel2)
             .open(sparr_, sysinfo_, img_, [&img = img_, &sysinfo = sysinfo_, &sparr = sparr_, monster] {
-                OrderCalls(img, sysinfo, sparr).useItem(kRecoveryItem, monster);
+                OrderCalls(img, sysinfo, sparr).useItem(PlayerDataLayout::recoveryItem, monster);
             });
     }
 
