@@ -19,6 +19,7 @@ struct Affine {
     Rect mapBox(const Rect& r) const;
     // None when the map squashes the plane (a zero scale), which has no inverse.
     std::optional<Affine> inverted() const;
+    bool operator==(const Affine&) const = default;
 
     // outer * inner applies inner first.
     friend Affine operator*(const Affine& outer, const Affine& inner) {

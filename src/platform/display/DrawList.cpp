@@ -6,19 +6,11 @@
 
 namespace platform {
 
-namespace {
-
-bool sameMap(const Affine& x, const Affine& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
-
-}  // namespace
-
 const std::vector<Quad>& DrawList::update(const DisplayObject& root, const Affine& base) {
     DrawState top;
     top.quads = &quads_;
     top.matrix = base;
-    const bool anew = !built_ || !sameMap(base, base_) || redrawAllCount_ != DisplayObject::redrawAllCount();
+    const bool anew = !built_ || base != base_ || redrawAllCount_ != DisplayObject::redrawAllCount();
     if (anew || ((root.changed_ || root.changedInside_) && !patch(root, top))) rebuild(root, top);
     base_ = base;
     return quads_;

@@ -2,19 +2,10 @@
 
 namespace platform {
 
-namespace {
-
-bool sameQuad(const Quad& a, const Quad& b) {
-    return a.texture == b.texture && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
-           a.ty == b.ty && a.alpha == b.alpha && a.shade == b.shade && a.blend == b.blend && a.smooth == b.smooth;
-}
-
-}  // namespace
-
 bool FrameHistory::Frame::operator==(const Frame& other) const {
     if (width != other.width || height != other.height || quads.size() != other.quads.size()) return false;
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (!sameQuad(quads[i], other.quads[i]) || serials[i] != other.serials[i]) return false;
+        if (quads[i] != other.quads[i] || serials[i] != other.serials[i]) return false;
     }
     return true;
 }

@@ -18,6 +18,9 @@ struct Quad {
     float shade = 1;  // the colour channels' factor: below 1 darkens the texture
     BlendMode blend = BlendMode::Normal;
     bool smooth = true;
+
+    // Every field, so that a field added later is compared too.
+    bool operator==(const Quad&) const = default;
 };
 
 // What the display list submits each frame. Backends: a counting renderer for

@@ -26,11 +26,6 @@ public:
     std::vector<std::shared_ptr<const Texture>> made;
 };
 
-bool sameQuad(const Quad& x, const Quad& y) {
-    return x.texture == y.texture && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx &&
-           x.ty == y.ty && x.alpha == y.alpha && x.shade == y.shade && x.blend == y.blend && x.smooth == y.smooth;
-}
-
 // The stage's kept list, brought up to date by what changed, set against a list
 // made from nothing by walking the whole tree.
 class DrawListTest : public ::testing::Test {
@@ -41,7 +36,7 @@ protected:
         const std::vector<Quad>& whole = fresh.update(*stage, base);
         ASSERT_EQ(kept.size(), whole.size()) << "after " << after;
         for (std::size_t i = 0; i < kept.size(); ++i) {
-            ASSERT_TRUE(sameQuad(kept[i], whole[i])) << "quad " << i << " after " << after;
+            ASSERT_TRUE(kept[i] == whole[i]) << "quad " << i << " after " << after;
         }
     }
     std::shared_ptr<Image> picture(Container& parent, int shade) {
