@@ -16,7 +16,6 @@ PanelElements openPanel(PanelPattern& panel, const BuildContext& context) {
 }
 
 // Body places below F.
-constexpr int kBodyTop = 40;          // text and pages, under the title
 constexpr int kQuestionPlate = 120;   // the plate behind a question
 constexpr int kQuestionOnPlate = 5;  // the question inside its plate
 // The book's arrows stand under the page, at the story floor list's arrow places.
@@ -32,7 +31,7 @@ void SmallPanelsBuild::buildAbout(const BuildContext& context, const std::string
     const PanelElements about = openPanel(panel, context);
     panel.centred(layer + "bg3", "info385", 6);
     // A button so the long text takes touches; nothing handles its press.
-    about.button({layer + "bg4", "info384", "info384", "", "center", kBodyTop});
+    about.button({layer + "bg4", "info384", "info384", "", "center", PanelPattern::kBodyTop});
     panel.footBar(layer + "bg5");
     panel.confirmButton(layer + "close", "center");
 }
@@ -43,8 +42,8 @@ void SmallPanelsBuild::buildBook(const BuildContext& context, const std::string&
     panel.centred(layer + "bg3", "info361", 8);
     panel.footBar(layer + "bg4");
     // The page and its backing share one place.
-    panel.centred(layer + "bg5", "image224", kBodyTop);
-    panel.centred(layer + "info", "book000", kBodyTop);
+    panel.centred(layer + "bg5", "image224", PanelPattern::kBodyTop);
+    panel.centred(layer + "info", "book000", PanelPattern::kBodyTop);
     panel.confirmButton(layer + "close", "center");
     book.button({layer + "left", "button017", "button101", "", kArrowSide, kBookArrows});
     book.button({layer + "right", "button018", "button101", "", "right45", kBookArrows});

@@ -53,11 +53,8 @@ bool ScreenStack::isGroup(const std::string& name) {
 bool ScreenStack::underBattle(const SpArr& spArr, const platform::DisplayObject* object) {
     const auto battle = spArr.get(kBattle);
     if (!battle || !battle->isShowing()) return false;
-    const platform::DisplayObject* menu = spArr.get(kMenu).get();
-    for (; object; object = object->parent()) {
-        if (object == menu) return true;
-    }
-    return false;
+    const auto menu = spArr.get(kMenu);
+    return menu && object && menu->isSelfOrAncestorOf(*object);
 }
 
 bool ScreenStack::drawnAbove(const SpArr& spArr, const std::string& layer, bool countPassing) const {
@@ -79,13 +76,12 @@ bool ScreenStack::isOnTop(const SpArr& spArr, const std::string& layer) const {
 
 // The layer is, or lies in, a screen that slides.
 bool ScreenStack::held(const SpArr& spArr, const std::string& layer) const {
-    const platform::DisplayObject* self = spArr.get(layer).get();
+    const auto self = spArr.get(layer);
+    if (!self) return false;
     for (const auto& [name, running] : running_) {
         if (running.life != Life::Opening && running.life != Life::Closing) continue;
-        const platform::DisplayObject* sliding = spArr.get(name).get();
-        for (const platform::DisplayObject* object = self; object; object = object->parent()) {
-            if (object == sliding) return true;
-        }
+        const auto sliding = spArr.get(name);
+        if (sliding && sliding->isSelfOrAncestorOf(*self)) return true;
     }
     return false;
 }

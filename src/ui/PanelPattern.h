@@ -22,6 +22,8 @@ public:
     static constexpr const char* kCancelFace = "button015";
     static constexpr const char* kCancelMiddle = "button016";
     static constexpr const char* kPressed = "button102";
+    // Where the body of a panel in the standard frame starts: its text or page, under the title.
+    static constexpr int kBodyTop = 40;
 
     PanelPattern(const BuildContext& context, std::string layer) : context_(context), layer_(std::move(layer)) {}
 

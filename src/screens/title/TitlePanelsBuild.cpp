@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 // Body places below F.
-constexpr int kBodyTop = 40;  // the text, under the title
 constexpr int kPictureBelowText = 150;
 
 }  // namespace
@@ -36,7 +35,7 @@ void TitlePanelsBuild::buildGetApp(const BuildContext& context, const std::strin
     panel.frame(layer + "bg2");
     panel.centred(layer + "bg3", "info372", 8);
     panel.footBar(layer + "bg4");
-    panel.centred(layer + "bg5", "info371", kBodyTop);
+    panel.centred(layer + "bg5", "info371", PanelPattern::kBodyTop);
     panel.centred(layer + "bg6", "image226", kPictureBelowText);
     panel.confirmButton(layer + "close", "center");
 }
